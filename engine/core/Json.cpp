@@ -1,0 +1,45 @@
+#include "engine/core/Json.h"
+
+namespace hamroll {
+
+std::optional<Json> ParseJson(const std::string& text, std::string* error) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        if (error) *error = "byte " + std::to_string(e.byte) + ": " + e.what();
+        return std::nullopt;
+    }
+}
+
+std::string DumpJson(const Json& value) {
+    return value.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
+}
+
+JsonReader::JsonReader(const Json& object, std::string where, std::string pointer)
+    : JsonReader(object, std::move(where), std::move(pointer), std::make_shared<std::string>()) {}
+
+JsonReader::JsonReader(const Json& object, std::string where, std::string pointer, std::shared_ptr<std::string> error)
+    : object_(object), where_(std::move(where)), pointer_(std::move(pointer)), error_(std::move(error)) {}
+
+const Json* JsonReader::Get(const char* name) const {
+    if (!object_.is_object()) return nullptr;
+    auto it = object_.find(name);
+    if (it == object_.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+JsonReader JsonReader::Child(const char* name) const {
+    static const Json empty = Json::object();
+    const Json* member = Get(name);
+    return JsonReader(member ? *member : empty, where_, Pointer(name), error_);
+}
+
+JsonReader JsonReader::Element(const Json& element, size_t index, const char* arrayName) const {
+    return JsonReader(element, where_, Pointer(arrayName) + "/" + std::to_string(index), error_);
+}
+
+void JsonReader::Fail(const std::string& member, const std::string& problem) {
+    if (error_->empty()) *error_ = where_ + " at " + Pointer(member) + ": " + problem;
+}
+
+}  // namespace hamroll

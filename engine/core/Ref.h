@@ -1,0 +1,43 @@
+#pragma once
+// Weak handles. Scenes own objects and objects own components; everything else refers to
+// them through Ref<T>, which reads empty once the target has been destroyed.
+#include <memory>
+
+namespace hamroll {
+
+class Tracked {
+public:
+    Tracked() : token_(std::make_shared<Token>(Token{this})) {}
+    Tracked(const Tracked&) = delete;
+    Tracked& operator=(const Tracked&) = delete;
+    virtual ~Tracked() { token_->target = nullptr; }
+
+    struct Token { Tracked* target; };
+    const std::shared_ptr<Token>& TrackToken() const { return token_; }
+
+private:
+    std::shared_ptr<Token> token_;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : token_(target ? static_cast<const Tracked*>(target)->TrackToken() : nullptr) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+
+    T* Get() const { return token_ && token_->target ? static_cast<T*>(token_->target) : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& o) const { return Get() == o.Get(); }
+    bool operator==(const T* p) const { return Get() == p; }
+    void Reset() { token_.reset(); }
+
+private:
+    std::shared_ptr<Tracked::Token> token_;
+};
+
+}  // namespace hamroll

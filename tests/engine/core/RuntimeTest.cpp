@@ -1,0 +1,234 @@
+// The runtime's contract: lifecycle order, waits, stopping, deferred destruction, templates.
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "tests/support/TestSupport.h"
+
+namespace hamroll {
+namespace {
+
+std::vector<std::string> g_trace;
+
+class Recorder : public Component {
+    HAMROLL_COMPONENT(Recorder)
+public:
+    std::string id = "r";
+    void Awake() override { g_trace.push_back(id + ".Awake"); }
+    void OnEnable() override { g_trace.push_back(id + ".OnEnable"); }
+    void Start() override { g_trace.push_back(id + ".Start"); }
+    void Update() override { g_trace.push_back(id + ".Update"); }
+    void LateUpdate() override { g_trace.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { g_trace.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { g_trace.push_back(id + ".OnDestroy"); }
+};
+
+class Waiter : public Component {
+    HAMROLL_COMPONENT(Waiter)
+public:
+    int stage = 0;
+    Sequence GameWait(float s) { co_await WaitSeconds(s); stage = 1; }
+    Sequence RealWait(float s) { co_await WaitRealtime(s); stage = 1; }
+    Sequence Child() { co_await WaitFrame(); stage = 1; co_await WaitFrame(); stage = 2; }
+    Sequence Parent() { co_await Child(); stage = 3; }
+    Sequence Loop() { for (;;) { ++stage; co_await WaitFrame(); } }
+    Sequence EndOfFrameThenTrace() {
+        co_await WaitEndOfFrame();
+        g_trace.push_back("endOfFrame");
+    }
+    Sequence FrameThenTrace() {
+        co_await WaitFrame();
+        g_trace.push_back("frame");
+    }
+    void LateUpdate() override { g_trace.push_back("late"); }
+};
+
+class Health : public Component {
+    HAMROLL_COMPONENT(Health)
+public:
+    int hp = 1;
+    void Load(JsonReader& in) override {
+        in.Read("hp", hp);
+        if (hp <= 0) in.Fail("hp", "must be positive");
+    }
+};
+
+class RuntimeContract : public test::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        g_trace.clear();
+    }
+};
+
+TEST_F(RuntimeContract, LifecycleRunsInOrderAndDestroyIsDeferred) {
+    GameObject* o = GameObject::Create("a");
+    auto* r = o->AddComponent<Recorder>();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    Runtime::Step();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+
+    Ref<Recorder> ref(r);
+    g_trace.clear();
+    GameObject::Destroy(o);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    Runtime::Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(RuntimeContract, InactiveObjectsGetNoCallsAndAwakeOnFirstActivation) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    parent->SetActive(false);
+    child->AddComponent<Recorder>();
+    Runtime::Step();
+    EXPECT_TRUE(g_trace.empty());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    Runtime::Step();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(RuntimeContract, GameTimeWaitFreezesAtTimeScaleZeroWhileRealTimeRuns) {
+    auto* w1 = GameObject::Create("g")->AddComponent<Waiter>();
+    auto* w2 = GameObject::Create("r")->AddComponent<Waiter>();
+    Time::SetTimeScale(0);
+    w1->StartSequence(w1->GameWait(1.0f));
+    w2->StartSequence(w2->RealWait(1.0f));
+    Runtime::Steps(120);
+    EXPECT_EQ(w1->stage, 0);
+    EXPECT_EQ(w2->stage, 1);
+    Time::SetTimeScale(1);
+    Runtime::Steps(59);
+    EXPECT_EQ(w1->stage, 0);  // 59/60 s: not yet
+    Runtime::Step();
+    EXPECT_EQ(w1->stage, 1);  // 1.0 s: now
+}
+
+TEST_F(RuntimeContract, TwoSecondsIsExactlyOneHundredTwentyFrames) {
+    auto* w = GameObject::Create("w")->AddComponent<Waiter>();
+    w->StartSequence(w->GameWait(2.0f));
+    Runtime::Steps(119);
+    EXPECT_EQ(w->stage, 0);
+    Runtime::Step();
+    EXPECT_EQ(w->stage, 1);
+}
+
+TEST_F(RuntimeContract, EndOfFrameRunsAfterLateUpdateAndFrameWaitBeforeIt) {
+    auto* w = GameObject::Create("w")->AddComponent<Waiter>();
+    w->StartSequence(w->EndOfFrameThenTrace());
+    w->StartSequence(w->FrameThenTrace());
+    Runtime::Step();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"frame", "late", "endOfFrame"}));
+}
+
+TEST_F(RuntimeContract, SubSequenceRunsToItsEndBeforeTheParentGoesOn) {
+    auto* w = GameObject::Create("w")->AddComponent<Waiter>();
+    w->StartSequence(w->Parent());
+    EXPECT_EQ(w->stage, 0);
+    Runtime::Step();
+    EXPECT_EQ(w->stage, 1);
+    Runtime::Step();
+    EXPECT_EQ(w->stage, 3);
+    EXPECT_EQ(Runtime::RunningSequenceCount(), 0u);
+}
+
+TEST_F(RuntimeContract, SequencesStopByHandleDeactivationAndDestruction) {
+    struct Case { const char* name; int how; };
+    for (Case c : {Case{"handle", 0}, Case{"stop all", 1}, Case{"deactivate", 2}, Case{"destroy", 3}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* o = GameObject::Create("w");
+        auto* w = o->AddComponent<Waiter>();
+        SequenceHandle h = w->StartSequence(w->Loop());
+        Runtime::Step();
+        int before = w->stage;
+        switch (c.how) {
+            case 0: w->StopSequence(h); break;
+            case 1: w->StopAllSequences(); break;
+            case 2: o->SetActive(false); break;
+            case 3: GameObject::Destroy(o); break;
+        }
+        EXPECT_EQ(Runtime::RunningSequenceCount(), c.how == 3 ? 1u : 0u);
+        Runtime::Steps(3);
+        EXPECT_EQ(Runtime::RunningSequenceCount(), 0u);
+        if (c.how != 3) {
+            EXPECT_EQ(w->stage, before);
+            GameObject::Destroy(o);
+            Runtime::Step();
+        }
+    }
+}
+
+TEST_F(RuntimeContract, SequenceOnInactiveObjectIsNotStarted) {
+    GameObject* o = GameObject::Create("w");
+    auto* w = o->AddComponent<Waiter>();
+    o->SetActive(false);
+    LogCapture log;
+    EXPECT_FALSE(w->StartSequence(w->Loop()));
+    EXPECT_TRUE(log.Contains("inactive"));
+}
+
+TEST_F(RuntimeContract, TemplatesInstantiateIndependentCopiesAndReportBadValues) {
+    ComponentRegistry::Register<Health>();
+    ComponentRegistry::Register<Recorder>();
+    Templates::Clear();
+    ASSERT_EQ(Templates::AddFromText(R"({"templates":[
+        {"name":"Blob","tag":"Monster","components":[{"type":"Health","hp":3}],
+         "children":[{"name":"Eye","components":[{"type":"Recorder"}]}]},
+        {"name":"Broken","components":[{"type":"Health","hp":-1},{"type":"Nope"}]}]})", "test"), 2);
+    GameObject* a = Templates::Instantiate("Blob");
+    GameObject* b = Templates::Instantiate("Blob");
+    ASSERT_TRUE(a && b);
+    a->GetComponent<Health>()->hp = 99;
+    EXPECT_EQ(b->GetComponent<Health>()->hp, 3);
+    EXPECT_EQ(b->tag(), "Monster");
+    ASSERT_EQ(b->transform().childCount(), 1);
+    EXPECT_EQ(b->transform().GetChild(0)->gameObject().name(), "Eye");
+
+    LogCapture log;
+    GameObject* broken = Templates::Instantiate("Broken");
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(log.Contains("\"Broken\" at /components/0/hp: must be positive"));
+    EXPECT_TRUE(log.Contains("\"Nope\" is not registered"));
+    EXPECT_EQ(Templates::Instantiate("Missing"), nullptr);
+}
+
+TEST_F(RuntimeContract, SceneLoadKeepsPersistentObjectsAndAsyncCompletesLater) {
+    SceneManager::Register("Next", [] { GameObject::Create("fromNext"); });
+    GameObject* keep = GameObject::Create("keep");
+    GameObject::DontDestroyOnLoad(keep);
+    Ref<GameObject> gone(GameObject::Create("gone"));
+    auto op = SceneManager::LoadSceneAsync("Next");
+    Runtime::Step();
+    EXPECT_FALSE(op->isDone);
+    EXPECT_TRUE(gone);
+    Runtime::Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(SceneManager::ActiveScene()->name(), "Next");
+    EXPECT_EQ(GameObject::Find("keep"), keep);
+    EXPECT_NE(GameObject::Find("fromNext"), nullptr);
+}
+
+TEST_F(RuntimeContract, WorldTransformFollowsParent) {
+    GameObject* p = GameObject::Create("p");
+    GameObject* c = GameObject::Create("c", &p->transform());
+    p->transform().SetLocalPosition({2, 3, 0});
+    p->transform().SetLocalRotation(Quaternion::AngleZ(90));
+    c->transform().SetLocalPosition({1, 0, 0});
+    Vector3 w = c->transform().position();
+    EXPECT_NEAR(w.x, 2, 1e-5);
+    EXPECT_NEAR(w.y, 4, 1e-5);
+    c->transform().SetParent(nullptr);
+    EXPECT_NEAR(c->transform().localPosition().y, 4, 1e-5);
+}
+
+}  // namespace
+}  // namespace hamroll
