@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/TextureSlot.h"
 
 namespace hamroll {
 
@@ -42,7 +43,15 @@ public:
     // "flipX", "flipY", "sortingLayer", "order".
     void Load(JsonReader& in) override;
 
+    // Visibility is the component's enabled flag (and its object's activity): a disabled
+    // sprite is not drawn.
+    void OnEnable() override;
+    void OnDisable() override;
+    ~SpriteRenderer() override;
+
 private:
+    friend class RenderSystem;
+    TextureSlot texture_;  // the raster last drawn, kept so the cache knows it is in use
     std::string sprite_;
     Color color_ = Color::White();
     bool flipX_ = false, flipY_ = false;

@@ -1,0 +1,64 @@
+#pragma once
+// The sound output. Open(true) (headless runs, tests) gives a silent device that plays nothing
+// but keeps time for every sound and records what was played; Open(false) opens SDL_mixer at
+// 44100 Hz stereo. A headless run still opens the real device when SDL_AUDIODRIVER is set in
+// the environment, so SDL_AUDIODRIVER=disk (with SDL_DISKAUDIOFILE) captures the mix to a file.
+// If the real device cannot open, the silent one takes over (one log line).
+//
+// Sounds keep real time (1/60 s per frame, not scaled by the game's time scale).
+// History() lists every play, one-shot, stop and volume change; Runtime::Reset clears it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hamroll {
+
+class AudioClip;
+class AudioSource;
+
+enum class AudioEventKind { Play, OneShot, Stop, Volume };
+
+struct AudioEvent {
+    int64_t frame = 0;    // Time::frameCount() when it happened
+    std::string source;   // the source's object name
+    std::string clip;     // clip name
+    AudioEventKind kind = AudioEventKind::Play;
+    float volume = 0;     // the volume it plays at (0 when muted)
+    bool loop = false;
+};
+
+class AudioDevice {
+public:
+    // Returns true when a real mixer device is playing sound.
+    static bool Open(bool headless);
+    static void Close();
+    static bool isOpen();
+    // Open, but silent (or not opened at all: sounds then still keep time and history).
+    static bool isSilent();
+
+    // Scales every sound (0..1), applied live.
+    static void SetMasterVolume(float volume);
+    static float masterVolume();
+
+    static const std::vector<AudioEvent>& History();
+    static void ClearHistory();
+    // Sounds currently playing (main clips and one-shots).
+    static int ActiveVoiceCount();
+
+    // ---- used by AudioSource ----
+    static int StartVoice(AudioSource* owner, std::shared_ptr<AudioClip> clip, float volume, bool loop, bool oneShot);
+    static void StopVoice(int voice);
+    static void StopVoicesOf(AudioSource* owner);
+    static void SetVoiceVolume(int voice, float volume);
+    static void SetVoiceLoop(int voice, bool loop);
+    static void PauseVoice(int voice, bool paused);
+    static bool VoicePlaying(int voice);  // alive, not paused, not finished
+    static bool VoiceAlive(int voice);    // playing or paused
+    static float VoiceTime(int voice);
+    // Volume of every voice of `owner` (its one-shots scale from it).
+    static void SetOwnerVolume(AudioSource* owner, float volume);
+    static void Record(AudioEvent event);
+};
+
+}  // namespace hamroll

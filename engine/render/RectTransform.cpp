@@ -1,0 +1,60 @@
+#include "engine/render/RectTransform.h"
+
+#include "engine/render/Canvas.h"
+#include "engine/render/RenderJson.h"
+
+namespace hamroll {
+
+namespace {
+// The rectangle children are placed in: the parent element's, or the canvas's at the root.
+Rect ParentRect(const RectTransform& self) {
+    for (Transform* t = self.transform().parent(); t; t = t->parent()) {
+        if (auto* rt = t->gameObject().GetComponent<RectTransform>()) return rt->rect();
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>()) return canvas->rect();
+    }
+    return {};
+}
+}  // namespace
+
+void RectTransform::SetSize(Vector2 size) {
+    Rect parent = ParentRect(*this);
+    sizeDelta_ = {size.x - (anchorMax_.x - anchorMin_.x) * parent.width,
+                  size.y - (anchorMax_.y - anchorMin_.y) * parent.height};
+}
+
+Rect RectTransform::rect() const {
+    // The canvas object's own rectangle is the canvas.
+    if (auto* c = GetComponent<Canvas>()) return c->rect();
+    Rect parent = ParentRect(*this);
+    Vector2 boxMin{parent.x + anchorMin_.x * parent.width, parent.y + anchorMin_.y * parent.height};
+    Vector2 boxMax{parent.x + anchorMax_.x * parent.width, parent.y + anchorMax_.y * parent.height};
+    Vector2 size{boxMax.x - boxMin.x + sizeDelta_.x, boxMax.y - boxMin.y + sizeDelta_.y};
+    Vector2 pivotInBox{boxMin.x + (boxMax.x - boxMin.x) * pivot_.x, boxMin.y + (boxMax.y - boxMin.y) * pivot_.y};
+    Vector2 pivotPoint = pivotInBox + anchoredPosition_;
+    return {pivotPoint.x - size.x * pivot_.x, pivotPoint.y - size.y * pivot_.y, size.x, size.y};
+}
+
+Canvas* RectTransform::canvas() const {
+    for (const Transform* t = &transform(); t; t = t->parent())
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+Rect RectTransform::ScreenRect() const {
+    Rect r = rect();
+    Canvas* c = canvas();
+    float s = c ? c->scaleFactor() : 1.0f;
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+void RectTransform::Load(JsonReader& in) {
+    Vector2 anchor;
+    if (in.Has("anchor") && ReadVector2(in, "anchor", anchor)) anchorMin_ = anchorMax_ = anchor;
+    ReadVector2(in, "anchorMin", anchorMin_);
+    ReadVector2(in, "anchorMax", anchorMax_);
+    ReadVector2(in, "pivot", pivot_);
+    ReadVector2(in, "position", anchoredPosition_);
+    ReadVector2(in, "size", sizeDelta_);
+}
+
+}  // namespace hamroll

@@ -1,0 +1,174 @@
+#include "game/map/MapData.h"
+
+#include "engine/core/Log.h"
+
+namespace hamroll {
+
+namespace {
+
+// A nested member that must be an object (vectors, rotations, matrices) when present.
+bool ObjectMember(JsonReader& reader, const char* name) {
+    const Json* member = reader.Get(name);
+    if (!member) return false;
+    if (!member->is_object()) {
+        reader.Fail(name, "should be an object");
+        return false;
+    }
+    return true;
+}
+
+void ReadVector2(JsonReader& reader, const char* name, Vector2& out) {
+    if (!ObjectMember(reader, name)) return;
+    JsonReader child = reader.Child(name);
+    child.Read("x", out.x);
+    child.Read("y", out.y);
+}
+
+void ReadVector3(JsonReader& reader, const char* name, Vector3& out) {
+    if (!ObjectMember(reader, name)) return;
+    JsonReader child = reader.Child(name);
+    child.Read("x", out.x);
+    child.Read("y", out.y);
+    child.Read("z", out.z);
+}
+
+void ReadVector3Int(JsonReader& reader, const char* name, Vector3Int& out) {
+    if (!ObjectMember(reader, name)) return;
+    JsonReader child = reader.Child(name);
+    child.Read("x", out.x);
+    child.Read("y", out.y);
+    child.Read("z", out.z);
+}
+
+void ReadQuaternion(JsonReader& reader, const char* name, Quaternion& out) {
+    if (!ObjectMember(reader, name)) return;
+    JsonReader child = reader.Child(name);
+    child.Read("x", out.x);
+    child.Read("y", out.y);
+    child.Read("z", out.z);
+    child.Read("w", out.w);
+}
+
+// Visits the elements of an array member; a non-array is an error.
+template <class Fn> void ReadList(JsonReader& reader, const char* name, Fn fn) {
+    const Json* member = reader.Get(name);
+    if (!member) return;
+    if (!member->is_array()) {
+        reader.Fail(name, "should be an array");
+        return;
+    }
+    for (size_t i = 0; i < member->size() && reader.Ok(); ++i) {
+        const Json& element = (*member)[i];
+        JsonReader item = reader.Element(element, i, name);
+        if (!element.is_object()) {
+            item.Fail("", "should be an object");
+            return;
+        }
+        fn(item);
+    }
+}
+
+const char* const kMatrixNames[4][4] = {
+    {"e00", "e01", "e02", "e03"},
+    {"e10", "e11", "e12", "e13"},
+    {"e20", "e21", "e22", "e23"},
+    {"e30", "e31", "e32", "e33"},
+};
+
+}  // namespace
+
+Json MatrixToJson(const Matrix4x4& m) {
+    Json out = Json::object();
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) out[kMatrixNames[row][col]] = m.At(row, col);
+    return out;
+}
+
+bool ReadMatrix(JsonReader& reader, const char* name, Matrix4x4& out) {
+    if (!ObjectMember(reader, name)) return reader.Ok();
+    JsonReader child = reader.Child(name);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) child.Read(kMatrixNames[row][col], out.At(row, col));
+    return reader.Ok();
+}
+
+std::optional<MapData> MapData::Parse(const std::string& text, const std::string& where) {
+    std::string error;
+    std::optional<Json> json = ParseJson(text, &error);
+    if (!json) {
+        Log::Error(where, ": map text is not valid JSON (", error, ")");
+        return std::nullopt;
+    }
+    JsonReader reader(*json, where);
+    if (!reader.IsObject()) {
+        Log::Error(where, ": map text should be a JSON object");
+        return std::nullopt;
+    }
+
+    MapData data;
+    reader.Read("WorldIndex", data.WorldIndex);
+    reader.Read("StageIndex", data.StageIndex);
+    reader.Read("MapIndex", data.MapIndex);
+    ReadVector2(reader, "StartingPoint", data.StartingPoint);
+    ReadList(reader, "tiles", [&](JsonReader& item) {
+        WorldTile tile;
+        ReadVector3Int(item, "LocalPlace", tile.LocalPlace);
+        ReadVector3(item, "WorldLocation", tile.WorldLocation);
+        ReadMatrix(item, "Matrix", tile.Matrix);
+        item.Read("TileName", tile.TileName);
+        item.Read("TileLayerIndex", tile.TileLayerIndex);
+        item.Read("Name", tile.Name);
+        data.tiles.push_back(std::move(tile));
+    });
+    ReadList(reader, "Objects", [&](JsonReader& item) {
+        ObjectInfo info;
+        item.Read("layerIndex", info.layerIndex);
+        item.Read("name", info.name);
+        item.Read("flag", info.flag);
+        ReadVector2(item, "position", info.position);
+        ReadQuaternion(item, "rotation", info.rotation);
+        ReadVector2(item, "scale", info.scale);
+        data.Objects.push_back(std::move(info));
+    });
+    if (!reader.Ok()) {
+        Log::Error(reader.Error());
+        return std::nullopt;
+    }
+    return data;
+}
+
+Json MapData::ToJson() const {
+    auto vec2 = [](Vector2 v) { return Json{{"x", v.x}, {"y", v.y}}; };
+    Json out = Json::object();
+    out["WorldIndex"] = WorldIndex;
+    out["StageIndex"] = StageIndex;
+    out["MapIndex"] = MapIndex;
+    out["StartingPoint"] = vec2(StartingPoint);
+    Json tileList = Json::array();
+    for (const WorldTile& t : tiles) {
+        Json item = Json::object();
+        item["LocalPlace"] = Json{{"x", t.LocalPlace.x}, {"y", t.LocalPlace.y}, {"z", t.LocalPlace.z}};
+        item["WorldLocation"] = Json{{"x", t.WorldLocation.x}, {"y", t.WorldLocation.y}, {"z", t.WorldLocation.z}};
+        item["Matrix"] = MatrixToJson(t.Matrix);
+        item["TileName"] = t.TileName;
+        item["TileLayerIndex"] = t.TileLayerIndex;
+        item["Name"] = t.Name;
+        tileList.push_back(std::move(item));
+    }
+    out["tiles"] = std::move(tileList);
+    Json objectList = Json::array();
+    for (const ObjectInfo& o : Objects) {
+        Json item = Json::object();
+        item["layerIndex"] = o.layerIndex;
+        item["name"] = o.name;
+        item["flag"] = o.flag;
+        item["position"] = vec2(o.position);
+        item["rotation"] = Json{{"x", o.rotation.x}, {"y", o.rotation.y}, {"z", o.rotation.z}, {"w", o.rotation.w}};
+        item["scale"] = vec2(o.scale);
+        objectList.push_back(std::move(item));
+    }
+    out["Objects"] = std::move(objectList);
+    return out;
+}
+
+}  // namespace hamroll

@@ -1,0 +1,266 @@
+#include "game/map/MapLibrary.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+
+namespace hamroll {
+
+namespace {
+
+constexpr const char* kTileCatalogue = "MapLibrary/MapLibrary_Tile";
+constexpr const char* kObjectCatalogue = "MapLibrary/MapLibrary_Object";
+constexpr int kBossStage = 4;
+constexpr int kExtraStage = 5;
+constexpr int kBreakStage = 7;
+
+std::optional<Json> LoadCatalogue(const std::string& resource) {
+    std::optional<std::string> text = Resources::LoadText(resource);
+    if (!text) return std::nullopt;
+    std::string error;
+    std::optional<Json> json = ParseJson(*text, &error);
+    if (!json) {
+        Log::Error(resource, ": catalogue is not valid JSON (", error, ")");
+        return std::nullopt;
+    }
+    if (!json->is_object()) {
+        Log::Error(resource, ": catalogue should be a JSON object");
+        return std::nullopt;
+    }
+    return json;
+}
+
+bool ReadCollider(const std::string& text, Tile::ColliderType& out) {
+    if (text == "None") out = Tile::ColliderType::None;
+    else if (text == "Sprite") out = Tile::ColliderType::Sprite;
+    else if (text == "Grid") out = Tile::ColliderType::Grid;
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+MapLibrary::MapLibrary() : MapLibrary(kTileCatalogue, kObjectCatalogue) {}
+
+MapLibrary::MapLibrary(const std::string& tileCatalogue, const std::string& objectCatalogue) {
+    TableInitialize(objectCatalogue);
+    GenerateTilemapLibrary(tileCatalogue);
+}
+
+MapLibrary::~MapLibrary() = default;
+
+std::string MapLibrary::StageFolder(int world, int stage) {
+    return "Maps/World" + std::to_string(world) + "/Stage" + std::to_string(stage) + "/";
+}
+
+std::string MapLibrary::BreakMapPath(int world) {
+    std::string w = std::to_string(world);
+    std::string s = std::to_string(kBreakStage);
+    return StageFolder(world, kBreakStage) + "W" + w + "_S" + s + "M1";
+}
+
+void MapLibrary::TableInitialize(const std::string& resource) {
+    std::optional<Json> json = LoadCatalogue(resource);
+    if (!json) return;
+    JsonReader reader(*json, resource);
+    const Json* list = reader.Get("ObjectList");
+    if (!list || !list->is_array()) {
+        Log::Error(resource, " at /ObjectList: should be an array");
+        return;
+    }
+    for (size_t i = 0; i < list->size(); ++i) {
+        JsonReader item = reader.Element((*list)[i], i, "ObjectList");
+        ObjectLibraryContent entry;
+        item.Read("UniqueName", entry.UniqueName);
+        item.Read("EditorObjectName", entry.EditorObjectName);
+        item.Read("EditorObjectSprite", entry.EditorObjectSprite);
+        item.Read("ObjectTemplate", entry.Template);
+        if (!item.IsObject() || !item.Ok()) {
+            Log::Error(item.Ok() ? resource + " at /ObjectList/" + std::to_string(i) + ": should be an object"
+                                 : item.Error());
+            return;
+        }
+        if (entry.UniqueName.empty()) {
+            Log::Error(resource, " at /ObjectList/", i, ": UniqueName is missing");
+            continue;
+        }
+        // A repeated name would make one of the two objects unreachable; keep the first
+        // and say so, rather than losing the whole table.
+        if (objectTable_.count(entry.UniqueName)) {
+            Log::Error(resource, " at /ObjectList/", i, ": UniqueName \"", entry.UniqueName,
+                       "\" is already used; this entry is ignored");
+            continue;
+        }
+        if (entry.Template.empty()) entry.Template = entry.UniqueName;
+        objectTable_[entry.UniqueName] = entry.Template;
+        objectSet_.push_back(std::move(entry));
+    }
+}
+
+void MapLibrary::GenerateTilemapLibrary(const std::string& resource) {
+    std::optional<Json> json = LoadCatalogue(resource);
+    if (!json) return;
+    JsonReader reader(*json, resource);
+    const Json* list = reader.Get("tiles");
+    if (!list || !list->is_array()) {
+        Log::Error(resource, " at /tiles: should be an array");
+        return;
+    }
+    for (size_t p = 0; p < list->size(); ++p) {
+        JsonReader palette = reader.Element((*list)[p], p, "tiles");
+        JsonReader grid = palette.Child("TilePalette");
+        const Json* cells = grid.Get("cells");
+        if (!cells || !cells->is_array()) {
+            Log::Error(resource, " at ", grid.Pointer("cells"), ": should be an array");
+            continue;
+        }
+        // The palette's grid, one tile per cell (a later entry in the same cell replaces an
+        // earlier one, as painting would), visited x fastest, then y, then z.
+        struct Cell { Vector3Int at; Tile tile; };
+        std::vector<Cell> painted;
+        for (size_t c = 0; c < cells->size(); ++c) {
+            JsonReader item = grid.Element((*cells)[c], c, "cells");
+            Cell cell;
+            item.Read("x", cell.at.x);
+            item.Read("y", cell.at.y);
+            item.Read("z", cell.at.z);
+            item.Read("name", cell.tile.name);
+            item.Read("sprite", cell.tile.sprite);
+            std::string color, collider;
+            item.Read("color", color);
+            item.Read("collider", collider);
+            if (!item.Ok()) {
+                Log::Error(item.Error());
+                return;
+            }
+            if (cell.tile.name.empty()) {
+                Log::Error(resource, " at ", item.Pointer("name"), ": a tile needs a name");
+                continue;
+            }
+            if (!color.empty() && !Color::FromHex(color.c_str(), cell.tile.color)) {
+                Log::Error(resource, " at ", item.Pointer("color"), ": \"", color, "\" is not #RRGGBB or #RRGGBBAA");
+            }
+            if (!collider.empty() && !ReadCollider(collider, cell.tile.colliderType)) {
+                Log::Error(resource, " at ", item.Pointer("collider"), ": \"", collider,
+                           "\" is not None, Sprite or Grid");
+            }
+            auto same = std::find_if(painted.begin(), painted.end(), [&](const Cell& o) { return o.at == cell.at; });
+            if (same != painted.end()) *same = std::move(cell);
+            else painted.push_back(std::move(cell));
+        }
+        std::stable_sort(painted.begin(), painted.end(), [](const Cell& a, const Cell& b) {
+            return std::tie(a.at.z, a.at.y, a.at.x) < std::tie(b.at.z, b.at.y, b.at.x);
+        });
+        for (Cell& cell : painted) {
+            if (tileDatas.count(cell.tile.name)) continue;  // the first tile met under a name wins
+            std::string name = cell.tile.name;
+            tileDatas.emplace(std::move(name), std::make_unique<Tile>(std::move(cell.tile)));
+        }
+    }
+}
+
+void MapLibrary::AppendFolder(const std::string& folder, std::vector<std::string>& into,
+                              std::vector<std::string>* paths) {
+    for (const std::string& path : Resources::ListFolder(folder)) {
+        std::optional<std::string> text = Resources::LoadText(path);
+        if (!text) return;  // an unreadable resource ends this folder; what was read stays
+        // A map that cannot be read is left out (one log line), so the rest of the stage plays.
+        if (!MapData::Parse(*text, path)) continue;
+        into.push_back(std::move(*text));
+        if (paths) paths->push_back(path);
+    }
+}
+
+void MapLibrary::LoadStage(int world, int stage) {
+    UnloadStage();
+    currentLevelIndex = 0;
+    AppendFolder(StageFolder(world, stage), LevelList, &levelPaths_);
+}
+
+void MapLibrary::LoadAllStage(int world) {
+    UnloadStage();
+    currentLevelIndex = 0;
+
+    std::vector<std::string> boss, bossPaths;
+    AppendFolder(StageFolder(world, kBossStage), boss, &bossPaths);
+
+    std::vector<std::string> scratch, scratchPaths;
+    for (int stage : {1, 2, 3, kExtraStage}) AppendFolder(StageFolder(world, stage), scratch, &scratchPaths);
+
+    while (!scratch.empty()) {
+        int i = Random::Range(0, static_cast<int>(scratch.size()));
+        LevelList.push_back(std::move(scratch[i]));
+        levelPaths_.push_back(std::move(scratchPaths[i]));
+        scratch.erase(scratch.begin() + i);
+        scratchPaths.erase(scratchPaths.begin() + i);
+    }
+
+    std::string breakPath = BreakMapPath(world);
+    if (std::optional<std::string> text = Resources::LoadText(breakPath); text && MapData::Parse(*text, breakPath))
+        adventureBreakMap = std::move(*text);
+
+    if (!boss.empty()) {
+        LevelList.push_back(std::move(boss.front()));
+        levelPaths_.push_back(std::move(bossPaths.front()));
+    } else {
+        Log::Error(StageFolder(world, kBossStage), ": no boss map; the adventure run ends without one");
+    }
+}
+
+bool MapLibrary::ParseEntry(const std::string& text, const std::string& where, MapData& data) const {
+    std::optional<MapData> parsed = MapData::Parse(text, where);
+    if (!parsed) return false;
+    data = std::move(*parsed);
+    return true;
+}
+
+bool MapLibrary::GetNextLevelData(MapData& data) {
+    // Texts were checked when the stage was loaded, so a failure here is not expected; if it
+    // happens anyway the map is passed over so the stage can go on.
+    while (currentLevelIndex < MapCount()) {
+        int index = currentLevelIndex++;
+        if (ParseEntry(LevelList[index], levelPaths_[index], data)) return true;
+    }
+    return false;
+}
+
+bool MapLibrary::GetNextLevelData(MapData& data, int mapindex) {
+    if (mapindex < 0 || mapindex >= MapCount()) return false;
+    return ParseEntry(LevelList[mapindex], levelPaths_[mapindex], data);
+}
+
+bool MapLibrary::GetAdventureBreakData(MapData& data) {
+    if (!adventureBreakMap) return false;
+    return ParseEntry(*adventureBreakMap, "adventure break map", data);
+}
+
+const Tile* MapLibrary::GetTile(const std::string& tilename) const {
+    auto it = tileDatas.find(tilename);
+    return it == tileDatas.end() ? nullptr : it->second.get();
+}
+
+const ObjectTemplate* MapLibrary::FindObject(const std::string& uniqueName) const {
+    auto it = objectTable_.find(uniqueName);
+    if (it == objectTable_.end()) return nullptr;
+    return Templates::Get(it->second);
+}
+
+const ObjectTemplate& MapLibrary::GetObject(const std::string& uniqueName) const {
+    auto it = objectTable_.find(uniqueName);
+    if (it == objectTable_.end()) throw MapObjectError("\"" + uniqueName + "\" is not in the object catalogue");
+    const ObjectTemplate* tmpl = Templates::Get(it->second);
+    if (!tmpl) throw MapObjectError("template \"" + it->second + "\" of \"" + uniqueName + "\" is not loaded");
+    return *tmpl;
+}
+
+void MapLibrary::UnloadStage() {
+    LevelList.clear();
+    levelPaths_.clear();
+    adventureBreakMap.reset();
+    Resources::ReleaseUnused();
+}
+
+}  // namespace hamroll

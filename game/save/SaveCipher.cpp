@@ -1,0 +1,122 @@
+#include "game/save/SaveCipher.h"
+
+#include <openssl/evp.h>
+
+#include <cstring>
+#include <memory>
+
+#ifndef HAMROLL_SAVE_PASSPHRASE
+#error "HAMROLL_SAVE_PASSPHRASE must come from the build configuration"
+#endif
+static_assert(sizeof(HAMROLL_SAVE_PASSPHRASE) > 16, "the save pass phrase needs at least 16 bytes");
+
+namespace hamroll {
+namespace {
+struct CtxFree {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
+
+bool Fail(std::string* error, const char* why) {
+    if (error) *error = why;
+    return false;
+}
+
+std::optional<std::string> NoText(std::string* error, const char* why) {
+    Fail(error, why);
+    return std::nullopt;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+int DecodeChar(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+// Runs the cipher over `in`; `encrypt` picks the direction. PKCS#7 padding is the default.
+bool Run(const unsigned char* key, bool encrypt, std::string_view in, std::string& out, std::string* error) {
+    Ctx ctx(EVP_CIPHER_CTX_new());
+    if (!ctx) return Fail(error, "cannot create the cipher");
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1)
+        return Fail(error, "cannot set up the cipher");
+    out.resize(in.size() + 16);
+    int written = 0, tail = 0;
+    auto* dst = reinterpret_cast<unsigned char*>(out.data());
+    if (EVP_CipherUpdate(ctx.get(), dst, &written, reinterpret_cast<const unsigned char*>(in.data()),
+                         static_cast<int>(in.size())) != 1)
+        return Fail(error, "the cipher failed");
+    if (EVP_CipherFinal_ex(ctx.get(), dst + written, &tail) != 1)
+        return Fail(error, encrypt ? "the cipher failed" : "does not decrypt (bad padding: damaged, or another key)");
+    out.resize(static_cast<size_t>(written + tail));
+    return true;
+}
+}  // namespace
+
+SaveCipher::SaveCipher() : SaveCipher(HAMROLL_SAVE_PASSPHRASE) {}
+
+SaveCipher::SaveCipher(std::string_view passPhrase) {
+    valid_ = passPhrase.size() >= sizeof key_;
+    if (valid_) std::memcpy(key_, passPhrase.data(), sizeof key_);
+}
+
+std::optional<std::string> SaveCipher::Encrypt(std::string_view plainText, std::string* error) const {
+    if (!valid_) return NoText(error, "the pass phrase is shorter than 16 bytes");
+    std::string cipher;
+    if (!Run(key_, true, plainText, cipher, error)) return std::nullopt;
+    return Base64Encode(cipher);
+}
+
+std::optional<std::string> SaveCipher::Decrypt(std::string_view base64Text, std::string* error) const {
+    if (!valid_) return NoText(error, "the pass phrase is shorter than 16 bytes");
+    auto cipher = Base64Decode(base64Text);
+    if (!cipher) return NoText(error, "is not Base64 text");
+    if (cipher->empty() || cipher->size() % 16 != 0)
+        return NoText(error, "has a cipher length that is not a whole number of blocks");
+    std::string plain;
+    if (!Run(key_, false, *cipher, plain, error)) return std::nullopt;
+    return plain;
+}
+
+std::string SaveCipher::Base64Encode(std::string_view bytes) {
+    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                            reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
+std::optional<std::string> SaveCipher::Base64Decode(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    if (text.size() % 4 != 0) return std::nullopt;
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    for (size_t i = 0; i < text.size(); i += 4) {
+        bool last = i + 4 == text.size();
+        int v[4];
+        int pad = 0;
+        for (int k = 0; k < 4; ++k) {
+            char c = text[i + k];
+            if (c == '=' && last && k >= 2) {
+                v[k] = 0;
+                ++pad;
+                continue;
+            }
+            if (pad > 0) return std::nullopt;  // data after padding
+            v[k] = DecodeChar(c);
+            if (v[k] < 0) return std::nullopt;
+        }
+        uint32_t triple = (uint32_t(v[0]) << 18) | (uint32_t(v[1]) << 12) | (uint32_t(v[2]) << 6) | uint32_t(v[3]);
+        out.push_back(static_cast<char>((triple >> 16) & 0xFF));
+        if (pad < 2) out.push_back(static_cast<char>((triple >> 8) & 0xFF));
+        if (pad < 1) out.push_back(static_cast<char>(triple & 0xFF));
+    }
+    return out;
+}
+
+}  // namespace hamroll

@@ -1,0 +1,243 @@
+#include "game/map/MapLibrary.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "tests/support/TestSupport.h"
+
+namespace hamroll {
+namespace {
+
+// A map text whose only distinguishing mark is its StartingPoint.x.
+std::string MapText(int id) { return R"({"StartingPoint":{"x":)" + std::to_string(id) + R"(,"y":1}})"; }
+
+constexpr const char* kTiles = R"({"tiles":[
+  {"label":"A","TilePalette":{"cells":[
+    {"x":1,"y":0,"name":"Grass","sprite":"A/GrassLate"},
+    {"x":0,"y":1,"name":"Rock","sprite":"A/RockUpper"},
+    {"x":5,"y":0,"name":"Rock","sprite":"A/RockLower","collider":"None"},
+    {"x":0,"y":0,"name":"Grass","sprite":"A/Grass","color":"#FF000080"}]}},
+  {"label":"B","TilePalette":{"cells":[
+    {"x":0,"y":0,"name":"Grass","sprite":"B/Grass"},
+    {"x":1,"y":0,"name":"Sand","sprite":"B/Sand"}]}}]})";
+
+constexpr const char* kObjects = R"({"ObjectList":[
+  {"UniqueName":"Key","ObjectTemplate":"KeyTemplate"},
+  {"UniqueName":"Door"}]})";
+
+class MapLibraryTest : public test::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        Resources::SetRoot(root_.path());
+        root_.Write("Lib/Tiles.json", kTiles);
+        root_.Write("Lib/Objects.json", kObjects);
+    }
+    void WriteMap(int world, int stage, int n, const std::string& text) const {
+        root_.Write("Maps/World" + std::to_string(world) + "/Stage" + std::to_string(stage) + "/W" +
+                        std::to_string(world) + "_S" + std::to_string(stage) + "M" + std::to_string(n) + ".json",
+                    text);
+    }
+    std::unique_ptr<MapLibrary> Make() { return std::make_unique<MapLibrary>("Lib/Tiles", "Lib/Objects"); }
+    // The StartingPoint.x of every map in play order.
+    static std::vector<int> Order(MapLibrary& lib) {
+        std::vector<int> ids;
+        for (int i = 0; i < lib.MapCount(); ++i) {
+            MapData d;
+            EXPECT_TRUE(lib.GetNextLevelData(d, i));
+            ids.push_back(static_cast<int>(d.StartingPoint.x));
+        }
+        return ids;
+    }
+    test::TempDir root_;
+};
+
+TEST_F(MapLibraryTest, HandsOutEachMapOnceThenLeavesDataAlone) {
+    for (int n = 1; n <= 3; ++n) WriteMap(2, 1, n, MapText(n));
+    auto lib = Make();
+    lib->LoadStage(2, 1);
+    ASSERT_EQ(lib->MapCount(), 3);
+    MapData data;
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(lib->GetNextLevelData(data));
+        EXPECT_EQ(lib->CurrentLevelIndex(), n);
+        EXPECT_EQ(data.StartingPoint.x, n);
+    }
+    data.MapIndex = 77;
+    EXPECT_FALSE(lib->GetNextLevelData(data));
+    EXPECT_EQ(data.MapIndex, 77);
+    EXPECT_EQ(data.StartingPoint.x, 3);
+    EXPECT_EQ(lib->CurrentLevelIndex(), 3);
+
+    // By index: any map, the running index untouched; outside the list nothing.
+    ASSERT_TRUE(lib->GetNextLevelData(data, 0));
+    EXPECT_EQ(data.StartingPoint.x, 1);
+    EXPECT_FALSE(lib->GetNextLevelData(data, 3));
+    EXPECT_FALSE(lib->GetNextLevelData(data, -1));
+    EXPECT_EQ(lib->CurrentLevelIndex(), 3);
+
+    // Loading again starts over; the tutorial is stage 0 of world 1.
+    WriteMap(1, 0, 1, MapText(10));
+    lib->LoadStage(1, 0);
+    EXPECT_EQ(lib->CurrentLevelIndex(), 0);
+    EXPECT_EQ(Order(*lib), std::vector<int>{10});
+    lib->LoadStage(9, 3);  // no such folder
+    EXPECT_EQ(lib->MapCount(), 0);
+    EXPECT_FALSE(lib->GetNextLevelData(data));
+}
+
+TEST_F(MapLibraryTest, AdventureShufflesActAndExtraMapsAndEndsOnTheBoss) {
+    // 20 maps over stages 1, 2, 3 and 5; the boss map and the break map kept apart.
+    int id = 0;
+    for (int stage : {1, 2, 3, 5})
+        for (int n = 1; n <= 5; ++n) WriteMap(3, stage, n, MapText(++id));
+    WriteMap(3, 4, 1, MapText(100));
+    WriteMap(3, 4, 2, MapText(101));  // only the first boss map is used
+    WriteMap(3, 7, 1, MapText(200));
+    WriteMap(3, 6, 1, MapText(300));  // cutscene backdrops are not part of the run
+
+    auto lib = Make();
+    Random::Seed(1);
+    lib->LoadAllStage(3);
+    std::vector<int> first = Order(*lib);
+    ASSERT_EQ(first.size(), 21u);
+    EXPECT_EQ(first.back(), 100);
+    std::vector<int> sorted(first.begin(), first.end() - 1);
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(sorted[i], i + 1);
+    MapData breakMap;
+    ASSERT_TRUE(lib->GetAdventureBreakData(breakMap));
+    EXPECT_EQ(breakMap.StartingPoint.x, 200);
+    EXPECT_EQ(lib->CurrentLevelIndex(), 0);
+
+    Random::Seed(2);
+    lib->LoadAllStage(3);
+    std::vector<int> second = Order(*lib);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second.back(), 100);
+    Random::Seed(1);
+    lib->LoadAllStage(3);
+    EXPECT_EQ(Order(*lib), first);  // the same seed replays the same run
+
+    lib->UnloadStage();
+    EXPECT_EQ(lib->MapCount(), 0);
+    EXPECT_FALSE(lib->GetAdventureBreakData(breakMap));
+}
+
+TEST_F(MapLibraryTest, BrokenMapTextIsLoggedOnceAndTheStageGoesOn) {
+    struct Case { const char* what; std::string text; };
+    const Case cases[] = {
+        {"not JSON", "{\"StartingPoint\": {\"x\": 1,"},
+        {"not an object", "[1, 2]"},
+        {"string for a number", R"({"StartingPoint":{"x":"left","y":1}})"},
+        {"vector as a number", R"({"StartingPoint":4})"},
+        {"tiles not a list", R"({"tiles":{"TileName":"A"}})"},
+        {"tile layer as text", R"({"tiles":[{"TileName":"A","TileLayerIndex":"main"}]})"},
+        {"object not an object", R"({"Objects":[3]})"},
+        {"flag as a number", R"({"Objects":[{"name":"Key","flag":5}]})"},
+        {"matrix element as text", R"({"tiles":[{"Matrix":{"e00":"one"}}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteMap(4, 2, 1, MapText(1));
+        WriteMap(4, 2, 2, c.text);
+        WriteMap(4, 2, 3, MapText(3));
+        auto lib = Make();
+        LogCapture log;
+        lib->LoadStage(4, 2);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains("Maps/World4/Stage2/W4_S2M2")) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_EQ(Order(*lib), (std::vector<int>{1, 3}));
+    }
+}
+
+TEST_F(MapLibraryTest, MapTextRoundTripsAndMissingMembersKeepDefaults) {
+    MapData map;
+    map.WorldIndex = 2;
+    map.StartingPoint = {3.5f, 4.5f};
+    WorldTile tile;
+    tile.LocalPlace = {4, 7, 0};
+    tile.Matrix = Matrix4x4::TRS({0, 0, 0}, Quaternion::AngleZ(90), {-1, 1, 1});
+    tile.TileName = "W1_Ground_T";
+    tile.TileLayerIndex = 2;
+    map.tiles.push_back(tile);
+    ObjectInfo info;
+    info.name = "Door";
+    info.flag = "Door!-1";
+    info.position = {9.5f, 1.5f};
+    info.rotation = Quaternion::AngleZ(45);
+    info.scale = {2, 1};
+    map.Objects.push_back(info);
+
+    std::optional<MapData> back = MapData::Parse(DumpJson(map.ToJson()), "round trip");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->StartingPoint, map.StartingPoint);
+    ASSERT_EQ(back->tiles.size(), 1u);
+    EXPECT_EQ(back->tiles[0].LocalPlace, tile.LocalPlace);
+    EXPECT_EQ(back->tiles[0].Matrix, tile.Matrix);
+    EXPECT_EQ(back->tiles[0].TileName, tile.TileName);
+    EXPECT_EQ(back->tiles[0].TileLayerIndex, 2);
+    ASSERT_EQ(back->Objects.size(), 1u);
+    EXPECT_EQ(back->Objects[0].flag, "Door!-1");
+    EXPECT_EQ(back->Objects[0].rotation, info.rotation);
+    EXPECT_EQ(back->Objects[0].scale, info.scale);
+
+    // Row 0, column 3 is the x translation.
+    auto json = ParseJson(R"({"tiles":[{"TileName":"A","Matrix":{"e03":2,"e00":1,"e11":1,"e22":1,"e33":1}}],
+                              "Objects":[{"name":"Key"}]})");
+    std::optional<MapData> sparse = MapData::Parse(DumpJson(*json), "sparse");
+    ASSERT_TRUE(sparse);
+    EXPECT_EQ(sparse->tiles[0].Matrix.GetPosition().x, 2);
+    EXPECT_EQ(sparse->tiles[0].TileLayerIndex, 0);
+    EXPECT_EQ(sparse->Objects[0].scale, (Vector2{1, 1}));
+    EXPECT_EQ(sparse->Objects[0].rotation, Quaternion::Identity());
+    EXPECT_TRUE(sparse->Objects[0].flag.empty());
+    EXPECT_FALSE(MapData().tiles.size() || MapData().Objects.size());
+    EXPECT_FALSE(MapData::Parse("{}", "empty")->tiles.size());
+}
+
+TEST_F(MapLibraryTest, FirstTileOfANameWins) {
+    auto lib = Make();
+    // Palette A visits (0,0) before (1,0) and row 0 before row 1; palette B comes later.
+    ASSERT_NE(lib->GetTile("Grass"), nullptr);
+    EXPECT_EQ(lib->GetTile("Grass")->sprite, "A/Grass");
+    EXPECT_EQ(lib->GetTile("Grass")->color, (Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_EQ(lib->GetTile("Rock")->sprite, "A/RockLower");
+    EXPECT_EQ(lib->GetTile("Rock")->colliderType, Tile::ColliderType::None);
+    EXPECT_EQ(lib->GetTile("Sand")->sprite, "B/Sand");
+    EXPECT_EQ(lib->GetTile("Nothing"), nullptr);
+    EXPECT_EQ(lib->TileCount(), 3);
+}
+
+TEST_F(MapLibraryTest, ObjectLookupNamesTheMissingPiece) {
+    root_.Write("Lib/Objects.json", R"({"ObjectList":[{"UniqueName":"Key","ObjectTemplate":"KeyTemplate"},
+        {"UniqueName":"Door"}, {"UniqueName":"Key","ObjectTemplate":"Other"}]})");
+    LogCapture log;
+    auto lib = Make();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("\"Key\" is already used"));
+    ASSERT_EQ(lib->ObjectSet().size(), 2u);
+    EXPECT_EQ(lib->ObjectSet()[1].Template, "Door");  // template name defaults to the unique name
+
+    EXPECT_THROW(lib->GetObject("Ghost"), MapObjectError);
+    EXPECT_THROW(lib->GetObject("Key"), MapObjectError);  // listed, template not loaded yet
+    EXPECT_EQ(lib->FindObject("Key"), nullptr);
+    Templates::Add("KeyTemplate", Json::object());
+    EXPECT_EQ(lib->GetObject("Key").name, "KeyTemplate");
+    EXPECT_EQ(lib->FindObject("Key"), Templates::Get("KeyTemplate"));
+    Templates::Clear();
+}
+
+TEST_F(MapLibraryTest, MissingCataloguesLeaveAnEmptyLibrary) {
+    Resources::SetRoot(root_ / "nowhere");
+    LogCapture log;
+    MapLibrary lib;
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_EQ(lib.TileCount(), 0);
+    EXPECT_TRUE(lib.ObjectSet().empty());
+}
+
+}  // namespace
+}  // namespace hamroll
