@@ -23,12 +23,15 @@ std::string OptionsHelp() {
   --size WxH             window size in pixels (default 540x960)
   --fullscreen           start fullscreen
   --windowed             start in a window (default)
+  --no-vsync             do not wait for the display's refresh when presenting
   --stage W:S            start straight in world W, stage S (S: 0 tutorial, 1-3 acts, 4 boss)
-  --demo NAME            run a demo scene (physics, text, sound)
+  --demo NAME            run a demo scene (render, physics, text, sound, ...)
   --lang CODE            language: ko, en, ja, zh-Hans, zh-Hant, es
   --phone                phone controls: touch joystick (the mouse emulates touches)
   --record FILE          write every step's input to FILE
   --replay FILE          play back input recorded with --record
+keys in the window:
+  F11 fullscreen on/off, F12 screenshot into the data folder, F3 debug overlay
 )";
 }
 
@@ -51,6 +54,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--windowed") o.fullscreen = false;
+        else if (a == "--no-vsync") o.vsync = false;
         else if (a == "--phone") o.phone = true;
         else if (a == "--frames") {
             if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number >= 0");

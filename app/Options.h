@@ -22,6 +22,7 @@ struct Options {
     std::string lang;               // --lang ko|en|ja|zh-Hans|zh-Hant|es
     std::string record, replay;     // input recording
     bool fullscreen = false;
+    bool vsync = true;              // --no-vsync turns it off
     int width = 540, height = 960;
     bool phone = false;             // --phone: touch controls (mouse emulates touches)
     std::map<std::string, std::string> extra;  // --key value pairs other modules read

@@ -1,16 +1,91 @@
-// hamroll: parses the command line, sets up the runtime and runs the fixed-step frame loop.
+// hamroll: parses the command line, opens the window, sets up the runtime and runs the
+// fixed-step frame loop.
+//
+// The simulation always advances in fixed 1/60 s steps (Runtime::Step). With a window, real
+// time is collected in an accumulator and as many steps run as have come due, at most
+// kMaxStepsPerFrame per drawn frame (a long stall drops time rather than spiralling); only the
+// last of them draws. Headless runs step as fast as they can and draw only for a screenshot.
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "app/Demo.h"
 #include "app/Options.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#if __has_include("engine/input/Input.h")
+#include "engine/input/Input.h"
+#define HAMROLL_HAS_INPUT 1
+#endif
 
 using namespace hamroll;
+
+namespace {
+
+constexpr int kMaxStepsPerFrame = 4;
+
+// F12: a PNG in the data folder, named by the wall-clock time (only a file name, never timing).
+void ScreenshotToDataFolder() {
+    std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    auto folder = Application::persistentDataPath() / "screenshots";
+    auto file = folder / ("hamroll-" + std::string(stamp) + ".png");
+    for (int n = 2; std::filesystem::exists(file); ++n)
+        file = folder / ("hamroll-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+    if (RenderSystem::SaveScreenshot(file)) Log::Info("screenshot written: ", file.string());
+}
+
+void SyncScreenSize() {
+#ifdef HAMROLL_HAS_INPUT
+    Input::SetScreenSize(Screen::width(), Screen::height());
+#endif
+}
+
+// Handles one polled event; the platform keys here, everything else goes to the input module.
+void HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Application::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            Window::HandleEvent(event);
+            SyncScreenSize();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Runtime::BroadcastApplicationPause(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Runtime::BroadcastApplicationPause(false);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            if (event.key.keysym.sym == SDLK_F11) { Window::ToggleFullscreen(); SyncScreenSize(); }
+            if (event.key.keysym.sym == SDLK_F12) ScreenshotToDataFolder();
+            if (event.key.keysym.sym == SDLK_F3) DebugOverlay::Toggle();
+            break;
+        default:
+            break;
+    }
+#ifdef HAMROLL_HAS_INPUT
+    Input::HandleEvent(event);
+#endif
+}
+
+void PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -27,10 +102,71 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) Application::SetPersistentDataPath(options->dataDir);
     if (options->seed) Random::Seed(*options->seed);
     if (!options->lang.empty()) Application::SetSystemLanguage(options->lang);
+    RenderSystem::RegisterComponents();
+
+    WindowOptions window;
+    window.width = options->width;
+    window.height = options->height;
+    window.fullscreen = options->fullscreen;
+    window.headless = options->headless;
+    window.vsync = options->vsync;
+    if (!Window::Open(window)) return 1;
+    const bool offscreen = Window::isOffscreen();
+    SyncScreenSize();
+#ifdef HAMROLL_HAS_INPUT
+    Input::Install();
+    if (options->phone) Input::SetTouchEmulation(true);
+    if (!options->record.empty() && !Input::StartRecording(options->record)) return 1;
+    if (!options->replay.empty() && !Input::StartReplay(options->replay)) return 1;
+#endif
 
     Runtime::Reset();
-    for (int64_t frame = 0; !Application::quitRequested() && (options->frames < 0 || frame < options->frames); ++frame)
-        Runtime::Step();
+    if (!options->demo.empty() && !DemoRegistry::Run(options->demo, *options)) {
+        std::fprintf(stderr, "hamroll: unknown demo \"%s\"; demos:", options->demo.c_str());
+        for (const auto& name : DemoRegistry::Names()) std::fprintf(stderr, " %s", name.c_str());
+        std::fprintf(stderr, "\n");
+        Runtime::Reset();
+        Window::Close();
+        return 2;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration<double>(Time::FixedStep);
+    std::chrono::duration<double> accumulator{0};
+    auto last = Clock::now();
+    int64_t frame = 0;
+    auto more = [&] { return !Application::quitRequested() && (options->frames < 0 || frame < options->frames); };
+    while (more()) {
+        PollEvents();
+        if (offscreen) {
+            // Nobody watches: step as fast as possible and draw only on demand.
+            RenderSystem::SetDrawEnabled(false);
+            Runtime::Step();
+            ++frame;
+            continue;
+        }
+        auto now = Clock::now();
+        accumulator += now - last;
+        last = now;
+        int due = 0;
+        while (accumulator >= step && due < kMaxStepsPerFrame) { accumulator -= step; ++due; }
+        if (due == kMaxStepsPerFrame && accumulator >= step) accumulator = std::chrono::duration<double>(0);
+        if (due == 0) { SDL_Delay(1); continue; }
+        for (int i = 0; i < due && more(); ++i) {
+            RenderSystem::SetDrawEnabled(i == due - 1);
+            Runtime::Step();
+            ++frame;
+        }
+    }
+
+    int status = 0;
+    if (!options->screenshot.empty() && !RenderSystem::SaveScreenshot(options->screenshot)) status = 1;
+#ifdef HAMROLL_HAS_INPUT
+    Input::StopRecording();
+    Input::StopReplay();
+#endif
     Runtime::Reset();
-    return 0;
+    Window::Close();
+    SDL_Quit();
+    return status;
 }

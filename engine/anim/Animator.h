@@ -44,8 +44,12 @@ public:
     Animator();
     ~Animator() override;
 
-    // The controller by resource path ("Animations/Demo/Ball"); "" removes it. Setting another
-    // controller drops the animation set and restarts in its default state with default values.
+    // Registers Animator with ComponentRegistry, for templates.
+    static void RegisterComponent();
+
+    // The controller by resource path ("Animations/Demo/Ball"); "" removes it. Another
+    // controller drops the animation set and restarts in its default state with default
+    // values; the current one again only drops the set.
     void SetController(const std::string& resourcePath);
     // An animation set (override) by resource path; "" removes it. The set names its
     // controller, which is taken first when it is not the current one. The current state and

@@ -6,7 +6,8 @@
 // If the real device cannot open, the silent one takes over (one log line).
 //
 // Sounds keep real time (1/60 s per frame, not scaled by the game's time scale).
-// History() lists every play, one-shot, stop and volume change; Runtime::Reset clears it.
+// History() lists every play, one-shot, stop and volume change (the latest 10000 or more);
+// Runtime::Reset clears it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ struct AudioEvent {
     AudioEventKind kind = AudioEventKind::Play;
     float volume = 0;     // the volume it plays at (0 when muted)
     bool loop = false;
+    bool operator==(const AudioEvent&) const = default;
 };
 
 class AudioDevice {
@@ -47,17 +49,19 @@ public:
     static int ActiveVoiceCount();
 
     // ---- used by AudioSource ----
-    static int StartVoice(AudioSource* owner, std::shared_ptr<AudioClip> clip, float volume, bool loop, bool oneShot);
-    static void StopVoice(int voice);
-    static void StopVoicesOf(AudioSource* owner);
-    static void SetVoiceVolume(int voice, float volume);
+    // A voice plays `clip` at ownerVolume × scale × master volume; returns its id (0 when none).
+    static int StartVoice(AudioSource* owner, std::shared_ptr<AudioClip> clip, float ownerVolume, float scale, bool loop,
+                          bool oneShot);
+    // Each returns whether there was anything alive to stop.
+    static bool StopVoice(int voice);
+    static bool StopVoicesOf(AudioSource* owner);
+    static void PauseVoicesOf(AudioSource* owner, bool paused);
     static void SetVoiceLoop(int voice, bool loop);
-    static void PauseVoice(int voice, bool paused);
-    static bool VoicePlaying(int voice);  // alive, not paused, not finished
+    // Volume of every voice of `owner` (its one-shots keep their scale).
+    static void SetOwnerVolume(AudioSource* owner, float volume);
+    static bool VoicePlaying(int voice);  // alive and not paused
     static bool VoiceAlive(int voice);    // playing or paused
     static float VoiceTime(int voice);
-    // Volume of every voice of `owner` (its one-shots scale from it).
-    static void SetOwnerVolume(AudioSource* owner, float volume);
     static void Record(AudioEvent event);
 };
 

@@ -25,6 +25,7 @@ public:
     void SetLoop(bool loop);
     bool mute() const { return mute_; }
     void SetMute(bool mute);
+    // Play the clip whenever the source becomes enabled.
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
@@ -45,7 +46,7 @@ public:
     // Authored values: "clip" (resource path), "volume", "loop", "mute", "playOnAwake".
     void Load(JsonReader& in) override;
 
-    void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 

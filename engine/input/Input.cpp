@@ -646,7 +646,16 @@ void OpenController(int deviceIndex) {
 
 // ---- public ----
 
-void Input::Install() { Runtime::AddHook(&Hook()); }
+void Input::Install() {
+    Runtime::AddHook(&Hook());
+    // Game controllers: once the subsystem runs, SDL reports the pads already plugged in and
+    // every later plug and unplug as events.
+    static bool controllers = false;
+    if (controllers) return;
+    controllers = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning("input: game controllers unavailable: ", SDL_GetError());
+}
 
 void Input::Clear() {
     State& st = St();
@@ -767,9 +776,12 @@ float Input::GetAxisRaw(const std::string& axis) {
 namespace {
 
 std::vector<int> ButtonSources(const std::string& button) {
-    if (button == "Fire1") return {KeySource(KeyCode::Space), KeySource(KeyCode::Return), PadSource(SDL_CONTROLLER_BUTTON_A)};
-    if (button == "Fire2") return {KeySource(KeyCode::Z), PadSource(SDL_CONTROLLER_BUTTON_X)};
-    if (button == "Fire3") return {KeySource(KeyCode::X), PadSource(SDL_CONTROLLER_BUTTON_Y)};
+    // The mouse buttons count too: the dialogue panel advances on "a tap or click" (on a phone
+    // SDL turns the first finger into mouse button 0).
+    if (button == "Fire1")
+        return {KeySource(KeyCode::Space), KeySource(KeyCode::Return), PadSource(SDL_CONTROLLER_BUTTON_A), MouseSource(0)};
+    if (button == "Fire2") return {KeySource(KeyCode::Z), PadSource(SDL_CONTROLLER_BUTTON_X), MouseSource(1)};
+    if (button == "Fire3") return {KeySource(KeyCode::X), PadSource(SDL_CONTROLLER_BUTTON_Y), MouseSource(2)};
     return {};
 }
 

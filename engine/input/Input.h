@@ -5,7 +5,8 @@
 // down edge and an up edge in that frame.
 //
 // Keyboard, game controller (hot-plugged), mouse and touches all land here. Touch positions and
-// mousePosition are in screen pixels with the origin at the BOTTOM LEFT, y up. With touch
+// mousePosition are in screen pixels with the origin at the BOTTOM LEFT, y up (SDL's window
+// coordinates are taken as pixels; the window is not high-DPI). With touch
 // emulation on, the left mouse button acts as finger 0, so phone controls work on a desktop.
 //
 // Recording: StartRecording writes every frame's state as one text line; StartReplay feeds such
@@ -14,7 +15,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -47,8 +47,8 @@ class Input {
 public:
     // Called by the frame loop for every polled SDL event (ignored while replaying).
     static void HandleEvent(const SDL_Event& event);
-    // Registers the input frame hook with the runtime (idempotent; HandleEvent and the
-    // Simulate helpers do it on first use).
+    // Registers the input frame hook with the runtime and starts SDL's game controller
+    // support (idempotent; HandleEvent and the Simulate helpers do it on first use).
     static void Install();
     // Forgets every held key, button, touch and pending event (recording/replay stop too).
     static void Clear();
@@ -59,7 +59,8 @@ public:
 
     // "Horizontal": -1, 0 or 1 from arrows / A,D, the d-pad or the left stick past its dead zone.
     static float GetAxisRaw(const std::string& axis);
-    // "Fire1" (Space, Enter, pad A), "Fire2" (Z), "Fire3" (X).
+    // "Fire1" (Space, Enter, pad A, mouse button 0), "Fire2" (Z, pad X, mouse 1),
+    // "Fire3" (X, pad Y, mouse 2).
     static bool GetButton(const std::string& button);
     static bool GetButtonDown(const std::string& button);
     static bool GetButtonUp(const std::string& button);

@@ -52,7 +52,8 @@ struct ShapeCastHit {
 namespace ShapeMath {
 ShapeSeparation Separation(const ConvexShape& a, const ConvexShape& b);
 bool Overlaps(const ConvexShape& a, const ConvexShape& b);
-// Sweeps a along `translation` against b; the first touch, or nothing.
+// Sweeps a along `translation` against b; the first touch, or nothing. Starting inside b is a
+// hit at fraction 0 (point: a ray's origin, or the deepest point of b).
 std::optional<ShapeCastHit> Cast(const ConvexShape& a, Vector2 translation, const ConvexShape& b);
 bool BoundsOverlap(const Rect& a, const Rect& b, float margin = 0);
 }  // namespace ShapeMath

@@ -1,8 +1,10 @@
 #pragma once
 // The root of a screen-space layer drawn over the world. Its rectangle is the whole window
 // in interface units: the window scaled by scaleFactor(), which keeps a reference
-// resolution's layout at any window size (match 0 = fit the width, 1 = fit the height,
-// between = a blend in log space). Elements below it (RectTransform + Image / Text) are drawn
+// resolution's layout at any window size. MatchWidthOrHeight: match 0 = fit the width,
+// 1 = fit the height, between = a blend in log space. Expand: the whole reference rectangle
+// fits in the window (the smaller of the two scales), which with the centred room means an
+// element anchored at the centre stays inside the room. Shrink: the larger scale. Elements below it (RectTransform + Image / Text) are drawn
 // in hierarchy order, parents before children; canvases by sortingOrder, then creation.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -12,6 +14,10 @@ namespace hamroll {
 class Canvas : public Component {
     HAMROLL_COMPONENT(Canvas)
 public:
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
+    ScreenMatchMode screenMatchMode() const { return mode_; }
+    void SetScreenMatchMode(ScreenMatchMode mode) { mode_ = mode; }
     Vector2 referenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(Vector2 r) { referenceResolution_ = r; }
     float matchWidthOrHeight() const { return match_; }
@@ -24,7 +30,8 @@ public:
     // The canvas rectangle in interface units: (0, 0, window width / scale, window height / scale).
     Rect rect() const;
 
-    // Authored values: "referenceResolution" {x,y}, "match", "sortingOrder".
+    // Authored values: "referenceResolution" {x,y}, "mode" ("MatchWidthOrHeight", "Expand",
+    // "Shrink"), "match", "sortingOrder".
     void Load(JsonReader& in) override;
 
     void OnEnable() override;
@@ -32,6 +39,7 @@ public:
     ~Canvas() override;
 
 private:
+    ScreenMatchMode mode_ = ScreenMatchMode::MatchWidthOrHeight;
     Vector2 referenceResolution_{1080, 1920};
     float match_ = 0.5f;
     int sortingOrder_ = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/TextureSlot.h"
 
 namespace hamroll {
 
@@ -27,6 +28,8 @@ public:
     void Load(JsonReader& in) override;
 
 private:
+    friend struct RenderAccess;
+    TextureSlot texture_;
     std::string sprite_;
     Color color_ = Color::White();
     bool preserveAspect_ = false;

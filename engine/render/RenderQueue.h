@@ -3,6 +3,7 @@
 // draw order. World drawers sort back to front by sorting layer (RenderSettings' list), then
 // order in layer, then larger z first (further from the camera), then the order they were
 // enabled in. Canvases sort by their sortingOrder, then the order they were enabled in.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -50,7 +50,7 @@ public:
     ~SpriteRenderer() override;
 
 private:
-    friend class RenderSystem;
+    friend struct RenderAccess;
     TextureSlot texture_;  // the raster last drawn, kept so the cache knows it is in use
     std::string sprite_;
     Color color_ = Color::White();

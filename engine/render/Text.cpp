@@ -1,5 +1,7 @@
 #include "engine/render/Text.h"
 
+#include <algorithm>
+
 #include "engine/render/RectTransform.h"
 #include "engine/render/RenderJson.h"
 
@@ -19,7 +21,27 @@ void Text::SetRect(Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot
     rt->SetSizeDelta(size);
 }
 
-Vector2 Text::PreferredSize() const { return {}; }
+const std::vector<std::string>& Text::LinesFor(const FontKey& key, int widthPx) const {
+    int width = wrap_ ? widthPx : 0;
+    if (layout_.width != width || layout_.wrap != wrap_ || !(layout_.key == key) || layout_.text != text_) {
+        layout_.key = key;
+        layout_.text = text_;
+        layout_.width = width;
+        layout_.wrap = wrap_;
+        layout_.lines = FontCache::Layout(key, text_, width);
+    }
+    return layout_.lines;
+}
+
+Vector2 Text::PreferredSize() const {
+    FontKey key = FontAt(fontSize_);
+    if (!FontCache::Font(key)) return {};
+    std::vector<std::string> lines = FontCache::Layout(key, text_, 0);
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, FontCache::MeasureWidth(key, line));
+    float height = FontCache::FontHeight(key) + (lines.size() - 1) * FontCache::LineHeight(key) * lineSpacing_;
+    return {widest + 2 * outlineWidth_, height + 2 * outlineWidth_};
+}
 
 void Text::Load(JsonReader& in) {
     in.Read("text", text_);

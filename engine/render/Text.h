@@ -9,9 +9,11 @@
 // inside it (.ttc collections hold several faces). With no font set, or a font that cannot
 // be opened (one log line), a default face is used.
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/FontCache.h"
 
 namespace hamroll {
 
@@ -76,7 +78,20 @@ public:
     // e.g. "MiddleCenter"), "lineSpacing", "wrap".
     void Load(JsonReader& in) override;
 
+    // The font as it is drawn at `pixelSize` window pixels, and the text's lines laid out for
+    // a rectangle `widthPx` wide (re-laid out only when something changed).
+    FontKey FontAt(int pixelSize) const { return {fontPath_, fontFaceIndex_, pixelSize, bold_}; }
+    const std::vector<std::string>& LinesFor(const FontKey& key, int widthPx) const;
+
 private:
+    struct LayoutCache {
+        FontKey key;
+        std::string text;
+        int width = -1;
+        bool wrap = true;
+        std::vector<std::string> lines;
+    };
+    mutable LayoutCache layout_;
     std::string text_;
     std::string fontPath_;
     int fontFaceIndex_ = 0;

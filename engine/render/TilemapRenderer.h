@@ -30,7 +30,7 @@ public:
     ~TilemapRenderer() override;
 
 private:
-    friend class RenderSystem;
+    friend struct RenderAccess;
     Color color_ = Color::White();
     std::string sortingLayer_ = "Default";
     int sortingOrder_ = 0;

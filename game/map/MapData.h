@@ -33,6 +33,11 @@ struct ObjectInfo {
 };
 
 struct MapData {
+    // One map fills the room: 18 x 32 cells of one world unit, cell (0, 0) at the bottom-left,
+    // y up; cell (x, y) covers [x, x+1] x [y, y+1] of the world.
+    static constexpr int RoomWidth = 18;
+    static constexpr int RoomHeight = 32;
+
     int WorldIndex = 0;               // written by the map compiler; the game does not read it
     int StageIndex = 0;
     int MapIndex = 0;

@@ -78,6 +78,14 @@ void MapLibrary::TableInitialize(const std::string& resource) {
         item.Read("EditorObjectName", entry.EditorObjectName);
         item.Read("EditorObjectSprite", entry.EditorObjectSprite);
         item.Read("ObjectTemplate", entry.Template);
+        if (const Json* flags = item.Get("EditorFlags")) {
+            if (!flags->is_object()) item.Fail("EditorFlags", "should be an object");
+            else
+                for (auto it = flags->begin(); it != flags->end(); ++it) {
+                    if (!it->is_string()) item.Child("EditorFlags").Fail(it.key(), "should be a text");
+                    else entry.EditorFlags.push_back({it.key(), it->get<std::string>()});
+                }
+        }
         if (!item.IsObject() || !item.Ok()) {
             Log::Error(item.Ok() ? resource + " at /ObjectList/" + std::to_string(i) + ": should be an object"
                                  : item.Error());

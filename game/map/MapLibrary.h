@@ -15,6 +15,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/tilemap/Tile.h"
+#include "game/map/FlagText.h"
 #include "game/map/MapData.h"
 
 namespace hamroll {
@@ -34,6 +35,9 @@ public:
         std::string EditorObjectName;  // label for authoring
         std::string EditorObjectSprite;
         std::string Template;          // object template name (engine/core/Templates.h)
+        // For the map compiler: the flag entries the object's template writes, with the values
+        // a freshly placed object has ("EditorFlags": {"Door": "-1"}).
+        std::vector<FlagText::Entry> EditorFlags;
     };
 
     // Loads "MapLibrary/MapLibrary_Tile" and "MapLibrary/MapLibrary_Object".

@@ -1,0 +1,159 @@
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace hamroll {
+namespace {
+
+// Unlimited rays and casts travel this far: far beyond any room.
+constexpr float kFarAway = 1e5f;
+
+bool Passes(const Collider2D& c, int layerMask, const PhysicsWorld& world) {
+    if (((static_cast<unsigned>(layerMask) >> (c.gameObject().layer() & 31)) & 1u) == 0) return false;
+    return !c.isTrigger() || world.queriesHitTriggers;
+}
+
+std::vector<Collider2D*> Overlap(const ConvexShape& shape, int layerMask, bool firstOnly) {
+    PhysicsWorld& world = PhysicsWorld::Get();
+    std::vector<Collider2D*> out;
+    const Rect area = shape.Bounds();
+    for (Collider2D* c : world.QueryColliders()) {
+        if (!Passes(*c, layerMask, world) || !ShapeMath::BoundsOverlap(c->WorldBounds(), area)) continue;
+        for (const ConvexShape& s : c->WorldShapes())
+            if (ShapeMath::Overlaps(shape, s)) { out.push_back(c); break; }
+        if (firstOnly && !out.empty()) break;
+    }
+    return out;
+}
+
+std::vector<RaycastHit2D> Cast(const ConvexShape& shape, Vector2 direction, float distance, int layerMask, bool firstOnly) {
+    PhysicsWorld& world = PhysicsWorld::Get();
+    const Vector2 dir = direction.Normalized();
+    const bool unlimited = std::isinf(distance);
+    float travel = unlimited ? kFarAway : std::max(0.0f, distance);
+    if (dir.SqrMagnitude() == 0) travel = 0;
+    const Vector2 translation = dir * travel;
+    const Rect from = shape.Bounds(), to = shape.Translated(translation).Bounds();
+    const float x0 = std::min(from.xMin(), to.xMin()), y0 = std::min(from.yMin(), to.yMin());
+    const Rect swept{x0, y0, std::max(from.xMax(), to.xMax()) - x0, std::max(from.yMax(), to.yMax()) - y0};
+    const Vector2 center = shape.Centroid();
+
+    std::vector<RaycastHit2D> hits;
+    for (Collider2D* c : world.QueryColliders()) {
+        if (!Passes(*c, layerMask, world) || !ShapeMath::BoundsOverlap(c->WorldBounds(), swept)) continue;
+        std::optional<ShapeCastHit> best;
+        for (const ConvexShape& s : c->WorldShapes()) {
+            auto hit = ShapeMath::Cast(shape, translation, s);
+            if (hit && (!best || hit->fraction < best->fraction)) best = hit;
+        }
+        if (!best || (best->startedInside && !world.queriesStartInColliders)) continue;
+        RaycastHit2D h;
+        h.collider = c;
+        h.point = best->point;
+        h.normal = best->startedInside && dir.SqrMagnitude() > 0 ? -dir : best->normal;
+        h.distance = best->fraction * travel;
+        h.fraction = unlimited ? 0 : best->fraction;
+        h.centroid = center + translation * best->fraction;
+        hits.push_back(h);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    if (firstOnly && hits.size() > 1) hits.resize(1);
+    return hits;
+}
+
+RaycastHit2D First(std::vector<RaycastHit2D> hits) { return hits.empty() ? RaycastHit2D{} : hits.front(); }
+
+}  // namespace
+
+Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+
+Vector2 Physics2D::gravity() { return PhysicsWorld::Get().gravity(); }
+void Physics2D::SetGravity(Vector2 gravity) { PhysicsWorld::Get().SetGravity(gravity); }
+bool Physics2D::queriesHitTriggers() { return PhysicsWorld::Get().queriesHitTriggers; }
+void Physics2D::SetQueriesHitTriggers(bool hit) { PhysicsWorld::Get().queriesHitTriggers = hit; }
+bool Physics2D::queriesStartInColliders() { return PhysicsWorld::Get().queriesStartInColliders; }
+void Physics2D::SetQueriesStartInColliders(bool hit) { PhysicsWorld::Get().queriesStartInColliders = hit; }
+
+void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    PhysicsWorld::Get().IgnoreLayerCollision(layer1, layer2, ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return PhysicsWorld::Get().GetIgnoreLayerCollision(layer1, layer2);
+}
+
+Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask) {
+    auto found = Overlap(ConvexShape::Box(point, size, angle), layerMask, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, int layerMask) {
+    return Overlap(ConvexShape::Box(point, size, angle), layerMask, false);
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask) {
+    auto found = Overlap(ConvexShape::Circle(point, radius), layerMask, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask) {
+    return Overlap(ConvexShape::Circle(point, radius), layerMask, false);
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
+    auto found = Overlap(ConvexShape::Point(point), layerMask, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    return First(Cast(ConvexShape::Point(origin), direction, distance, layerMask, true));
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    return Cast(ConvexShape::Point(origin), direction, distance, layerMask, false);
+}
+
+RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance, int layerMask) {
+    return First(Cast(ConvexShape::Box(origin, size, angle), direction, distance, layerMask, true));
+}
+
+std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+                                                int layerMask) {
+    return Cast(ConvexShape::Box(origin, size, angle), direction, distance, layerMask, false);
+}
+
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, int layerMask) {
+    return First(Cast(ConvexShape::Circle(origin, radius), direction, distance, layerMask, true));
+}
+
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
+                                                   int layerMask) {
+    return Cast(ConvexShape::Circle(origin, radius), direction, distance, layerMask, false);
+}
+
+ColliderDistance2D Physics2D::Distance(const Collider2D& a, const Collider2D& b) {
+    ColliderDistance2D out;
+    if (!a.isActiveAndEnabled() || !b.isActiveAndEnabled() || &a == &b) return out;
+    const auto& sa = a.WorldShapes();
+    const auto& sb = b.WorldShapes();
+    for (const ConvexShape& x : sa)
+        for (const ConvexShape& y : sb) {
+            ShapeSeparation s = ShapeMath::Separation(x, y);
+            if (!out.isValid || s.distance < out.distance) {
+                out.isValid = true;
+                out.distance = s.distance;
+                out.pointA = s.pointA;
+                out.pointB = s.pointB;
+                out.normal = s.normal;
+            }
+        }
+    out.isOverlapped = out.isValid && out.distance < -kOverlapTolerance;
+    return out;
+}
+
+}  // namespace hamroll

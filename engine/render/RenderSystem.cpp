@@ -1,0 +1,446 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/Image.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/TilemapRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/tilemap/Tilemap.h"
+
+namespace hamroll {
+
+// The drawers' texture holds, which only drawing touches.
+struct RenderAccess {
+    static TextureSlot& Slot(SpriteRenderer& s) { return s.texture_; }
+    static TextureSlot& Slot(Image& i) { return i.texture_; }
+    static TextureSlot& Slot(TilemapRenderer& t, const std::string& sprite) { return t.textures_[sprite]; }
+};
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct State {
+    bool installed = false;
+    bool drawEnabled = true;
+    int drawCount = 0;
+    Clock::time_point lastDraw{};
+};
+State& S() { static State s; return s; }
+
+// A 2D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Affine operator*(const Affine& o) const {  // this after o
+        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+    static Affine From(const Matrix4x4& m) { return {m.m[0][0], m.m[0][1], m.m[1][0], m.m[1][1], m.m[3][0], m.m[3][1]}; }
+    static Affine Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
+    static Affine Scale(float x, float y) { return {x, 0, 0, y, 0, 0}; }
+};
+
+SDL_Color ToSdl(Color c) {
+    auto ch = [](float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255)); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// How one camera maps the world into window pixels (SDL's: origin top left, y down).
+struct View {
+    SDL_Renderer* renderer = nullptr;
+    Affine toPixels;  // world -> SDL pixels
+    float pixelsPerUnit = 1;
+    SDL_FRect clip{};
+};
+
+// The unit square of a picture (u right, v up, 0..1) placed by `quad` into SDL pixels.
+// Returns false when it lies wholly outside the clip rectangle.
+struct Placement {
+    SDL_FRect dst{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    float width = 0, height = 0;  // drawn size in pixels
+};
+
+bool Place(const Affine& quad, const SDL_FRect& clip, Placement& out) {
+    // Reject quads outside the clip before doing anything else.
+    Vector2 corners[4] = {quad.Apply({0, 0}), quad.Apply({1, 0}), quad.Apply({0, 1}), quad.Apply({1, 1})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vector2& p : corners) {
+        minX = std::min(minX, p.x); maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y); maxY = std::max(maxY, p.y);
+    }
+    if (maxX < clip.x || minX > clip.x + clip.w || maxY < clip.y || minY > clip.y + clip.h) return false;
+    // The texture's own axes (s right, t down) in pixels: s along u, t against v.
+    Vector2 s{quad.a, quad.b}, t{-quad.c, -quad.d};
+    float det = s.x * t.y - s.y * t.x;
+    float w = s.Magnitude();
+    if (w < 1e-4f) return false;
+    double phi;
+    if (det >= 0) {
+        phi = std::atan2(s.y, s.x);
+    } else {  // mirrored: rotation after a horizontal flip
+        phi = std::atan2(-s.y, -s.x);
+        out.flip = SDL_FLIP_HORIZONTAL;
+    }
+    float h = static_cast<float>(-std::sin(phi) * t.x + std::cos(phi) * t.y);
+    if (h < 0) h = -h;
+    if (h < 1e-4f) return false;
+    Vector2 centre = quad.Apply({0.5f, 0.5f});
+    out.dst = {centre.x - w / 2, centre.y - h / 2, w, h};
+    out.angle = phi * 180.0 / Mathf::PI;
+    if (std::fabs(out.angle) < 1e-3) out.angle = 0;
+    out.width = w;
+    out.height = h;
+    return true;
+}
+
+void DrawTexture(SDL_Renderer* r, const Texture& tex, const Placement& p, Color tint) {
+    SDL_Color c = ToSdl(tint);
+    if (c.a == 0) return;
+    SDL_SetTextureColorMod(tex.sdl, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex.sdl, c.a);
+    if (p.angle == 0 && p.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, tex.sdl, nullptr, &p.dst);
+    else SDL_RenderCopyExF(r, tex.sdl, nullptr, &p.dst, p.angle, nullptr, p.flip);
+    ++S().drawCount;
+}
+
+// ---- world drawers ----
+
+void DrawSprite(const View& view, SpriteRenderer& sprite) {
+    if (sprite.sprite().empty() || sprite.color().a <= 0) return;
+    Vector2 size = sprite.size(), pivot = sprite.pivot();
+    float sx = sprite.flipX() ? -1.0f : 1.0f, sy = sprite.flipY() ? -1.0f : 1.0f;
+    // Unit square -> the sprite's rectangle about its pivot (flips mirror about the pivot).
+    Affine local = Affine::Scale(sx * size.x, sy * size.y) * Affine::Translate(-pivot.x, -pivot.y);
+    Affine quad = view.toPixels * Affine::From(sprite.transform().localToWorldMatrix()) * local;
+    Placement p;
+    if (!Place(quad, view.clip, p)) return;
+    TextureRef tex = RenderAccess::Slot(sprite).Resolve(sprite.sprite(), p.width, p.height);
+    if (tex && tex->sdl) DrawTexture(view.renderer, *tex, p, sprite.color());
+}
+
+void DrawTilemap(const View& view, TilemapRenderer& renderer) {
+    auto* map = renderer.GetComponent<Tilemap>();
+    if (!map || renderer.color().a <= 0) return;
+    Affine toPixels = view.toPixels * Affine::From(map->transform().localToWorldMatrix());
+    map->ForEachTile([&](Vector3Int cell, const Tile& tile, const Matrix4x4& cellMatrix) {
+        if (tile.sprite.empty()) return;
+        // The cell's matrix turns the tile about the cell centre.
+        Affine quad = toPixels * Affine::Translate(cell.x + 0.5f, cell.y + 0.5f) * Affine::From(cellMatrix) *
+                      Affine::Translate(-0.5f, -0.5f);
+        Placement p;
+        if (!Place(quad, view.clip, p)) return;
+        TextureRef tex = RenderAccess::Slot(renderer, tile.sprite).Resolve(tile.sprite, p.width, p.height);
+        if (tex && tex->sdl) DrawTexture(view.renderer, *tex, p, Multiply(tile.color, renderer.color()));
+    });
+}
+
+void DrawLine(const View& view, const LineRenderer& line) {
+    std::vector<Vector2> points;
+    for (Vector2 w : line.WorldPoints()) {
+        Vector2 p = view.toPixels.Apply(w);
+        if (points.empty() || Vector2::Distance(points.back(), p) > 0.01f) points.push_back(p);
+    }
+    if (points.size() < 2) return;
+    // Where along the line each point lies (0..1), for the width and colour blends.
+    std::vector<float> along(points.size(), 0);
+    float total = 0;
+    for (size_t i = 1; i < points.size(); ++i) along[i] = total += Vector2::Distance(points[i - 1], points[i]);
+    for (float& a : along) a /= total;
+
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    auto normal = [](Vector2 from, Vector2 to) {
+        Vector2 d = (to - from).Normalized();
+        return Vector2{-d.y, d.x};
+    };
+    for (size_t i = 0; i < points.size(); ++i) {
+        Vector2 n;
+        if (i == 0) n = normal(points[0], points[1]);
+        else if (i + 1 == points.size()) n = normal(points[i - 1], points[i]);
+        else {
+            // Mitred corner: the offset along the bisector keeps both edges parallel.
+            Vector2 n1 = normal(points[i - 1], points[i]), n2 = normal(points[i], points[i + 1]);
+            Vector2 m = (n1 + n2).Normalized();
+            float cosHalf = Vector2::Dot(m, n1);
+            n = m.SqrMagnitude() < 1e-6f ? n1 : m * (1.0f / std::max(cosHalf, 0.25f));
+        }
+        float halfWidth = (line.startWidth() + (line.endWidth() - line.startWidth()) * along[i]) * view.pixelsPerUnit / 2;
+        SDL_Color c = ToSdl(Color::Lerp(line.startColor(), line.endColor(), along[i]));
+        Vector2 left = points[i] + n * halfWidth, right = points[i] - n * halfWidth;
+        vertices.push_back({{left.x, left.y}, c, {0, 0}});
+        vertices.push_back({{right.x, right.y}, c, {0, 0}});
+        if (i > 0) {
+            int k = static_cast<int>(2 * i);
+            indices.insert(indices.end(), {k - 2, k - 1, k, k - 1, k + 1, k});
+        }
+    }
+    SDL_SetRenderDrawBlendMode(view.renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(view.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    ++S().drawCount;
+}
+
+void DrawCamera(SDL_Renderer* r, const Camera& cam, const std::vector<DrawItem>& items) {
+    const float screenH = static_cast<float>(Screen::height());
+    Rect px = cam.pixelRect();
+    Rect world = cam.WorldRect();
+    View view;
+    view.renderer = r;
+    view.pixelsPerUnit = cam.pixelsPerUnit();
+    float ppu = view.pixelsPerUnit;
+    // World x, y -> SDL pixels: the viewport's bottom-left corner shows the world rect's.
+    view.toPixels = {ppu, 0, 0, -ppu, px.x - world.x * ppu, screenH - px.y + world.y * ppu};
+    view.clip = {px.x, screenH - px.y - px.height, px.width, px.height};
+    SDL_Rect clip{static_cast<int>(std::lround(view.clip.x)), static_cast<int>(std::lround(view.clip.y)),
+                  static_cast<int>(std::lround(view.clip.w)), static_cast<int>(std::lround(view.clip.h))};
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_RenderSetClipRect(r, &clip);
+    if (cam.clearViewport()) {
+        SDL_Color bg = ToSdl(cam.backgroundColor());
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(r, &clip);
+    }
+    for (const DrawItem& item : items) {
+        switch (item.kind) {
+            case DrawKind::Sprite: DrawSprite(view, *static_cast<SpriteRenderer*>(item.component)); break;
+            case DrawKind::Tilemap: DrawTilemap(view, *static_cast<TilemapRenderer*>(item.component)); break;
+            case DrawKind::Line: DrawLine(view, *static_cast<LineRenderer*>(item.component)); break;
+            case DrawKind::Canvas: break;
+        }
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
+// ---- screen-space layer ----
+
+SDL_FRect ToSdlRect(const Rect& r) {
+    return {r.x, Screen::height() - r.y - r.height, r.width, r.height};
+}
+
+void DrawImage(SDL_Renderer* r, Image& image, const RectTransform& rt) {
+    Rect rect = rt.ScreenRect();
+    if (rect.width <= 0 || rect.height <= 0 || image.color().a <= 0) return;
+    if (image.sprite().empty()) {
+        SDL_Color c = ToSdl(image.color());
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        SDL_FRect dst = ToSdlRect(rect);
+        SDL_RenderFillRectF(r, &dst);
+        ++S().drawCount;
+        return;
+    }
+    if (image.preserveAspect()) {
+        Vector2 native = TextureCache::NativeSize(image.sprite());
+        if (native.x > 0 && native.y > 0) {
+            float scale = std::min(rect.width / native.x, rect.height / native.y);
+            Vector2 size{native.x * scale, native.y * scale};
+            rect = {rect.x + (rect.width - size.x) / 2, rect.y + (rect.height - size.y) / 2, size.x, size.y};
+        }
+    }
+    Placement p;
+    p.dst = ToSdlRect(rect);
+    p.width = rect.width;
+    p.height = rect.height;
+    TextureRef tex = RenderAccess::Slot(image).Resolve(image.sprite(), p.width, p.height);
+    if (tex && tex->sdl) DrawTexture(r, *tex, p, image.color());
+}
+
+void DrawRun(SDL_Renderer* r, const TextureRef& tex, float x, float y, Color c) {
+    if (!tex || !tex->sdl) return;
+    Placement p;
+    p.dst = {x, y, static_cast<float>(tex->width), static_cast<float>(tex->height)};
+    DrawTexture(r, *tex, p, c);
+}
+
+void DrawText(SDL_Renderer* r, const Text& text, const RectTransform& rt) {
+    if (text.text().empty()) return;
+    Canvas* canvas = rt.canvas();
+    float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    Rect rect = rt.ScreenRect();
+    FontKey key = text.FontAt(std::max(1, static_cast<int>(std::lround(text.fontSize() * scale))));
+    if (!FontCache::Font(key)) return;
+    int outline = text.hasOutline() ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale))) : 0;
+    const auto& lines = text.LinesFor(key, static_cast<int>(std::floor(rect.width)) - 2 * outline);
+    float lineSkip = FontCache::LineHeight(key) * text.lineSpacing();
+    float blockHeight = FontCache::FontHeight(key) + (lines.size() - 1) * lineSkip;
+    int align = static_cast<int>(text.alignment());
+    int column = align % 3, row = align / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+    SDL_FRect box = ToSdlRect(rect);
+    float top = row == 0 ? box.y : row == 1 ? box.y + (box.h - blockHeight) / 2 : box.y + box.h - blockHeight;
+    Vector2 shadow{text.shadowOffset().x * scale, -text.shadowOffset().y * scale};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TextRun* run = FontCache::Run(key, lines[i], outline);
+        if (!run) continue;
+        float left = column == 0 ? box.x : column == 1 ? box.x + (box.w - run->width) / 2 : box.x + box.w - run->width;
+        float y = std::round(top + i * lineSkip);
+        left = std::round(left);
+        // Shadow under the outline under the fill.
+        if (text.hasShadow()) {
+            if (run->outline) DrawRun(r, run->outline, left - run->outlinePx + shadow.x, y - run->outlinePx + shadow.y, text.shadowColor());
+            else DrawRun(r, run->fill, left + shadow.x, y + shadow.y, text.shadowColor());
+        }
+        if (run->outline) DrawRun(r, run->outline, left - run->outlinePx, y - run->outlinePx, text.outlineColor());
+        DrawRun(r, run->fill, left, y, text.color());
+    }
+}
+
+void DrawElement(SDL_Renderer* r, GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    if (auto* rt = object.GetComponent<RectTransform>()) {
+        for (const auto& c : object.components()) {
+            if (!c->enabled()) continue;
+            if (auto* image = dynamic_cast<Image*>(c.get())) DrawImage(r, *image, *rt);
+            else if (auto* text = dynamic_cast<Text*>(c.get())) DrawText(r, *text, *rt);
+        }
+    }
+    for (Transform* child : object.transform().children()) DrawElement(r, child->gameObject());
+}
+
+void DrawOverlay(SDL_Renderer* r) {
+    std::vector<std::string> lines = DebugOverlay::Lines();
+    int px = std::max(12, Screen::height() / 60);
+    FontKey key{"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", 0, px, false};
+    float lineSkip = static_cast<float>(FontCache::LineHeight(key));
+    float width = 0;
+    for (const auto& line : lines) width = std::max(width, static_cast<float>(FontCache::MeasureWidth(key, line)));
+    float pad = px * 0.5f;
+    SDL_FRect box{pad, pad, width + 2 * pad, lines.size() * lineSkip + 2 * pad};
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 170);
+    SDL_RenderFillRectF(r, &box);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (const TextRun* run = FontCache::Run(key, lines[i], 0))
+            DrawRun(r, run->fill, box.x + pad, box.y + pad + i * lineSkip, {0.85f, 1.0f, 0.85f, 1});
+}
+
+}  // namespace
+
+RenderSystem& RenderSystem::Instance() {
+    static RenderSystem system;
+    return system;
+}
+
+void RenderSystem::Install() {
+    if (S().installed) return;
+    Runtime::AddHook(&Instance());
+    S().installed = true;
+}
+
+void RenderSystem::Uninstall() {
+    if (!S().installed) return;
+    Runtime::RemoveHook(&Instance());
+    S().installed = false;
+}
+
+void RenderSystem::RegisterComponents() {
+    ComponentRegistry::Register<SpriteRenderer>();
+    ComponentRegistry::Register<LineRenderer>();
+    ComponentRegistry::Register<TilemapRenderer>();
+    ComponentRegistry::Register<Camera>();
+    ComponentRegistry::Register<Canvas>();
+    ComponentRegistry::Register<RectTransform>();
+    ComponentRegistry::Register<Image>();
+    ComponentRegistry::Register<Text>();
+}
+
+void RenderSystem::SetDrawEnabled(bool enabled) { S().drawEnabled = enabled; }
+bool RenderSystem::drawEnabled() { return S().drawEnabled; }
+int RenderSystem::lastDrawCount() { return S().drawCount; }
+
+void RenderSystem::DrawFrame() {
+    SDL_Renderer* r = Window::sdlRenderer();
+    if (!r) return;
+    auto start = Clock::now();
+    S().drawCount = 0;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(r, &w, &h) == 0) Screen::SetSize(w, h);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_Color bar = ToSdl(RenderSettings::BarColor());
+    SDL_SetRenderDrawColor(r, bar.r, bar.g, bar.b, 255);
+    SDL_RenderClear(r);
+
+    std::vector<DrawItem> items = RenderQueue::Sorted();
+    for (Camera* cam : Camera::allCameras()) DrawCamera(r, *cam, items);
+    for (Canvas* canvas : RenderQueue::RootCanvases()) DrawElement(r, canvas->gameObject());
+    if (DebugOverlay::visible()) DrawOverlay(r);
+    FontCache::EndFrame();
+
+    auto end = Clock::now();
+    double interval = S().lastDraw == Clock::time_point{} ? 0 : std::chrono::duration<double>(end - S().lastDraw).count();
+    DebugOverlay::NoteFrame(interval, std::chrono::duration<double>(end - start).count());
+    S().lastDraw = end;
+}
+
+void RenderSystem::Render() {
+    if (!S().drawEnabled || !Window::isOpen()) return;
+    DrawFrame();
+    SDL_RenderPresent(Window::sdlRenderer());
+}
+
+bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
+    SDL_Renderer* r = Window::sdlRenderer();
+    if (!r) {
+        Log::Error("render: screenshot ", file.string(), " not written: no window is open");
+        return false;
+    }
+    DrawFrame();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error("render: screenshot ", file.string(), " not written: ", SDL_GetError());
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    std::string why = ok ? "" : SDL_GetError();
+    if (ok) {
+        // The frame is opaque whatever the back buffer keeps in its alpha channel.
+        auto* px = static_cast<Uint8*>(surface->pixels);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) px[y * surface->pitch + x * 4 + 3] = 255;
+        std::error_code ec;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
+        if (!ok) why = IMG_GetError();
+    }
+    SDL_FreeSurface(surface);
+    if (!ok) Log::Error("render: screenshot ", file.string(), " not written: ", why);
+    return ok;
+}
+
+Color RenderSystem::ReadPixel(int x, int y) {
+    SDL_Renderer* r = Window::sdlRenderer();
+    if (!r || x < 0 || y < 0 || x >= Screen::width() || y >= Screen::height()) return Color::Clear();
+    SDL_Rect rect{x, Screen::height() - 1 - y, 1, 1};
+    Uint8 px[4] = {0, 0, 0, 0};
+    if (SDL_RenderReadPixels(r, &rect, SDL_PIXELFORMAT_RGBA32, px, 4) != 0) return Color::Clear();
+    return {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, 1};
+}
+
+}  // namespace hamroll

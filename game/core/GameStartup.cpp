@@ -1,0 +1,31 @@
+#include "game/core/GameStartup.h"
+
+#include "engine/core/Scene.h"
+#include "game/core/DontDestroy.h"
+#include "game/core/GameData.h"
+#include "game/core/GameInitializer.h"
+#include "game/data/FontLibrary.h"
+#include "game/data/TableManager.h"
+#include "game/save/SaveData.h"
+
+namespace hamroll {
+
+void GameStartup::CreatePersistentObjects() {
+    GameObject::Create("TableManager")->AddComponent<TableManager>();
+    GameObject::Create("GameData")->AddComponent<GameData>();
+    GameObject::Create("GameInitializer")->AddComponent<GameInitializer>();
+
+    // The font library asks the option file for the player's language (absent: device language).
+    FontLibrary::SetOptionLanguageSource([]() -> std::optional<StringLoader::LanguageSetting> {
+        GameData* data = GameData::Instance();
+        if (!data || !data->Save() || !data->Save()->IsOptionExists()) return std::nullopt;
+        return data->Save()->GetCurrentLanguage();
+    });
+    GameObject* root = GameObject::Create("DontDestroy");
+    root->AddComponent<DontDestroy>();
+    if (!root->IsDestroyPending()) GameObject::Create("FontLibrary", &root->transform())->AddComponent<FontLibrary>();
+}
+
+void GameStartup::RegisterInitializeScene() { SceneManager::Register(SceneName, [] { CreatePersistentObjects(); }); }
+
+}  // namespace hamroll

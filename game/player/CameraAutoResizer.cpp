@@ -1,0 +1,106 @@
+#include "game/player/CameraAutoResizer.h"
+
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Screen.h"
+
+namespace hamroll {
+
+namespace {
+void Place(RectTransform* bar, bool active, Vector2 anchorAndPivot, Vector2 size) {
+    if (!bar) return;
+    bar->gameObject().SetActive(active);
+    if (!active) return;
+    bar->SetAnchors(anchorAndPivot);
+    bar->SetPivot(anchorAndPivot);
+    bar->SetSizeDelta(size);
+    bar->SetAnchoredPosition({0, 0});
+}
+}  // namespace
+
+void CameraAutoResizer::SetLetterBoxes(RectTransform* left, RectTransform* right, RectTransform* up, RectTransform* down) {
+    left_ = left;
+    right_ = right;
+    up_ = up;
+    down_ = down;
+}
+
+Camera* CameraAutoResizer::camera() const {
+    if (auto* own = GetComponent<Camera>()) return own;
+    return Camera::main();
+}
+
+int CameraAutoResizer::DragThresholdForDpi(float dpi) {
+    return static_cast<int>(std::floor(dpi * 0.5f / 2.54f));
+}
+
+void CameraAutoResizer::RefreshDPI() {
+    // A platform that does not tell its dpi keeps the threshold it had; 0 would turn every
+    // touch into a drag.
+    if (Screen::dpi() > 0) dragThreshold_ = DragThresholdForDpi(Screen::dpi());
+}
+
+void CameraAutoResizer::Awake() {
+    RefreshDPI();
+    Fit();
+}
+
+void CameraAutoResizer::OnEnable() { StartSequence(RefitAtEndOfFrames()); }
+
+void CameraAutoResizer::Update() {
+    if (Screen::sizeChangeCount() != seenScreenChanges_) isRefresh_ = true;
+}
+
+Sequence CameraAutoResizer::RefitAtEndOfFrames() {
+    while (true) {
+        co_await WaitEndOfFrame();
+        if (!isRefresh_) continue;
+        RefreshDPI();
+        Fit();
+        isRefresh_ = false;
+    }
+}
+
+void CameraAutoResizer::Fit() {
+    seenScreenChanges_ = Screen::sizeChangeCount();
+    const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
+    float scaleX = 1, scaleY = 1;
+    if (RectTransform* root = uiRect_.Get())
+        if (Canvas* canvas = root->canvas()) scaleX = scaleY = canvas->scaleFactor();
+    screenWidth_ = width / scaleX;
+    screenHeight_ = height / scaleY;
+
+    float a = (width / height) / targetAspect_;
+    Rect viewport;
+    if (a < 1) {
+        // Narrower than the room: full width, bars above and below.
+        viewport = {0, (1 - a) / 2, 1, a};
+        maxWidth_ = width;
+        maxHeight_ = a * height;
+        Place(left_.Get(), false, {}, {});
+        Place(right_.Get(), false, {}, {});
+        Place(down_.Get(), true, {0.5f, 1}, {screenWidth_, viewport.y * screenHeight_});
+        Place(up_.Get(), true, {0.5f, 0}, {screenWidth_, viewport.y * screenHeight_});
+    } else {
+        // As wide or wider: full height, bars left and right.
+        float b = 1 / a;
+        viewport = {(1 - b) / 2, 0, b, 1};
+        maxWidth_ = b * width;
+        maxHeight_ = height;
+        Place(up_.Get(), false, {}, {});
+        Place(down_.Get(), false, {}, {});
+        Place(left_.Get(), true, {1, 0.5f}, {viewport.x * screenWidth_, screenHeight_});
+        Place(right_.Get(), true, {0, 0.5f}, {viewport.x * screenWidth_, screenHeight_});
+    }
+    if (Camera* cam = camera()) cam->SetRect(viewport);
+
+    roomLeft_ = (width - maxWidth_) / 2;
+    roomRight_ = width - roomLeft_;
+    roomBottom_ = (height - maxHeight_) / 2;
+    roomTop_ = height - roomBottom_;
+}
+
+}  // namespace hamroll

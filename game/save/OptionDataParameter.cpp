@@ -1,0 +1,63 @@
+#include "game/save/OptionDataParameter.h"
+
+#include <stdexcept>
+
+#include "game/save/RecordReader.h"
+
+namespace hamroll {
+
+OptionDataParameter::OptionDataParameter() { moveType = MoveType::Touch; }
+
+Json OptionDataParameter::ToJson() const {
+    Json j = Json::object();
+    j["BGMVolume"] = FloatJson(BGMVolume);
+    j["SEVolume"] = FloatJson(SEVolume);
+    j["language"] = static_cast<int>(language);
+    j["moveType"] = static_cast<int>(moveType);
+    return j;
+}
+
+std::optional<OptionDataParameter> OptionDataParameter::FromJson(const Json& json, const std::string& where,
+                                                                 std::string* error) {
+    OptionDataParameter r;
+    RecordReader in(json, where);
+    if (!in.IsObject()) {
+        if (error) *error = where + ": not a JSON object";
+        return std::nullopt;
+    }
+    int32_t language = static_cast<int32_t>(r.language);
+    int32_t moveType = static_cast<int32_t>(r.moveType);
+    in.Float("BGMVolume", r.BGMVolume);
+    in.Float("SEVolume", r.SEVolume);
+    in.Int("language", language);
+    in.Int("moveType", moveType);
+    if (!in.Ok()) {
+        if (error) *error = in.Error();
+        return std::nullopt;
+    }
+    r.language = static_cast<StringLoader::LanguageSetting>(language);
+    r.moveType = static_cast<MoveType>(moveType);
+    return r;
+}
+
+std::optional<OptionDataParameter> OptionDataParameter::FromText(const std::string& text, const std::string& where,
+                                                                 std::string* error) {
+    std::string why;
+    auto json = ParseJson(text, &why);
+    if (!json) {
+        if (error) *error = where + ": not JSON (" + why + ")";
+        return std::nullopt;
+    }
+    return FromJson(*json, where, error);
+}
+
+void to_json(Json& json, const OptionDataParameter& record) { json = record.ToJson(); }
+
+void from_json(const Json& json, OptionDataParameter& record) {
+    std::string error;
+    auto read = OptionDataParameter::FromJson(json, "record", &error);
+    if (!read) throw std::invalid_argument(error);
+    record = *read;
+}
+
+}  // namespace hamroll

@@ -1,0 +1,70 @@
+// Screenshots: the drawn frame as a PNG of the window's size, bars included.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace hamroll {
+namespace {
+
+class ScreenshotTest : public test::RenderTest {};
+
+Color PngPixel(SDL_Surface* s, int x, int yFromTop) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* px = static_cast<const Uint8*>(rgba->pixels) + yFromTop * rgba->pitch + x * 4;
+    Color c{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
+    SDL_FreeSurface(rgba);
+    return c;
+}
+
+TEST_F(ScreenshotTest, WritesTheFrameWithItsBarsAsPng) {
+    Window::Close();
+    OpenWindow(960, 720);  // 4:3: the room's viewport is 405 px wide in the middle
+    Camera* cam = RoomCamera({0.2f, 0.6f, 0.9f, 1});
+    cam->SetRect({(1 - 0.421875f) / 2, 0, 0.421875f, 1});
+    auto file = assets_.path() / "shots" / "frame.png";
+    ASSERT_TRUE(RenderSystem::SaveScreenshot(file));
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 960);
+    EXPECT_EQ(png->h, 720);
+    EXPECT_COLOR(PngPixel(png, 480, 360), Color(0.2f, 0.6f, 0.9f, 1));
+    EXPECT_COLOR(PngPixel(png, 10, 360), RenderSettings::BarColor());
+    EXPECT_COLOR(PngPixel(png, 950, 10), RenderSettings::BarColor());
+    EXPECT_FLOAT_EQ(PngPixel(png, 10, 10).a, 1.0f) << "screenshots are opaque";
+    SDL_FreeSurface(png);
+}
+
+TEST_F(ScreenshotTest, AnUnwritablePlaceIsReportedNotThrown) {
+    LogCapture log;
+    EXPECT_FALSE(RenderSystem::SaveScreenshot(assets_.path()));  // a folder, not a file
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(assets_.path().string()));
+    Window::Close();
+    EXPECT_FALSE(RenderSystem::SaveScreenshot(assets_.path() / "x.png"));
+    EXPECT_TRUE(log.Contains("no window"));
+}
+
+TEST_F(ScreenshotTest, ResizingTheWindowResizesTheScreen) {
+    unsigned before = Screen::sizeChangeCount();
+    Window::SetSize(600, 800);
+    RenderSystem::DrawFrame();
+    EXPECT_EQ(Screen::width(), 600);
+    EXPECT_EQ(Screen::height(), 800);
+    EXPECT_GT(Screen::sizeChangeCount(), before);
+    auto file = assets_.path() / "resized.png";
+    ASSERT_TRUE(RenderSystem::SaveScreenshot(file));
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 600);
+    EXPECT_EQ(png->h, 800);
+    SDL_FreeSurface(png);
+}
+
+}  // namespace
+}  // namespace hamroll

@@ -1,0 +1,101 @@
+// Sprite textures are shared while in use, rasterised per size bucket, and released once
+// nothing holds them; missing and broken pictures are reported once and draw nothing.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace hamroll {
+namespace {
+
+using TextureCacheTest = test::RenderTest;
+
+SpriteRenderer* AddSprite(const std::string& sprite, Vector2 position, Vector2 size = {1, 1}) {
+    GameObject* go = GameObject::Create(sprite);
+    go->transform().SetPosition(position);
+    auto* s = go->AddComponent<SpriteRenderer>();
+    s->SetSprite(sprite);
+    s->SetSize(size);
+    return s;
+}
+
+TEST_F(TextureCacheTest, SpritesShareTexturesUntilNothingHoldsThem) {
+    RoomCamera();
+    std::string red = SolidSvg("red", "#ff0000");
+    SpriteRenderer* a = AddSprite(red, {3, 3});
+    SpriteRenderer* b = AddSprite(red, {6, 3});
+    RenderSystem::DrawFrame();
+    EXPECT_EQ(TextureCache::Count(), 1u) << "same picture, same size: one texture";
+    // Four times as large falls in another size bucket: a second raster.
+    SpriteRenderer* big = AddSprite(red, {9, 9}, {4, 4});
+    RenderSystem::DrawFrame();
+    EXPECT_EQ(TextureCache::Count(), 2u);
+    // A small squash stays in the bucket.
+    a->transform().SetLocalScale({1.05f, 0.95f, 1});
+    RenderSystem::DrawFrame();
+    EXPECT_EQ(TextureCache::Count(), 2u);
+
+    GameObject::Destroy(&big->gameObject());
+    GameObject::Destroy(&a->gameObject());
+    Runtime::Step();
+    Resources::ReleaseUnused();
+    EXPECT_EQ(TextureCache::Count(), 1u) << "b still holds the small raster";
+    GameObject::Destroy(&b->gameObject());
+    Runtime::Step();
+    Resources::ReleaseUnused();
+    EXPECT_EQ(TextureCache::Count(), 0u);
+}
+
+TEST_F(TextureCacheTest, BucketsCoverTheRequestInFewSteps) {
+    int previous = 0, distinct = 0;
+    for (float px = 1; px <= 4096; px += 0.5f) {
+        int b = TextureCache::BucketSize(px);
+        EXPECT_GE(b, px);
+        EXPECT_LE(b, std::max(8.0f, px * 1.2f + 1)) << px;
+        EXPECT_GE(b, previous);
+        if (b != previous) ++distinct;
+        previous = b;
+    }
+    EXPECT_LE(distinct, 40) << "few rasters between 8 and 4096 pixels";
+    EXPECT_EQ(TextureCache::BucketSize(100000), 4096);
+}
+
+TEST_F(TextureCacheTest, MissingAndBrokenPicturesAreReportedOnceAndDrawNothing) {
+    Camera* cam = RoomCamera();
+    assets_.Write("broken.svg", "<svg this is not");
+    assets_.Write("truncated.png", "\x89PNG\r\n");
+    Resources::SetRoot(assets_.path());
+    LogCapture log;
+    AddSprite("nowhere/missing", {3, 3});
+    AddSprite("broken", {6, 3});
+    AddSprite("truncated", {9, 3});
+    RenderSystem::DrawFrame();
+    RenderSystem::DrawFrame();
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+    EXPECT_TRUE(log.Contains("nowhere/missing"));
+    EXPECT_TRUE(log.Contains("broken.svg"));
+    EXPECT_TRUE(log.Contains("truncated.png"));
+    EXPECT_COLOR(PixelAtWorld(*cam, {3, 3}), Color::Black());
+    EXPECT_EQ(TextureCache::Count(), 0u);
+}
+
+TEST_F(TextureCacheTest, PngPicturesLoadAndKeepTheirPixelSize) {
+    Camera* cam = RoomCamera();
+    // A PNG written by the renderer itself: a screenshot of a green frame.
+    cam->SetBackgroundColor(Color::Green());
+    ASSERT_TRUE(RenderSystem::SaveScreenshot(assets_.path() / "shot.png"));
+    Resources::SetRoot(assets_.path());
+    EXPECT_EQ(TextureCache::NativeSize("shot"), Vector2(540, 960));
+    cam->SetBackgroundColor(Color::Black());
+    AddSprite("shot", {9, 16}, {2, 2});
+    RenderSystem::DrawFrame();
+    EXPECT_COLOR(PixelAtWorld(*cam, {9, 16}), Color::Green());
+    EXPECT_EQ(TextureCache::Count(), 1u);
+}
+
+}  // namespace
+}  // namespace hamroll

@@ -1,0 +1,71 @@
+// hamroll-save against the game's own reader and writer.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "game/save/SaveData.h"
+#include "tests/support/TestSupport.h"
+
+namespace hamroll {
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    std::string out;
+};
+
+ToolRun Tool(const std::string& args) {
+    std::string command = std::string(HAMROLL_SAVE_TOOL) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ToolRun run{-1, ""};
+    if (!pipe) return run;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class SaveToolTest : public test::RuntimeTest {};
+
+TEST_F(SaveToolTest, EncodedFilesAreReadByTheGameAndDecodeBack) {
+    auto json = data_.Write("edited.json", "{ \"Coin\": 4242,\n  \"Seed\": 3 }\n");
+    ToolRun encoded = Tool("encode " + json.string());
+    ASSERT_EQ(encoded.exitCode, 0) << encoded.out;
+    data_.Write("game.sav", encoded.out);
+
+    SaveData save;
+    ASSERT_TRUE(save.Load());
+    EXPECT_EQ(save.GetCoin(), 4242);
+    EXPECT_EQ(save.GetSeed(), 3);
+
+    ASSERT_TRUE(save.Save());
+    ToolRun decoded = Tool("decode " + (data_ / "game.sav").string());
+    ASSERT_EQ(decoded.exitCode, 0) << decoded.out;
+    EXPECT_EQ(decoded.out, DumpJson(save.data.ToJson()) + "\n");
+}
+
+TEST_F(SaveToolTest, BadInputIsReportedWithTheFile) {
+    auto junk = data_.Write("junk.sav", "not a save");
+    auto notJson = data_.Write("broken.json", "{\"Coin\":");
+    struct Case { std::string args, mentions; int exitCode; };
+    const Case cases[] = {
+        {"decode " + junk.string(), "junk.sav", 1},
+        {"encode " + notJson.string(), "broken.json", 1},
+        {"decode " + (data_ / "missing.sav").string(), "missing.sav", 1},
+        {"frobnicate x", "usage", 2},
+        {"", "usage", 2},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = Tool(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args;
+        EXPECT_NE(run.out.find(c.mentions), std::string::npos) << c.args << ": " << run.out;
+    }
+}
+
+}  // namespace
+}  // namespace hamroll
