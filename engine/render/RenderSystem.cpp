@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -34,6 +36,14 @@ struct RenderAccess {
     static TextureSlot& Slot(SpriteRenderer& s) { return s.texture_; }
     static TextureSlot& Slot(Image& i) { return i.texture_; }
     static TextureSlot& Slot(TilemapRenderer& t, const std::string& sprite) { return t.textures_[sprite]; }
+    // After the map changed, let go of the pictures no tile shows any more.
+    static void PruneSlots(TilemapRenderer& t, const Tilemap& map) {
+        if (t.seenChange_ == map.changeCount()) return;
+        t.seenChange_ = map.changeCount();
+        std::set<std::string> used;
+        map.ForEachTile([&](Vector3Int, const Tile& tile, const Matrix4x4&) { used.insert(tile.sprite); });
+        std::erase_if(t.textures_, [&](const auto& entry) { return !used.count(entry.first); });
+    }
 };
 
 namespace {
@@ -41,6 +51,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct State {
+    unsigned seenScreenChanges = 0;
     bool installed = false;
     bool drawEnabled = true;
     int drawCount = 0;
@@ -146,6 +157,7 @@ void DrawSprite(const View& view, SpriteRenderer& sprite) {
 void DrawTilemap(const View& view, TilemapRenderer& renderer) {
     auto* map = renderer.GetComponent<Tilemap>();
     if (!map || renderer.color().a <= 0) return;
+    RenderAccess::PruneSlots(renderer, *map);
     Affine toPixels = view.toPixels * Affine::From(map->transform().localToWorldMatrix());
     map->ForEachTile([&](Vector3Int cell, const Tile& tile, const Matrix4x4& cellMatrix) {
         if (tile.sprite.empty()) return;
@@ -390,6 +402,12 @@ void RenderSystem::DrawFrame() {
     for (Canvas* canvas : RenderQueue::RootCanvases()) DrawElement(r, canvas->gameObject());
     if (DebugOverlay::visible()) DrawOverlay(r);
     FontCache::EndFrame();
+    // A resize re-rasterises every SVG at its new size; the old rasters go at once rather
+    // than piling up while the player drags the window edge.
+    if (S().seenScreenChanges != Screen::sizeChangeCount()) {
+        S().seenScreenChanges = Screen::sizeChangeCount();
+        TextureCache::ReleaseUnused();
+    }
 
     auto end = Clock::now();
     double interval = S().lastDraw == Clock::time_point{} ? 0 : std::chrono::duration<double>(end - S().lastDraw).count();

@@ -3,6 +3,7 @@
 // cell's matrix about the cell centre (flips, quarter turns), tinted by the tile's colour and
 // this renderer's colour. The whole map sorts as one item (sorting layer, order, z); tiles
 // inside it draw in the map's cell order.
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -35,6 +36,7 @@ private:
     std::string sortingLayer_ = "Default";
     int sortingOrder_ = 0;
     std::map<std::string, TextureSlot> textures_;  // by tile sprite
+    std::uint64_t seenChange_ = ~std::uint64_t{0};  // the map's change count the slots match
 };
 
 }  // namespace hamroll

@@ -40,12 +40,14 @@ LocalDateTime ParseStamp(const std::string& text) {
     return t;
 }
 
-fs::path DataFile(const fs::path& folder, int64_t revision) {
-    return folder / ("r" + std::to_string(revision) + ".data");
+fs::path CopyPath(const fs::path& folder, int64_t revision, const char* extension) {
+    std::string name = std::to_string(revision);
+    name.insert(0, 1, 'r');
+    name.append(extension);
+    return folder / name;
 }
-fs::path MetaFile(const fs::path& folder, int64_t revision) {
-    return folder / ("r" + std::to_string(revision) + ".json");
-}
+fs::path DataFile(const fs::path& folder, int64_t revision) { return CopyPath(folder, revision, ".data"); }
+fs::path MetaFile(const fs::path& folder, int64_t revision) { return CopyPath(folder, revision, ".json"); }
 
 // Every complete copy of a saved game (its description file written last), oldest first.
 std::vector<Copy> ReadCopies(const fs::path& folder, const std::string& filename) {

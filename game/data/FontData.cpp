@@ -99,12 +99,12 @@ void ReadPreset(const Json& preset, const std::string& where, std::vector<FontSt
         list = &*loaded;
     }
     if (!list->is_array()) {
-        Log::Error(source, " at /FontMaterialPreset: is not a list of styles");
+        Log::Error(source, preset.is_string() ? "" : " at /FontMaterialPreset", ": is not a list of styles");
         return;
     }
     for (size_t i = 0; i < list->size(); ++i) {
         const Json& item = (*list)[i];
-        const std::string at = "/FontMaterialPreset/" + std::to_string(i);
+        const std::string at = (preset.is_string() ? "/" : "/FontMaterialPreset/") + std::to_string(i);
         if (!item.is_object()) {
             Log::Error(source, " at ", at, ": is not an object; style skipped");
             continue;
@@ -120,14 +120,15 @@ void ReadPreset(const Json& preset, const std::string& where, std::vector<FontSt
     }
 }
 
-// The face used when a font set names no usable file: any font of the search folders.
-FontFace AnyFace(const std::string& where, const std::string& wanted) {
+// The face used when a font set names no usable file: any font of the search folders. Logs
+// the one line that reports the problem.
+FontFace AnyFace(const std::string& where, const std::string& problem) {
     FontFace face;
     if (auto any = FontData::AnyFontFile()) {
         face.path = any->string();
-        Log::Error(where, ": font ", wanted, " not found in the font folders; using ", face.path);
+        Log::Error(where, ": ", problem, "; using ", face.path);
     } else {
-        Log::Error(where, ": font ", wanted, " not found and no font file in the font folders; using the default face");
+        Log::Error(where, ": ", problem, "; no font file in the font folders either, using the default face");
     }
     return face;
 }
@@ -144,7 +145,7 @@ FontData FontData::Load(const std::string& resource, StringLoader::LanguageSetti
     auto text = Resources::TryLoadText(resource);
     if (!text) {
         FontData data;
-        data.FontAsset = AnyFace(resource, "set (file missing)");
+        data.FontAsset = AnyFace(resource, "font set not found");
         return data;
     }
     return FromText(*text, resource, language);
@@ -156,7 +157,7 @@ FontData FontData::FromText(const std::string& text, const std::string& where, S
     } catch (const std::exception& e) {
         // A member of an unexpected type; the set is unusable as written.
         FontData data;
-        data.FontAsset = AnyFace(where, std::string("set (") + e.what() + ")");
+        data.FontAsset = AnyFace(where, e.what());
         return data;
     }
 }
@@ -166,12 +167,12 @@ FontData FontData::Parse(const std::string& text, const std::string& where, Stri
     std::string error;
     auto json = ParseJson(text, &error);
     if (!json || !json->is_object()) {
-        data.FontAsset = AnyFace(where, "set (" + (json ? std::string("not a JSON object") : error) + ")");
+        data.FontAsset = AnyFace(where, json ? std::string("not a JSON object") : error);
         return data;
     }
     if (int version = json->value("version", 0); version > kVersion) {
-        data.FontAsset = AnyFace(where, "set (format version " + std::to_string(version) + " is newer than " +
-                                            std::to_string(kVersion) + ")");
+        data.FontAsset = AnyFace(where, "format version " + std::to_string(version) + " is newer than " +
+                                            std::to_string(kVersion) + " (this game's)");
         return data;
     }
 
@@ -202,7 +203,9 @@ FontData FontData::Parse(const std::string& text, const std::string& where, Stri
             break;
         }
     }
-    if (!found) data.FontAsset = AnyFace(where, wanted.empty() ? std::string("(none listed at /FontAsset/faces)") : wanted);
+    if (!found)
+        data.FontAsset = AnyFace(where, wanted.empty() ? std::string("no font files listed at /FontAsset/faces")
+                                                       : "none of the fonts " + wanted + " found in the font folders");
 
     if (auto preset = json->find("FontMaterialPreset"); preset != json->end()) ReadPreset(*preset, where, data.FontMaterialPreset);
     return data;

@@ -1,6 +1,7 @@
 #include "game/map/MapData.h"
 
 #include "engine/core/Log.h"
+#include "game/map/FlagText.h"
 
 namespace hamroll {
 
@@ -137,37 +138,36 @@ std::optional<MapData> MapData::Parse(const std::string& text, const std::string
     return data;
 }
 
-Json MapData::ToJson() const {
-    auto vec2 = [](Vector2 v) { return Json{{"x", v.x}, {"y", v.y}}; };
-    Json out = Json::object();
-    out["WorldIndex"] = WorldIndex;
-    out["StageIndex"] = StageIndex;
-    out["MapIndex"] = MapIndex;
-    out["StartingPoint"] = vec2(StartingPoint);
-    Json tileList = Json::array();
-    for (const WorldTile& t : tiles) {
+std::string MapData::ToText() const {
+    // Floats are written in their shortest form ("0.1", not "0.10000000149011612").
+    auto number = [](float v) { return Json(std::stod(FlagText::FormatFloat(v))); };
+    auto vec2 = [&](Vector2 v) { return Json{{"x", number(v.x)}, {"y", number(v.y)}}; };
+    std::string out = "{\"WorldIndex\":" + std::to_string(WorldIndex) + ",\"StageIndex\":" + std::to_string(StageIndex) +
+                      ",\"MapIndex\":" + std::to_string(MapIndex) + ",\"StartingPoint\":" + DumpJson(vec2(StartingPoint)) +
+                      ",\n\"tiles\":[";
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const WorldTile& t = tiles[i];
         Json item = Json::object();
         item["LocalPlace"] = Json{{"x", t.LocalPlace.x}, {"y", t.LocalPlace.y}, {"z", t.LocalPlace.z}};
-        item["WorldLocation"] = Json{{"x", t.WorldLocation.x}, {"y", t.WorldLocation.y}, {"z", t.WorldLocation.z}};
-        item["Matrix"] = MatrixToJson(t.Matrix);
+        if (!(t.Matrix == Matrix4x4::Zero())) item["Matrix"] = MatrixToJson(t.Matrix);
         item["TileName"] = t.TileName;
         item["TileLayerIndex"] = t.TileLayerIndex;
-        item["Name"] = t.Name;
-        tileList.push_back(std::move(item));
+        out += (i ? ",\n" : "\n") + DumpJson(item);
     }
-    out["tiles"] = std::move(tileList);
-    Json objectList = Json::array();
-    for (const ObjectInfo& o : Objects) {
+    out += "\n],\n\"Objects\":[";
+    for (size_t i = 0; i < Objects.size(); ++i) {
+        const ObjectInfo& o = Objects[i];
         Json item = Json::object();
         item["layerIndex"] = o.layerIndex;
         item["name"] = o.name;
         item["flag"] = o.flag;
         item["position"] = vec2(o.position);
-        item["rotation"] = Json{{"x", o.rotation.x}, {"y", o.rotation.y}, {"z", o.rotation.z}, {"w", o.rotation.w}};
+        item["rotation"] = Json{{"x", number(o.rotation.x)}, {"y", number(o.rotation.y)}, {"z", number(o.rotation.z)},
+                                {"w", number(o.rotation.w)}};
         item["scale"] = vec2(o.scale);
-        objectList.push_back(std::move(item));
+        out += (i ? ",\n" : "\n") + DumpJson(item);
     }
-    out["Objects"] = std::move(objectList);
+    out += "\n]}\n";
     return out;
 }
 

@@ -48,8 +48,10 @@ struct MapData {
     // Reads a map text. `where` names the resource in the log line. On broken JSON or a member
     // of the wrong type, logs one error line and returns nullopt.
     static std::optional<MapData> Parse(const std::string& text, const std::string& where);
-    // The map text of this record, members in declaration order.
-    Json ToJson() const;
+    // The map text of this record: compact, one tile or object per line, members in
+    // declaration order. Members the game does not read (WorldLocation, Name) and a default
+    // (all-zero) Matrix are left out; they read back as their defaults.
+    std::string ToText() const;
 };
 
 // Matrix member names of a map text: "e00".."e33", row then column.

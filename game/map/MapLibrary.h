@@ -53,8 +53,8 @@ public:
     // The adventure run: acts 1..3 and the extra maps (stage 5) shuffled, the boss map last;
     // the break map kept aside.
     void LoadAllStage(int world);
-    // Hands out the next map; false (data and index untouched) when none is left or its text
-    // is broken.
+    // Hands out the next map and counts it; false (data and index untouched) when none is left.
+    // Map texts are checked when a stage is loaded: a broken one is logged once and left out.
     bool GetNextLevelData(MapData& data);
     // The map at a 0-based index without moving the index (cutscene backdrops).
     bool GetNextLevelData(MapData& data, int mapindex);
@@ -70,7 +70,6 @@ public:
 
     int CurrentLevelIndex() const { return currentLevelIndex; }
     int MapCount() const { return static_cast<int>(LevelList.size()); }
-    const std::vector<std::string>& Levels() const { return LevelList; }
     const std::vector<ObjectLibraryContent>& ObjectSet() const { return objectSet_; }
     int TileCount() const { return static_cast<int>(tileDatas.size()); }
 

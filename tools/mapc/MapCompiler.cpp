@@ -35,9 +35,6 @@ std::vector<std::string> FieldTexts(const std::string& value) {
     return out;
 }
 
-// A float as a JSON number written in its shortest form ("0.1", not "0.10000000149011612").
-Json Number(float v) { return Json(std::stod(FlagText::FormatFloat(v))); }
-
 std::string FieldList(const FlagLayout& layout) {
     std::string out;
     for (const FlagLayout::Field& f : layout.fields) out += (out.empty() ? "" : ", ") + std::string(f.name);
@@ -438,37 +435,6 @@ void MapCompiler::FinishMap(MapState& map, std::vector<Output>& out) {
     result.line = map.line;
     result.data = std::move(data);
     out.push_back(std::move(result));
-}
-
-std::string MapCompiler::Write(const MapData& map) {
-    auto vec2 = [](Vector2 v) { return Json{{"x", Number(v.x)}, {"y", Number(v.y)}}; };
-    std::string out = "{\"WorldIndex\":" + std::to_string(map.WorldIndex) + ",\"StageIndex\":" +
-                      std::to_string(map.StageIndex) + ",\"MapIndex\":" + std::to_string(map.MapIndex) +
-                      ",\"StartingPoint\":" + DumpJson(vec2(map.StartingPoint)) + ",\n\"tiles\":[";
-    for (size_t i = 0; i < map.tiles.size(); ++i) {
-        const WorldTile& t = map.tiles[i];
-        Json item = Json::object();
-        item["LocalPlace"] = Json{{"x", t.LocalPlace.x}, {"y", t.LocalPlace.y}, {"z", t.LocalPlace.z}};
-        if (!(t.Matrix == Matrix4x4::Zero())) item["Matrix"] = MatrixToJson(t.Matrix);
-        item["TileName"] = t.TileName;
-        item["TileLayerIndex"] = t.TileLayerIndex;
-        out += (i ? ",\n" : "\n") + DumpJson(item);
-    }
-    out += "\n],\n\"Objects\":[";
-    for (size_t i = 0; i < map.Objects.size(); ++i) {
-        const ObjectInfo& o = map.Objects[i];
-        Json item = Json::object();
-        item["layerIndex"] = o.layerIndex;
-        item["name"] = o.name;
-        item["flag"] = o.flag;
-        item["position"] = vec2(o.position);
-        item["rotation"] = Json{{"x", Number(o.rotation.x)}, {"y", Number(o.rotation.y)}, {"z", Number(o.rotation.z)},
-                                {"w", Number(o.rotation.w)}};
-        item["scale"] = vec2(o.scale);
-        out += (i ? ",\n" : "\n") + DumpJson(item);
-    }
-    out += "\n]}\n";
-    return out;
 }
 
 }  // namespace hamroll

@@ -4,6 +4,7 @@
 // beside it, extra objects at free positions and the ball's start. The format is described in
 // docs/maps.md. Every object's flag text is written the way its component's GetData writes it
 // (FlagLayout), starting from the catalogue's EditorFlags and the values the source gives.
+// The map texts themselves are written by MapData::ToText.
 #include <map>
 #include <string>
 #include <vector>
@@ -39,10 +40,6 @@ public:
 
     const std::vector<Diagnostic>& Diagnostics() const { return diagnostics_; }
     bool Ok() const { return diagnostics_.empty(); }
-
-    // The committed text of a map: compact, one tile or object per line, members the game
-    // does not read (WorldLocation, Name, a default Matrix) left out.
-    static std::string Write(const MapData& map);
 
 private:
     struct ObjectDef {

@@ -106,7 +106,7 @@ std::vector<std::string> MapSourceTree::Differences(const fs::path& assets, cons
         written.insert(map.resource);
         std::optional<std::string> committed = ReadFile(assets / (map.resource + ".json"));
         if (!committed) out.push_back("missing: " + map.resource);
-        else if (*committed != MapCompiler::Write(map.data)) out.push_back("out of date: " + map.resource);
+        else if (*committed != map.data.ToText()) out.push_back("out of date: " + map.resource);
     }
     if (all)
         for (const std::string& file : MapFiles(assets))
@@ -120,7 +120,7 @@ std::vector<std::string> MapSourceTree::Write(const fs::path& assets, const Resu
     for (const MapCompiler::Output& map : result.maps) {
         written.insert(map.resource);
         fs::path file = assets / (map.resource + ".json");
-        std::string text = MapCompiler::Write(map.data);
+        std::string text = map.data.ToText();
         if (ReadFile(file) == text) continue;
         fs::create_directories(file.parent_path());
         // Write beside the file and move it over, so a failed write leaves the old map whole.

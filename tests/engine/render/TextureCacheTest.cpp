@@ -7,6 +7,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TilemapRenderer.h"
+#include "engine/tilemap/Tilemap.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace hamroll {
@@ -48,6 +50,23 @@ TEST_F(TextureCacheTest, SpritesShareTexturesUntilNothingHoldsThem) {
     Runtime::Step();
     Resources::ReleaseUnused();
     EXPECT_EQ(TextureCache::Count(), 0u);
+}
+
+TEST_F(TextureCacheTest, TileMapsLetGoOfPicturesNoTileShows) {
+    RoomCamera();
+    static Tile red, blue;
+    red.sprite = SolidSvg("red", "#ff0000");
+    blue.sprite = SolidSvg("blue", "#0000ff");
+    GameObject* go = GameObject::Create("map");
+    auto* map = go->AddComponent<Tilemap>();
+    go->AddComponent<TilemapRenderer>();
+    for (int x = 0; x < 5; ++x) map->SetTile({x, 0, 0}, &red);
+    RenderSystem::DrawFrame();
+    EXPECT_EQ(TextureCache::Count(), 1u) << "five tiles, one picture";
+    for (int x = 0; x < 5; ++x) map->SetTile({x, 0, 0}, &blue);
+    RenderSystem::DrawFrame();
+    Resources::ReleaseUnused();
+    EXPECT_EQ(TextureCache::Count(), 1u) << "only the blue raster is still held";
 }
 
 TEST_F(TextureCacheTest, BucketsCoverTheRequestInFewSteps) {

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/LocalGameServicesClient.h"
+#include "engine/services/ServiceCallbacks.h"
 #include "game/core/GameData.h"
 #include "game/core/GameInitializer.h"
 #include "tests/support/TestSupport.h"
@@ -75,6 +76,26 @@ TEST_F(GameInitializerTest, FrameRateAndSingleInstance) {
     (void)second;
     Runtime::Reset();
     EXPECT_EQ(GameInitializer::singleton(), nullptr);
+}
+
+TEST_F(GameInitializerTest, LocalAccountKeepsAchievementsAndBestScores) {
+    std::vector<bool> answers;
+    auto record = [&](bool ok) { answers.push_back(ok); };
+    client_->ReportProgress("first_travel", 100, record);  // not signed in yet
+    client_->AuthenticateLocalUser(nullptr);
+    client_->ReportProgress("first_travel", 100, record);
+    client_->ReportProgress("half_way", 50, record);        // progress below 100 unlocks nothing
+    client_->ReportScore(1200, "adventure_level", record);
+    client_->ReportScore(900, "adventure_level", record);
+    EXPECT_TRUE(answers.empty());  // answers come later, never inside the call
+    ServiceCallbacks::RunPending();
+    EXPECT_EQ(answers, (std::vector<bool>{false, true, true, true, true}));
+
+    // A new client on the same folder (the next launch) sees the same account.
+    LocalGameServicesClient nextLaunch;
+    EXPECT_EQ(nextLaunch.UnlockedAchievements(), std::set<std::string>{"first_travel"});
+    EXPECT_EQ(nextLaunch.BestScore("adventure_level"), 1200);
+    EXPECT_EQ(nextLaunch.BestScore("other"), std::nullopt);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -27,8 +26,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::regex kKeyShape("(S|UI)_[A-Z0-9_]*[A-Z0-9]");
-const std::regex kFragmentShape("(S|UI)_[A-Z0-9_{}]*");
+// "S_" or "UI_", then capitals, digits and underscores (and, in a fragment, "{0}" holes).
+bool HasKeyShape(const std::string& s, bool fragment) {
+    size_t start = s.rfind("S_", 0) == 0 ? 2 : s.rfind("UI_", 0) == 0 ? 3 : 0;
+    if (start == 0) return false;
+    for (size_t i = start; i < s.size(); ++i) {
+        const char c = s[i];
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || (fragment && (c == '{' || c == '}'));
+        if (!ok) return false;
+    }
+    return fragment || (s.size() > start && s.back() != '_');
+}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -180,9 +188,9 @@ TEST(StringKeyCoverage, EveryKeyHasATextInEveryLanguage) {
 
     auto consider = [&](const std::string& literal, const std::string& where) {
         if (kNotKeys.count(literal)) return;
-        if (std::regex_match(literal, kKeyShape)) {
+        if (HasKeyShape(literal, false)) {
             addKey(literal, where);
-        } else if (std::regex_match(literal, kFragmentShape) && literal.size() > 3) {
+        } else if (HasKeyShape(literal, true) && literal.size() > 3) {
             bool listed = std::any_of(std::begin(kFormedPatterns), std::end(kFormedPatterns),
                                       [&](const FormedPattern& p) { return literal == p.fragment; });
             if (!listed) unknownFragments.push_back("\"" + literal + "\" in " + where);

@@ -1,5 +1,7 @@
 #include "game/map/MapLibrary.h"
 
+#include "game/map/WorldLook.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -171,7 +173,7 @@ TEST_F(MapLibraryTest, MapTextRoundTripsAndMissingMembersKeepDefaults) {
     info.scale = {2, 1};
     map.Objects.push_back(info);
 
-    std::optional<MapData> back = MapData::Parse(DumpJson(map.ToJson()), "round trip");
+    std::optional<MapData> back = MapData::Parse(map.ToText(), "round trip");
     ASSERT_TRUE(back);
     EXPECT_EQ(back->StartingPoint, map.StartingPoint);
     ASSERT_EQ(back->tiles.size(), 1u);
@@ -237,6 +239,30 @@ TEST_F(MapLibraryTest, MissingCataloguesLeaveAnEmptyLibrary) {
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
     EXPECT_EQ(lib.TileCount(), 0);
     EXPECT_TRUE(lib.ObjectSet().empty());
+}
+
+// The shipped catalogues: every world has its palette and look, and every picture they name
+// exists.
+TEST(MapLibraryAssets, EveryWorldHasItsTilesAndLook) {
+    Resources::SetRoot(test::AssetsDir());
+    LogCapture log;
+    MapLibrary lib;
+    WorldLook look;
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    for (int world = 1; world <= 10; ++world) {
+        SCOPED_TRACE(world);
+        std::string w = "W" + std::to_string(world) + "_";
+        for (const char* kind : {"Ground", "Ground_T", "Ground_TBLR", "Floor_S", "Block", "DecoBackA", "DecoFrontB"}) {
+            const Tile* tile = lib.GetTile(w + kind);
+            ASSERT_NE(tile, nullptr) << w + kind;
+            EXPECT_TRUE(Resources::Find(tile->sprite, {".svg"})) << tile->sprite;
+        }
+        EXPECT_EQ(lib.GetTile(w + "Floor_M")->colliderType, Tile::ColliderType::None);
+        EXPECT_EQ(lib.GetTile(w + "Ground_TL")->colliderType, Tile::ColliderType::Grid);
+        EXPECT_TRUE(Resources::Find(look.GetBackground(world), {".svg"})) << look.GetBackground(world);
+        EXPECT_GT(look.GetLightColor(world).a, 0);
+    }
+    EXPECT_TRUE(look.GetBackground(11).empty());
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(MapCompilerTest, CompilesGridObjectsAndFlagsAndReadsBack) {
     EXPECT_EQ(maps[0].resource, "Maps/World1/Stage1/W1_S1M1");
 
     // What the game reads back is what was compiled.
-    std::optional<MapData> map = MapData::Parse(MapCompiler::Write(maps[0].data), "compiled");
+    std::optional<MapData> map = MapData::Parse(maps[0].data.ToText(), "compiled");
     ASSERT_TRUE(map);
     EXPECT_EQ(map->StartingPoint, (Vector2{2.5f, 4.5f}));
     EXPECT_EQ(map->WorldIndex, 1);
@@ -92,7 +92,7 @@ TEST_F(MapCompilerTest, CompilesGridObjectsAndFlagsAndReadsBack) {
     }
     EXPECT_EQ(map->Objects[6].scale, (Vector2{2, 1}));
     EXPECT_NEAR(map->Objects[6].rotation.AngleZDegrees(), 90, 1e-3);
-    EXPECT_EQ(MapCompiler::Write(*map), MapCompiler::Write(maps[0].data));
+    EXPECT_EQ(map->ToText(), maps[0].data.ToText());
 }
 
 TEST_F(MapCompilerTest, ReportsProblemsWithTheirLine) {

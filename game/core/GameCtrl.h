@@ -1,0 +1,115 @@
+#pragma once
+// The controller of one visit to the game scene, reached as GameCtrl::Current(). It holds the
+// pieces of the run (status, ball, stage builder, effects, bullets, boss fight, tutorial guide),
+// starts a run from the choice in GameData, spends the chosen item, and carries out the three
+// early ends of a run: restart, resurrection and quit. It also keeps the adventure tally of
+// special doors that the stage-clear popup reports.
+//
+// Creation (Awake): an older controller's object is destroyed and this one becomes Current; the
+// adventure tally is cleared; GameInitialize runs; collisions Player/Monster and Monster/Monster
+// are switched off. Set the seven references before the object wakes (the game scene builds it
+// under BeginConstruction / EndConstruction).
+#include <array>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace hamroll {
+
+class StatusManager;
+class Player;
+class MapManager;
+class EffectManager;
+class BulletPool;
+class BossBattleManager;
+class TutorialGuide;
+
+class GameCtrl : public Component {
+    HAMROLL_COMPONENT(GameCtrl)
+public:
+    // Adventure-mode door tally; cleared only when the controller is created, so a coin door
+    // that has paid stays closed across restarts.
+    struct AdventureCheck {
+        static constexpr int CoinDoorCount = 5;
+        int CoinDoorBonus = 0;  // coins of each coin door in this world
+        int earnCoin = 0;
+        int heartDoor = 0;
+        int timeDoor = 0;
+        int coinDoor = 0;
+        std::array<bool, CoinDoorCount> IsCoinDoorClosed{};
+
+        // Counters to 0, doors open, CoinDoorBonus = clamp(15 + 3 * (world - 1), 15, 30).
+        void Flush(int world);
+        static int CoinDoorBonusOf(int world);
+        // Whether coin door `index` has paid; false for an index outside 0..4.
+        bool IsClosed(int index) const;
+    };
+
+    ~GameCtrl() override;
+
+    // The live controller of the game scene; null when there is none.
+    static GameCtrl* Current();
+
+    // The seven references, set by the game scene.
+    void SetStatusManager(StatusManager* s) { Stat_ = s; }
+    void SetPlayer(Player* p) { player = p; }
+    void SetMapManager(MapManager* m) { mapManager = m; }
+    void SetEffectManager(EffectManager* e) { effectManager = e; }
+    void SetBulletPool(BulletPool* b) { bulletPool = b; }
+    void SetBossBattleManager(BossBattleManager* b) { boss = b; }
+    void SetTutorialGuide(TutorialGuide* g) { guide = g; }
+
+    StatusManager* Stat() const { return Stat_.Get(); }
+    StatusManager* GetStatusManager() const { return Stat_.Get(); }
+    Player* GetPlayer() const { return player.Get(); }
+    MapManager* GetMapManager() const { return mapManager.Get(); }
+    EffectManager* GetEffectManager() const { return effectManager.Get(); }
+    BulletPool* GetBulletPool() const { return bulletPool.Get(); }
+    BossBattleManager* GetBossBattleManager() const { return boss.Get(); }
+    TutorialGuide* GetTutorialGuide() const { return guide.Get(); }
+
+    // Starts or restarts a run from GameData's choice. A missing hamster row logs one error line
+    // and sets nothing up (HasRun() stays false).
+    void GameInitialize();
+    // Saves, then restarts the same stage in place through the scene changer's restart sequence.
+    void Restart();
+    // Brings the ball back once per run: clocks resumed, music restarted, +180 s, boss gauge back.
+    void Resurrection();
+    // Saves and moves to the main menu; the time scale returns to 1 when the move is complete.
+    void Quit();
+
+    // The pause popup is open, or a restart or quit is under way.
+    bool IsPause() const;
+    bool IsQuitOrRestart() const { return IsQuitOrRestart_; }
+    bool IsCanResurrection() const { return IsCanResurrection_; }
+    bool IsMasterKeyGet() const { return IsMasterKeyGet_; }
+    // The last GameInitialize set up a run (false after a missing hamster row).
+    bool HasRun() const { return hasRun_; }
+
+    // No damage taken in this run; the ball's damage handling clears it.
+    bool IsNoMiss = true;
+    AdventureCheck AdventureChecker;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void UseItem();
+    void OnTransitionEnd();
+    void HideBossGauge();
+
+    Ref<StatusManager> Stat_;
+    Ref<Player> player;
+    Ref<MapManager> mapManager;
+    Ref<EffectManager> effectManager;
+    Ref<BulletPool> bulletPool;
+    Ref<BossBattleManager> boss;
+    Ref<TutorialGuide> guide;
+    bool isPause = false;
+    bool IsQuitOrRestart_ = false;
+    bool IsCanResurrection_ = true;
+    bool IsMasterKeyGet_ = false;
+    bool hasRun_ = false;
+};
+
+}  // namespace hamroll

@@ -1,0 +1,135 @@
+#pragma once
+// The stage builder of the game scene: turns the maps of the current stage into a playable
+// level, one map at a time. It lays the tiles into the three tile layers, creates the map's
+// objects from the object catalogue with their stored parameters, counts the keys and registers
+// the door, colour keys, blocks, switches and portals, places the ball at the start point, and
+// when the door is entered wipes to the next map. After the last map it tells the in-game
+// interface that the stage is cleared; in adventure mode it puts the break map after every
+// fifth map.
+//
+// Every object it creates belongs to the current map and is destroyed when the next map is
+// built: static ground objects and re-parented drops under the tile layers, the rest under the
+// objects node.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "game/map/MapData.h"
+#include "game/objects/ColorBlockSwitch.h"
+
+namespace hamroll {
+
+class MapLibrary;
+class Tilemap;
+class SpriteRenderer;
+class Player;
+class Door;
+class ColorKey;
+class ColorBlock;
+class Portal;
+
+class MapManager : public Component {
+    HAMROLL_COMPONENT(MapManager)
+public:
+    // The tile layers; the values are TileLayerIndex / layerIndex of the map texts.
+    enum class LayerType : int { Background = 0, Main = 1, Foreground = 2 };
+    enum class MapMode : int { Normal = 0, Adventure = 1 };
+    static constexpr int LayerCount = 3;
+    // The adventure break map follows every this many maps.
+    static constexpr int AdventureBreakEvery = 5;
+    static constexpr float DoorWaitSeconds = 1.5f;
+
+    // Authored parts of the game scene.
+    void SetTilemapLayer(LayerType type, Tilemap* layer);
+    Tilemap* GetTilemapLayer(LayerType type) const;
+    void SetBackground(SpriteRenderer* sprite) { background = sprite; }
+    void SetLightLayer(SpriteRenderer* sprite) { lightLayer = sprite; }
+    void SetObjectsNode(Transform* node);
+    Transform* ObjectsNode() const;
+    // The map library; GameData's when not set.
+    void SetMapLibrary(MapLibrary* library) { mapLibrary = library; }
+    MapLibrary* GetMapLibrary() const { return mapLibrary; }
+    void SetPlayer(Player* p) { player = p; }
+
+    // Builds the first map of an act, the boss stage or the tutorial (stage 0).
+    void LoadStage(int world, int stage);
+    // Builds the first map of the world's adventure run.
+    void LoadAdventureMode(int world);
+
+    // After a key pick-up: shows the door's arrow, in its exit look when the keys in hand
+    // finish the map (not in boss stages).
+    void CheckKey();
+    // The ball hands its keys in at the key door; enters the door once the map's count is 0.
+    void ReturnKey();
+    // Leaves the map through this door: timers paused, ball frozen and invincible, door opened,
+    // then after 1.5 s the wipe to the next map (or the stage clear after the last one).
+    void DoorIn(Door* d);
+    // The first registered portal with this portalIndex, or null.
+    Portal* FindPortal(int index) const;
+    // A colour switch was pressed: flips every colour key, block and switch of that colour.
+    void ToggleBlock(ColorBlockSwitch::ColorType color);
+    // Moves a node created during play (a dropped key) under a tile layer, so it goes with the map.
+    void RegisterNewObjectInLayer(LayerType type, Transform* node);
+
+    // Maps handed out so far (1 on the first map) and maps in the stage.
+    int CurrentLevelIndex() const;
+    int MapCount() const;
+    bool IsAdventureBreak() const { return isAdventureBreak; }
+    MapMode GetMapMode() const { return mapMode; }
+    // Keys still to be brought to the door in this map.
+    int KeyCount() const { return keyCount; }
+    Door* GetDoor() const { return door.Get(); }
+    const std::vector<Ref<ColorKey>>& ColorKeys() const { return colorKeys; }
+    const std::vector<Ref<ColorBlock>>& ColorBlocks() const { return colorBlocks; }
+    const std::vector<Ref<ColorBlockSwitch>>& ColorBlockSwitches() const { return colorBlockSwitches; }
+    const std::vector<Ref<Portal>>& Portals() const { return portals; }
+    const MapData& Data() const { return _data; }
+    // The objects of the map have been created (one frame after the tiles).
+    bool IsMapReady() const { return mapReady_; }
+    // The stage has been cleared (no map after the last door).
+    bool IsStageCleared() const { return stageCleared_; }
+    // Counts of the last build, for the debug overlay and the benchmark.
+    int ObjectsCreated() const { return objectsCreated_; }
+
+    // Builds `_data` now: tiles at once, objects at the end of this frame.
+    void LoadNextLevel();
+    // Creates one object of the current map (the object step of LoadNextLevel).
+    void SetObject(const ObjectInfo& info);
+    // Removes every tile and object of the current map.
+    void ClearAllTiles();
+
+    void Awake() override;
+
+private:
+    void BeginStage(MapMode mode, int world);
+    void CheckRegister(GameObject& copy);
+    Sequence SetObjects();
+    Sequence NextMap();
+    static void DestroyChildren(Transform& parent);
+
+    std::array<Ref<Tilemap>, LayerCount> TilemapLayer;
+    MapLibrary* mapLibrary = nullptr;
+    Ref<SpriteRenderer> background;
+    Ref<SpriteRenderer> lightLayer;
+    Ref<GameObject> objects;
+    int keyCount = 0;
+    Ref<Door> door;
+    Ref<Player> player;
+    std::vector<Ref<ColorKey>> colorKeys;
+    std::vector<Ref<ColorBlock>> colorBlocks;
+    std::vector<Ref<ColorBlockSwitch>> colorBlockSwitches;
+    std::vector<Ref<Portal>> portals;
+    MapMode mapMode = MapMode::Normal;
+    bool isAdventureBreak = false;
+    MapData _data;
+    SequenceHandle objectTask_;
+    SequenceHandle nextMapTask_;
+    bool mapReady_ = false;
+    bool stageCleared_ = false;
+    int objectsCreated_ = 0;
+};
+
+}  // namespace hamroll

@@ -1,0 +1,43 @@
+#include "game/ui/GameUIManager.h"
+
+#include "game/ui/UIBossBattle.h"
+#include "game/ui/UIGameControlPanel.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIStatusPanel.h"
+
+namespace hamroll {
+
+void GameUIManager::SetParts(UIStatusPanel* status, UIGameControlPanel* control, UIBossBattle* boss) {
+    statusPanel = status;
+    controlPanel = control;
+    bossPanel = boss;
+}
+
+void GameUIManager::StartInitialize() {
+    if (auto* s = Status()) s->StartInitialize();
+    if (auto* c = Control()) c->StartInitialize();
+}
+
+void GameUIManager::SetActive(bool value) { gameObject().SetActive(value); }
+
+namespace {
+GameUIManager* Current() {
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->GameUI() : nullptr;
+}
+}  // namespace
+
+UIStatusPanel* GameUIManager::CurrentStatus() {
+    GameUIManager* g = Current();
+    return g ? g->Status() : nullptr;
+}
+UIGameControlPanel* GameUIManager::CurrentControl() {
+    GameUIManager* g = Current();
+    return g ? g->Control() : nullptr;
+}
+UIBossBattle* GameUIManager::CurrentBoss() {
+    GameUIManager* g = Current();
+    return g ? g->Boss() : nullptr;
+}
+
+}  // namespace hamroll

@@ -1,0 +1,35 @@
+#pragma once
+// The in-game control panel: the pause button and the stage-clear, game-over and pause popups.
+// Until those popups exist, StageClear and GameOver only log the event and set the run's state
+// as the popups would (ball's clear pose; clocks paused), and IsPause is always false.
+#include "engine/core/Object.h"
+
+namespace hamroll {
+
+class UIGameControlPanel : public Component {
+    HAMROLL_COMPONENT(UIGameControlPanel)
+public:
+    void StartInitialize();
+    void Pause() {}
+    // The stage is won: boss gauge and status panel hidden, the ball's clear pose.
+    void StageClear();
+    // The ball died: clocks paused, boss gauge and status panel hidden.
+    void GameOver();
+    void SetPauseButtonVisible(bool value) { pauseButtonVisible_ = value; }
+    // The pause popup is open.
+    bool IsPause() const { return false; }
+    void Hide() { visible_ = false; }
+    void Show() { visible_ = true; }
+
+    bool IsStageClearShown() const { return stageClearShown_; }
+    bool IsGameOverShown() const { return gameOverShown_; }
+    bool IsPauseButtonVisible() const { return pauseButtonVisible_; }
+
+private:
+    bool stageClearShown_ = false;
+    bool gameOverShown_ = false;
+    bool pauseButtonVisible_ = true;
+    bool visible_ = true;
+};
+
+}  // namespace hamroll
