@@ -11,6 +11,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
+#include "game/core/MapTypes.h"
 
 namespace hamroll {
 
@@ -33,6 +34,10 @@ struct ObjectInfo {
 };
 
 struct MapData {
+    using WorldType = hamroll::WorldType;
+    using StageType = hamroll::StageType;
+    using MapType = hamroll::MapType;
+
     // One map fills the room: 18 x 32 cells of one world unit, cell (0, 0) at the bottom-left,
     // y up; cell (x, y) covers [x, x+1] x [y, y+1] of the world.
     static constexpr int RoomWidth = 18;

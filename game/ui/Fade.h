@@ -1,0 +1,59 @@
+#pragma once
+// A full-screen coloured overlay of the global interface layer that fades the picture in or out
+// (black or white) or flashes for an instant (white or red). At most one fade runs: a new one
+// stops the running one where it is.
+//
+// FadeAmount is both the start delay in seconds and the opacity step per frame, so with the
+// default 0.1 a fade takes 0.1 s plus ten frames. A fade-in leaves the overlay drawn at opacity
+// 0; a fade-out leaves the screen covered until the next fade-in; a flash stops drawing the
+// overlay after 0.03 s of real time, whatever its opacity.
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+
+namespace hamroll {
+
+class Image;
+
+class Fade : public Component {
+    HAMROLL_COMPONENT(Fade)
+public:
+    enum class FadeType : int { BLACK_IN = 0, BLACK_OUT = 1, WHITE_IN = 2, WHITE_OUT = 3, FLASH = 4, FLASH_RED = 5 };
+
+    // Starts a fade of that type; a type outside 0..5 does nothing (a running fade goes on).
+    void StartFade(FadeType type);
+    void StartFade(int type) { StartFade(static_cast<FadeType>(type)); }
+    // Opacity 0 at once.
+    void DeleteFadeImmediately();
+
+    float FadeAmount = 0.1f;
+
+    // The overlay image; the Image on this object when not set.
+    void SetFadeImage(Image* image) { fadeImage = image; }
+    Image* GetFadeImage() const { return fadeImage.Get(); }
+    // The overlay's opacity (0..1) and whether it is drawn.
+    float Opacity() const { return fadeImageGroup; }
+    bool IsDrawn() const;
+    Color OverlayColor() const { return color_; }
+    bool IsFading() const { return static_cast<bool>(task_); }
+
+    void Awake() override;
+    // Authored values: "FadeAmount".
+    void Load(JsonReader& in) override;
+
+private:
+    Sequence FadeIn(Color color);
+    Sequence FadeOut(Color color);
+    Sequence Flash(Color color);
+    void Draw(Color color, float opacity);
+    void SetOpacity(float opacity);
+    void SetDrawn(bool drawn);
+
+    Ref<Image> fadeImage;
+    float fadeImageGroup = 0;
+    Color color_ = Color::Black();
+    SequenceHandle task_;
+};
+
+}  // namespace hamroll

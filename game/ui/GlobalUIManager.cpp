@@ -1,0 +1,119 @@
+#include "game/ui/GlobalUIManager.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "game/player/CameraAutoResizer.h"
+#include "game/ui/Fade.h"
+#include "game/ui/SceneTransition.h"
+#include "game/ui/UIManager.h"
+
+namespace hamroll {
+
+namespace {
+// A rectangle filling its parent's.
+RectTransform* Fill(GameObject* object) {
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
+GameObject* OverlayCanvas(const char* name, int order, Transform* parent) {
+    GameObject* root = GameObject::Create(name, parent);
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->SetSortingOrder(order);
+    canvas->SetScreenMatchMode(Canvas::ScreenMatchMode::Expand);
+    return root;
+}
+
+Image* AddImage(GameObject* object, const char* sprite, Color color) {
+    auto* image = object->AddComponent<Image>();
+    if (sprite) image->SetSprite(sprite);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// The transition overlay: a colour sheet and a wipe panel with scalloped edges and the game's
+// emblem, animated by Animations/UI/SceneTransition.
+SceneTransition* BuildTransition(Transform* parent) {
+    GameObject* root = GameObject::Create("Transition", &OverlayCanvas("TransitionCanvas", GlobalUIManager::TransitionSortingOrder, parent)->transform());
+    Fill(root);
+    GameObject* color = GameObject::Create("Color", &root->transform());
+    Fill(color);
+    AddImage(color, nullptr, Color{0.12f, 0.11f, 0.18f, 0});
+
+    GameObject* wipe = GameObject::Create("Wipe", &root->transform());
+    wipe->transform().SetLocalPosition({-1.3f, 0, 0});
+    Fill(wipe);
+    const Color panel{0.20f, 0.16f, 0.30f, 1};
+    AddImage(wipe, nullptr, panel);
+    auto edge = [&](const char* name, const char* sprite, float anchorX, float pivotX) {
+        GameObject* e = GameObject::Create(name, &wipe->transform());
+        auto* rect = e->AddComponent<RectTransform>();
+        rect->SetAnchors({anchorX, 0}, {anchorX, 1});
+        rect->SetPivot({pivotX, 0.5f});
+        rect->SetSizeDelta({120, 0});
+        AddImage(e, sprite, Color::White());
+    };
+    edge("EdgeRight", "Sprites/UI/WipeEdgeRight", 1, 0);
+    edge("EdgeLeft", "Sprites/UI/WipeEdgeLeft", 0, 1);
+    GameObject* emblem = GameObject::Create("Emblem", &wipe->transform());
+    auto* er = emblem->AddComponent<RectTransform>();
+    er->SetAnchors({0.5f, 0.5f});
+    er->SetSizeDelta({420, 420});
+    AddImage(emblem, "Sprites/UI/WipeEmblem", Color::White())->SetPreserveAspect(true);
+
+    auto* anim = root->AddComponent<Animator>();
+    anim->SetUpdateMode(Animator::UpdateMode::UnscaledTime);
+    anim->SetKeepStateOnDisable(true);
+    anim->SetController(SceneTransition::DefaultController);
+    auto* transition = root->AddComponent<SceneTransition>();
+    transition->SetAnimator(anim);
+    return transition;
+}
+
+Fade* BuildFade(Transform* parent) {
+    GameObject* root = GameObject::Create("Fade", &OverlayCanvas("FadeCanvas", GlobalUIManager::FadeSortingOrder, parent)->transform());
+    Fill(root);
+    Image* image = AddImage(root, nullptr, Color::Clear());
+    image->SetEnabled(false);
+    auto* fade = root->AddComponent<Fade>();
+    fade->SetFadeImage(image);
+    return fade;
+}
+}  // namespace
+
+void GlobalUIManager::SetParts(CameraAutoResizer* cam, hamroll::Fade* f, SceneTransition* t) {
+    Cam = cam;
+    fade = f;
+    transition = t;
+}
+
+void GlobalUIManager::Awake() {
+    if (!Cam) Cam = GameObject::Create("CameraFitter", &transform())->AddComponent<CameraAutoResizer>();
+    if (!fade) fade = BuildFade(&transform());
+    if (!transition) transition = BuildTransition(&transform());
+    if (Cam) Cam->Refresh();
+}
+
+GlobalUIManager* GlobalUIManager::Current() {
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->Global() : nullptr;
+}
+Fade* GlobalUIManager::CurrentFade() {
+    GlobalUIManager* g = Current();
+    return g ? g->Fade() : nullptr;
+}
+SceneTransition* GlobalUIManager::CurrentTransition() {
+    GlobalUIManager* g = Current();
+    return g ? g->Transition() : nullptr;
+}
+CameraAutoResizer* GlobalUIManager::CurrentCamera() {
+    GlobalUIManager* g = Current();
+    return g ? g->Camera() : nullptr;
+}
+
+}  // namespace hamroll

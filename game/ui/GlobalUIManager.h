@@ -1,0 +1,41 @@
+#pragma once
+// What every scene shares in the interface: the camera fitter, the fade and the scene
+// transition (the dialogue panel, corner button and loading indicator join them later).
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace hamroll {
+
+class CameraAutoResizer;
+class Fade;
+class SceneTransition;
+
+class GlobalUIManager : public Component {
+    HAMROLL_COMPONENT(GlobalUIManager)
+public:
+    CameraAutoResizer* Camera() const { return Cam.Get(); }
+    hamroll::Fade* Fade() const { return fade.Get(); }
+    SceneTransition* Transition() const { return transition.Get(); }
+    void SetParts(CameraAutoResizer* cam, hamroll::Fade* f, SceneTransition* t);
+
+    // Builds the fade and transition overlays under this object (each on its own canvas, above
+    // everything else) when they have not been authored. Also asks the camera fitter to refit.
+    void Awake() override;
+
+    // The parts of the interface root's global layer, or null outside it.
+    static GlobalUIManager* Current();
+    static hamroll::Fade* CurrentFade();
+    static SceneTransition* CurrentTransition();
+    static CameraAutoResizer* CurrentCamera();
+
+    // Canvas sorting orders of the two overlays: over the game's own interface.
+    static constexpr int FadeSortingOrder = 900;
+    static constexpr int TransitionSortingOrder = 1000;
+
+private:
+    Ref<CameraAutoResizer> Cam;
+    Ref<hamroll::Fade> fade;
+    Ref<SceneTransition> transition;
+};
+
+}  // namespace hamroll

@@ -1,0 +1,58 @@
+#include "game/ui/UIGameControlPanel.h"
+
+#include "engine/core/Log.h"
+#include "game/core/GameCtrl.h"
+#include "game/core/GameData.h"
+#include "game/core/StatusManager.h"
+#include "game/player/Player.h"
+#include "game/ui/GameUIManager.h"
+#include "game/ui/UIBossBattle.h"
+#include "game/ui/UIStatusPanel.h"
+
+namespace hamroll {
+
+namespace {
+void HideBossAndStatus() {
+    if (auto* boss = GameUIManager::CurrentBoss()) boss->HideGauge();
+    if (auto* status = GameUIManager::CurrentStatus()) status->Hide();
+}
+
+std::string StageName() {
+    GameData* data = GameData::Instance();
+    if (!data) return "?";
+    return std::to_string(static_cast<int>(data->CurrentWorld)) + "-" +
+           (data->IsTutorial ? std::string("tutorial") : std::to_string(static_cast<int>(data->CurrentStage)));
+}
+}  // namespace
+
+void UIGameControlPanel::StartInitialize() {
+    pauseButtonVisible_ = true;
+    stageClearShown_ = false;
+    gameOverShown_ = false;
+}
+
+void UIGameControlPanel::StageClear() {
+    stageClearShown_ = true;
+    pauseButtonVisible_ = false;
+    HideBossAndStatus();
+    GameCtrl* ctrl = GameCtrl::Current();
+    StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr;
+    if (stat)
+        Log::Info("stage ", StageName(), " cleared: time ", stat->ElapsedTime(), " s, HP ", stat->CurrentHP(), "/",
+                  stat->MaxHp(), stat->IsTimeOut() ? ", bonus time lost" : ", bonus time kept");
+    else
+        Log::Info("stage ", StageName(), " cleared");
+    if (Player* player = ctrl ? ctrl->GetPlayer() : nullptr) player->StageClear();
+}
+
+void UIGameControlPanel::GameOver() {
+    GameCtrl* ctrl = GameCtrl::Current();
+    StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr;
+    if (stat) stat->PauseTime();
+    gameOverShown_ = true;
+    pauseButtonVisible_ = false;
+    HideBossAndStatus();
+    Log::Info("game over in stage ", StageName(), stat ? ": HP " + std::to_string(stat->CurrentHP()) : std::string());
+}
+
+}  // namespace hamroll
