@@ -21,6 +21,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -63,8 +65,6 @@ void HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             Window::HandleEvent(event);
             SyncScreenSize();
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Runtime::BroadcastApplicationPause(true);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Runtime::BroadcastApplicationPause(false);
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     if (options->seed) Random::Seed(*options->seed);
     if (!options->lang.empty()) Application::SetSystemLanguage(options->lang);
     RenderSystem::RegisterComponents();
+    Animator::RegisterComponent();
 
     WindowOptions window;
     window.width = options->width;
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     window.vsync = options->vsync;
     if (!Window::Open(window)) return 1;
     const bool offscreen = Window::isOffscreen();
+    AudioDevice::Open(options->headless);
     SyncScreenSize();
 #ifdef HAMROLL_HAS_INPUT
     Input::Install();
@@ -166,6 +168,7 @@ int main(int argc, char** argv) {
     Input::StopReplay();
 #endif
     Runtime::Reset();
+    AudioDevice::Close();
     Window::Close();
     SDL_Quit();
     return status;

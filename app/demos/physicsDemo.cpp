@@ -1,5 +1,5 @@
 // --demo physics: a tile floor and walls merged into one collider, a box that falls and slides
-// across the tiles, a ball thrown up through a one-way floor that lands on top of it (thrown
+// across the tiles to a step (dropped again every few seconds), a ball thrown up through a one-way floor that lands on top of it (thrown
 // again every few seconds), a hamster running on a ledge, and an aiming line that sweeps and
 // stops at the first ground a ray meets.
 #include <cmath>
@@ -25,17 +25,17 @@ namespace {
 
 constexpr int kGround = 9, kFloor = 10, kObject = 12;
 
-// Throws its body straight up from where it started, every `period` seconds.
+// Puts its body back at `start` and throws it with `velocity`, every `period` seconds.
 class Thrower : public Component {
     HAMROLL_COMPONENT(Thrower)
 public:
-    Vector2 start;
-    float speed = 25, period = 3.5f;
+    Vector2 start, velocity;
+    float period = 3.5f;
     void Start() override { StartSequence(Loop()); }
     Sequence Loop() {
         for (;;) {
             transform().SetPosition(start);
-            GetComponent<Rigidbody2D>()->SetVelocity({0, speed});
+            GetComponent<Rigidbody2D>()->SetVelocity(velocity);
             co_await WaitSeconds(period);
         }
     }
@@ -63,7 +63,7 @@ public:
 class Aim : public Component {
     HAMROLL_COMPONENT(Aim)
 public:
-    float angle = -60, sweep = 35, rate = 0.6f;
+    float angle = -94, sweep = 20, rate = 0.5f;
     Transform* marker = nullptr;
     void LateUpdate() override {
         const float a = (angle + sweep * std::sin(static_cast<float>(Time::time()) * rate)) * Mathf::Deg2Rad;
@@ -115,17 +115,19 @@ void Build(const Options&) {
     step->AddComponent<BoxCollider2D>()->SetSize({3, 1});
     step->GetComponent<BoxCollider2D>()->SetUsedByComposite(true);
 
-    // A box dropped from above, sliding along the floor tiles.
+    // A box dropped from above, sliding along the floor tiles up to the step.
     GameObject* box = GameObject::Create("Box");
     box->SetLayer(kObject);
-    box->transform().SetPosition({2.5f, 10});
     Sprite(box, "Sprites/Demo/block", {1.2f, 1.2f}, "Player")->SetColor({0.95f, 0.6f, 0.3f, 1});
     auto* boxBody = box->AddComponent<Rigidbody2D>();
     boxBody->SetFreezeRotation(true);
-    boxBody->SetVelocity({4.5f, 0});
     auto* boxShape = box->AddComponent<BoxCollider2D>();
     boxShape->SetSize({1.2f, 1.2f});
-    boxShape->SetFriction(0.05f);
+    boxShape->SetFriction(0);
+    auto* dropper = box->AddComponent<Thrower>();
+    dropper->start = {2.5f, 10};
+    dropper->velocity = {4.5f, 0};
+    dropper->period = 5;
 
     // A one-way floor and a ball thrown up through it from below.
     GameObject* floor = GameObject::Create("OneWayFloor");
@@ -143,6 +145,7 @@ void Build(const Options&) {
     ball->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
     auto* thrower = ball->AddComponent<Thrower>();
     thrower->start = {6, 3};
+    thrower->velocity = {0, 25};
 
     // An animated hamster running along the ledge.
     GameObject* hamster = GameObject::Create("Hamster");
@@ -159,7 +162,7 @@ void Build(const Options&) {
 
     // A turret's aiming line, ending where its ray first meets the ground or an object.
     GameObject* turret = GameObject::Create("Turret");
-    turret->transform().SetPosition({3, 26});
+    turret->transform().SetPosition({2, 28});
     Sprite(turret, "Sprites/Demo/star", {1.2f, 1.2f}, "Effect");
     auto* line = turret->AddComponent<LineRenderer>();
     line->SetWidths(0.2f, 0.08f);

@@ -126,9 +126,12 @@ Quaternion Matrix4x4::Rotation() const {
 }
 
 Matrix4x4 Matrix4x4::InverseAffine() const {
-    // Inverse of the upper 3x3 by cofactors, then the translation.
-    const float a = At(0, 0), b = At(0, 1), c = At(0, 2), d = At(1, 0), e = At(1, 1), f = At(1, 2), g = At(2, 0),
-                h = At(2, 1), i = At(2, 2);
+    // Inverse of the upper 3x3 by cofactors, then the translation. Placed map objects carry a
+    // z scale of 0; their z axis is flat, so it is inverted as a unit axis, keeping the x-y
+    // plane (all a 2D game uses) exact instead of falling back to identity.
+    float a = At(0, 0), b = At(0, 1), c = At(0, 2), d = At(1, 0), e = At(1, 1), f = At(1, 2), g = At(2, 0),
+          h = At(2, 1), i = At(2, 2);
+    if (std::fabs(c) + std::fabs(f) + std::fabs(i) < 1e-12f) { c = 0; f = 0; i = 1; }
     float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
     Matrix4x4 r = Identity();
     if (std::fabs(det) < 1e-12f) return r;

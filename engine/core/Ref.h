@@ -24,19 +24,22 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : token_(target ? static_cast<const Tracked*>(target)->TrackToken() : nullptr) {}
+    Ref(T* target) : target_(target), token_(target ? static_cast<const Tracked*>(target)->TrackToken() : nullptr) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    T* Get() const { return token_ && token_->target ? static_cast<T*>(token_->target) : nullptr; }
+    // Works where T is only declared: the pointer is kept from construction, the token only
+    // says whether it is still alive.
+    T* Get() const { return token_ && token_->target ? target_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
-    void Reset() { token_.reset(); }
+    void Reset() { token_.reset(); target_ = nullptr; }
 
 private:
+    T* target_ = nullptr;
     std::shared_ptr<Tracked::Token> token_;
 };
 

@@ -42,6 +42,23 @@ Matrix4x4 Pose(Vector2 p, float angleRad) {
     return Matrix4x4::TRS({p.x, p.y, 0}, Quaternion::AngleZ(angleRad * Mathf::Rad2Deg), {1, 1, 1});
 }
 
+// Inverse of the x-y part of a transform. Objects placed from map files carry a z scale of 0,
+// which leaves the full 3D inverse undefined; the plane needs only x and y.
+Matrix4x4 InversePlanar(const Matrix4x4& m) {
+    const float a = m.At(0, 0), b = m.At(0, 1), c = m.At(1, 0), d = m.At(1, 1);
+    const float det = a * d - b * c;
+    Matrix4x4 r = Matrix4x4::Identity();
+    if (std::fabs(det) < 1e-12f) return r;
+    r.At(0, 0) = d / det;
+    r.At(0, 1) = -b / det;
+    r.At(1, 0) = -c / det;
+    r.At(1, 1) = a / det;
+    const float tx = m.At(0, 3), ty = m.At(1, 3);
+    r.At(0, 3) = -(r.At(0, 0) * tx + r.At(0, 1) * ty);
+    r.At(1, 3) = -(r.At(1, 0) * tx + r.At(1, 1) * ty);
+    return r;
+}
+
 bool MatrixNear(const Matrix4x4& a, const Matrix4x4& b) {
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)
@@ -171,6 +188,9 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
 
     void MakeWorld() {
         world = std::make_unique<b2World>(B2(gravity));
+        // A room holds a few dozen bodies, most of them driven every frame; never sleeping
+        // keeps every body answering to changed ground, teleports and carrying platforms.
+        world->SetAllowSleeping(false);
         world->SetContactFilter(this);
         world->SetContactListener(this);
         world->SetDestructionListener(this);
@@ -389,19 +409,19 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
         for (Rigidbody2D* rb : bodies) EnsureBody(*rb);
 
         // Which colliders merge into which composite, and their shapes in its space.
-        std::map<std::uint64_t, std::pair<CompositeCollider2D*, std::vector<Collider2D*>>> members;
+        std::map<std::uint64_t, std::vector<Collider2D*>> members;
         for (Collider2D* c : colliders) {
             ColliderState& st = states[c];
             CompositeCollider2D* comp = c->composite();
             st.merged = comp != nullptr && comp->order_ != 0;
             c->mergedInto_ = st.merged ? comp : nullptr;
-            if (st.merged) members[comp->order_].second.push_back(c);
+            if (st.merged) members[comp->order_].push_back(c);
         }
         for (Collider2D* c : colliders) {
             auto* comp = dynamic_cast<CompositeCollider2D*>(c);
             if (!comp) continue;
-            auto& list = members[comp->order_].second;
-            const Matrix4x4 toComposite = comp->transform().worldToLocalMatrix();
+            const auto& list = members[comp->order_];
+            const Matrix4x4 toComposite = InversePlanar(comp->transform().localToWorldMatrix());
             std::vector<Rect> rects;
             std::vector<ConvexShape> polygons;
             for (Collider2D* m : list) {
@@ -450,7 +470,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
                 host = st.ownBody;
                 frame = Pose(pos, AngleRadians(rot));
             }
-            const Matrix4x4 rel = frame.InverseAffine() * c->transform().localToWorldMatrix();
+            const Matrix4x4 rel = InversePlanar(frame) * c->transform().localToWorldMatrix();
             if (!st.built || st.host != host || st.hostRigidbody != rb || st.stamp != c->GeometryStamp() ||
                 !MatrixNear(st.relative, rel))
                 BuildFixtures(st, host, rb, rel);
@@ -813,8 +833,12 @@ void PhysicsWorld::Unregister(Rigidbody2D& body) {
         // Keep what the game set, for when the body comes back.
         body.velocity_ = V2(body.body_->GetLinearVelocity());
         body.angularVelocity_ = body.body_->GetAngularVelocity() * Mathf::Rad2Deg;
-        for (auto& [c, st] : m.states)
+        // In joining order, so the engine sees the same calls on every run.
+        for (Collider2D* c : m.colliders) {
+            if (!c) continue;
+            ColliderState& st = m.states[c];
             if (st.host == body.body_) m.DestroyFixtures(st);
+        }
         m.world->DestroyBody(body.body_);  // joints on it say goodbye
         body.body_ = nullptr;
     }

@@ -8,7 +8,7 @@
 //   4. delivers the contact callbacks of the step, after the simulation is done, so callbacks
 //      may create and destroy anything.
 // Components register themselves when enabled; the world registers itself as a hook on first
-// use. Runtime::Reset empties it and restores the default settings.
+// use. Runtime::Reset empties it and restores the default settings. Bodies never sleep.
 #include <cstdint>
 #include <memory>
 #include <vector>

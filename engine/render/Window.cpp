@@ -63,6 +63,7 @@ bool Window::Open(const WindowOptions& options) {
     if (S().window) Close();
     // A window the player sees, unless headless or there is no display to show it on.
     bool offscreen = options.headless || !HasDisplay();
+    if (!options.headless && offscreen) Log::Warning("render: no display found (DISPLAY / WAYLAND_DISPLAY unset); drawing offscreen");
     if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && std::string(driver) == "offscreen") offscreen = true;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (!StartVideo(offscreen)) {

@@ -1,5 +1,7 @@
 #include "engine/tilemap/Tilemap.h"
 
+#include <cmath>
+
 namespace hamroll {
 
 void Tilemap::SetTile(Vector3Int cell, const Tile* tile) {
@@ -58,8 +60,14 @@ Vector3 Tilemap::CellToWorld(Vector3Int cell) const {
 }
 
 Vector3Int Tilemap::WorldToCell(Vector3 world) const {
-    Vector3 local = transform().InverseTransformPoint(world);
-    return {static_cast<int>(std::floor(local.x)), static_cast<int>(std::floor(local.y)), 0};
+    // Only the plane is inverted: layers placed from map data may carry a z scale of 0.
+    const Matrix4x4 m = transform().localToWorldMatrix();
+    const float a = m.At(0, 0), b = m.At(0, 1), c = m.At(1, 0), d = m.At(1, 1);
+    const float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) return {0, 0, 0};
+    const float px = world.x - m.At(0, 3), py = world.y - m.At(1, 3);
+    const float lx = (d * px - b * py) / det, ly = (a * py - c * px) / det;
+    return {static_cast<int>(std::floor(lx)), static_cast<int>(std::floor(ly)), 0};
 }
 
 Vector3 Tilemap::GetCellCenterWorld(Vector3Int cell) const {

@@ -232,3 +232,24 @@ TEST_F(RuntimeContract, WorldTransformFollowsParent) {
 
 }  // namespace
 }  // namespace hamroll
+
+namespace hamroll {
+namespace {
+
+// Map objects are placed with a z scale of 0; children must still find their world place.
+TEST_F(RuntimeContract, FlatZScaleParentKeepsChildPositionsExact) {
+    GameObject* platform = GameObject::Create("platform");
+    platform->transform().SetLocalPosition({4, 5, 0});
+    platform->transform().SetLocalScale({2, 1, 0});
+    GameObject* ball = GameObject::Create("ball");
+    ball->transform().SetPosition({6, 7, 0});
+    ball->transform().SetParent(&platform->transform());
+    EXPECT_NEAR(ball->transform().localPosition().x, 1, 1e-5);
+    EXPECT_NEAR(ball->transform().localPosition().y, 2, 1e-5);
+    Vector3 world = ball->transform().position();
+    EXPECT_NEAR(world.x, 6, 1e-5);
+    EXPECT_NEAR(world.y, 7, 1e-5);
+}
+
+}  // namespace
+}  // namespace hamroll

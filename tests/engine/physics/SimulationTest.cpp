@@ -54,6 +54,8 @@ TEST_F(SimulationTest, BodiesPushedAlongMergedTilesNeverCatchOnSeams) {
             GameObject* piece = GameObject::Create("ground piece", &layer->transform());
             piece->SetLayer(kGround);
             piece->transform().SetLocalPosition({12, 0.5f, 0});
+            piece->transform().SetLocalScale({1, 1, 0});  // as map data places objects
+            layer->transform().SetLocalScale({1, 1, 0});
             Box(piece, {4, 1})->SetUsedByComposite(true);
         } else {
             Row(0, 26);
@@ -93,6 +95,38 @@ TEST_F(SimulationTest, RestingBodiesTouchTheirOutlineAndFallWhenTilesGo) {
     map->SetTile({2, 0, 0}, nullptr);  // the cell under the box
     Runtime::Steps(60);
     EXPECT_LT(Pos(box).y, 0);
+}
+
+// The ball drives its own velocity and asks box queries the size of its collider: one a frame's
+// fall below (ground) and one a frame's run sideways (wall). Resting bodies overlap by 0.005,
+// so a collider sitting 0.01 below the query box is grounded by the first and free of the second.
+TEST_F(SimulationTest, VelocityDrivenBallTellsGroundFromWallAtRest) {
+    Row(0, 30);
+    Rigidbody2D* ball = Body("ball", {5, 4}, {0.9f, 0.9f});
+    auto* shape = ball->GetComponent<BoxCollider2D>();
+    shape->SetOffset({0, -0.01f});
+    const float dt = Time::FixedStep;
+    Vector2 v;
+    bool grounded = false;
+    int groundedFrames = 0, wallFrames = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        v.x = frame >= 60 ? 5.0f : 0.0f;
+        v.y = std::max(v.y - 30 * dt, -20.0f);
+        const Vector2 at = Pos(ball);
+        Collider2D* below = Physics2D::OverlapBox(at + Vector2{0, v.y * dt}, shape->size(), 0, Mask(kGround));
+        grounded = below ? Physics2D::Distance(*below, *shape).isOverlapped || grounded : false;
+        if (Physics2D::OverlapBox(at + Vector2{v.x * dt, 0}, shape->size(), 0, Mask(kGround))) {
+            v.x = 0;
+            wallFrames += frame >= 60;
+        }
+        if (grounded) v.y = 0;
+        groundedFrames += frame >= 40 && grounded;
+        ball->SetVelocity(v);
+        Runtime::Step();
+    }
+    EXPECT_EQ(groundedFrames, 140);  // landed before frame 40 and never lost the ground
+    EXPECT_EQ(wallFrames, 0);
+    EXPECT_NEAR(Pos(ball).x, 15, 0.01f);
 }
 
 TEST_F(SimulationTest, OneWayFloorPassesFromBelowAndTheSidesAndHoldsFromAbove) {
@@ -197,6 +231,37 @@ TEST_F(SimulationTest, BodiesUnderAKinematicBodyRideAlong) {
     rider->transform().SetParent(nullptr);
     Runtime::Steps(60);
     EXPECT_NEAR(Pos(rider).x, 3, 1e-2f);
+}
+
+TEST_F(SimulationTest, RunsReplayExactly) {
+    auto run = [this] {
+        Runtime::Reset();
+        SetUp();
+        Row(0, 18);
+        for (int y = 1; y < 10; ++y) {
+            map->SetTile({0, y, 0}, &solid);
+            map->SetTile({17, y, 0}, &solid);
+        }
+        std::vector<Rigidbody2D*> bodies;
+        for (int i = 0; i < 12; ++i) {
+            Rigidbody2D* b = Body("b", {2.0f + static_cast<float>(i), 3.0f + static_cast<float>(i % 3)}, {0.8f, 0.8f}, 1);
+            b->SetFreezeRotation(i % 2 == 0);
+            b->SetVelocity({static_cast<float>(i % 5) - 2, 4});
+            b->GetComponent<BoxCollider2D>()->SetBounciness(0.6f);
+            bodies.push_back(b);
+        }
+        std::vector<Vector3> trace;
+        for (int frame = 0; frame < 120; ++frame) {
+            if (frame == 40) bodies[3]->SetEnabled(false);
+            if (frame == 70) bodies[3]->SetEnabled(true);
+            if (frame == 50) map->SetTile({8, 0, 0}, nullptr);
+            Runtime::Step();
+            for (Rigidbody2D* b : bodies) trace.push_back({Pos(b).x, Pos(b).y, b->rotation()});
+        }
+        return trace;
+    };
+    const std::vector<Vector3> first = run();
+    EXPECT_EQ(run(), first);
 }
 
 TEST_F(SimulationTest, IgnoredLayerPairsPassThroughButQueriesStillSeeThem) {

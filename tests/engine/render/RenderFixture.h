@@ -1,6 +1,8 @@
 #pragma once
 // A fresh runtime with an offscreen window (software renderer) and a private assets folder
 // for pictures a test writes itself. Drawing happens on demand (RenderSystem::DrawFrame).
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -34,8 +36,9 @@ protected:
     // Writes `<name>.svg` (a 16 x 16 picture with the given body) into the test's assets folder
     // and points resources there. Returns the sprite path.
     std::string WriteSvg(const std::string& name, const std::string& body) {
-        assets_.Write(name + ".svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">)" +
-                                         body + "</svg>");
+        std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">)";
+        svg.append(body).append("</svg>");
+        assets_.Write(name + ".svg", svg);
         Resources::SetRoot(assets_.path());
         return name;
     }
@@ -46,7 +49,9 @@ protected:
                                  R"(<rect x="0" y="12" width="16" height="4" fill="#00ff00"/>)");
     }
     std::string SolidSvg(const std::string& name, const std::string& hex) {
-        return WriteSvg(name, R"(<rect x="0" y="0" width="16" height="16" fill=")" + hex + R"("/>)");
+        std::string rect = R"(<rect x="0" y="0" width="16" height="16" fill=")";
+        rect.append(hex).append(R"("/>)");
+        return WriteSvg(name, rect);
     }
     // The room camera (18 x 32 units over the whole 540 x 960 window: 30 px per unit).
     Camera* RoomCamera(Color background = {0, 0, 0, 1}) {
@@ -66,7 +71,9 @@ inline bool Near(Color a, Color b, float tolerance = 0.06f) {
 }
 
 inline std::string Describe(Color c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.3f, %.3f, %.3f)", c.r, c.g, c.b);
+    return text;
 }
 
 #define EXPECT_COLOR(actual, expected) \

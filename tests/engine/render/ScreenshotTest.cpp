@@ -4,7 +4,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
+
 #include "engine/core/Log.h"
+#include "engine/render/DebugOverlay.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -64,6 +67,24 @@ TEST_F(ScreenshotTest, ResizingTheWindowResizesTheScreen) {
     EXPECT_EQ(png->w, 600);
     EXPECT_EQ(png->h, 800);
     SDL_FreeSurface(png);
+}
+
+TEST_F(ScreenshotTest, TheDebugOverlayDrawsOverTheFrameOnlyWhenShown) {
+    RoomCamera({0, 0, 0, 1});
+    auto brightPixels = [] {
+        int n = 0;
+        for (int y = 860; y < 960; y += 2)
+            for (int x = 0; x < 300; x += 2) n += RenderSystem::ReadPixel(x, y).g > 0.5f;
+        return n;
+    };
+    RenderSystem::DrawFrame();
+    EXPECT_EQ(brightPixels(), 0);
+    DebugOverlay::SetVisible(true);
+    int id = DebugOverlay::AddLine([] { return std::string("bodies 12"); });
+    RenderSystem::DrawFrame();
+    EXPECT_GT(brightPixels(), 50) << "its text, top left";
+    DebugOverlay::RemoveLine(id);
+    DebugOverlay::SetVisible(false);
 }
 
 }  // namespace

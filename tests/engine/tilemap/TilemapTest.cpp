@@ -90,8 +90,8 @@ TEST_F(TilemapTest, CellsAndWorldPositions) {
     for (const Case& c : cases) EXPECT_EQ(map->WorldToCell(c.world), c.cell);
     EXPECT_EQ(map->CellToWorld({2, 3, 0}), (Vector3{12, 8, 0}));
     EXPECT_EQ(map->GetCellCenterWorld({2, 3, 0}), (Vector3{12.5f, 8.5f, 0}));
-    // A scaled layer scales its cells.
-    map->transform().SetLocalScale({2, 2, 1});
+    // A scaled layer scales its cells; a z scale of 0 (as map data places objects) is harmless.
+    map->transform().SetLocalScale({2, 2, 0});
     EXPECT_EQ(map->CellToWorld({1, 1, 0}), (Vector3{12, 7, 0}));
     EXPECT_EQ(map->WorldToCell({13.9f, 7.1f}), (Vector3Int{1, 1, 0}));
 }
