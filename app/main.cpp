@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -27,6 +28,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/core/Scene.h"
+#include "game/core/GameScene.h"
+#include "game/core/GameStartup.h"
+#include "game/player/JoystickInput.h"
 #if __has_include("engine/input/Input.h")
 #include "engine/input/Input.h"
 #define HAMROLL_HAS_INPUT 1
@@ -123,7 +128,28 @@ int main(int argc, char** argv) {
 #endif
 
     Runtime::Reset();
-    if (!options->demo.empty() && !DemoRegistry::Run(options->demo, *options)) {
+    if (options->demo.empty()) {
+        // The game: start-up scene, then the scene changer's start flow (or straight into --stage).
+        std::optional<GameScene::StartChoice> start;
+        if (!options->stage.empty()) {
+            GameScene::StartChoice choice;
+            if (!GameScene::ParseStage(options->stage, choice, &error)) {
+                std::fprintf(stderr, "hamroll: %s\n", error.c_str());
+                Window::Close();
+                return 2;
+            }
+            start = choice;
+        }
+        GameScene::RegisterComponents();
+        GameScene::LoadTemplates();
+        if (options->phone) {
+            // The phone path: the ball is steered by the touch controls, the mouse acting as a finger.
+            Application::SetPlatform(RuntimePlatform::Android);
+            JoystickInput::CreatePersistentControls();
+        }
+        GameScene::RegisterScenes(start);
+        SceneManager::LoadScene(GameStartup::SceneName);
+    } else if (!DemoRegistry::Run(options->demo, *options)) {
         std::fprintf(stderr, "hamroll: unknown demo \"%s\"; demos:", options->demo.c_str());
         for (const auto& name : DemoRegistry::Names()) std::fprintf(stderr, " %s", name.c_str());
         std::fprintf(stderr, "\n");

@@ -10,6 +10,7 @@
 // are switched off. Set the seven references before the object wakes (the game scene builds it
 // under BeginConstruction / EndConstruction).
 #include <array>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -51,22 +52,22 @@ public:
     static GameCtrl* Current();
 
     // The seven references, set by the game scene.
-    void SetStatusManager(StatusManager* s) { Stat_ = s; }
-    void SetPlayer(Player* p) { player = p; }
-    void SetMapManager(MapManager* m) { mapManager = m; }
-    void SetEffectManager(EffectManager* e) { effectManager = e; }
-    void SetBulletPool(BulletPool* b) { bulletPool = b; }
-    void SetBossBattleManager(BossBattleManager* b) { boss = b; }
-    void SetTutorialGuide(TutorialGuide* g) { guide = g; }
+    void SetStatusManager(StatusManager* s);
+    void SetPlayer(Player* p);
+    void SetMapManager(MapManager* m);
+    void SetEffectManager(EffectManager* e);
+    void SetBulletPool(BulletPool* b);
+    void SetBossBattleManager(BossBattleManager* b);
+    void SetTutorialGuide(TutorialGuide* g);
 
-    StatusManager* Stat() const { return Stat_.Get(); }
-    StatusManager* GetStatusManager() const { return Stat_.Get(); }
-    Player* GetPlayer() const { return player.Get(); }
-    MapManager* GetMapManager() const { return mapManager.Get(); }
-    EffectManager* GetEffectManager() const { return effectManager.Get(); }
-    BulletPool* GetBulletPool() const { return bulletPool.Get(); }
-    BossBattleManager* GetBossBattleManager() const { return boss.Get(); }
-    TutorialGuide* GetTutorialGuide() const { return guide.Get(); }
+    StatusManager* Stat() const { return GetStatusManager(); }
+    StatusManager* GetStatusManager() const;
+    Player* GetPlayer() const;
+    MapManager* GetMapManager() const;
+    EffectManager* GetEffectManager() const;
+    BulletPool* GetBulletPool() const;
+    BossBattleManager* GetBossBattleManager() const;
+    TutorialGuide* GetTutorialGuide() const;
 
     // Starts or restarts a run from GameData's choice. A missing hamster row logs one error line
     // and sets nothing up (HasRun() stays false).
@@ -95,8 +96,9 @@ public:
 
 private:
     void UseItem();
-    void OnTransitionEnd();
+    static void OnTransitionEnd();
     void HideBossGauge();
+    void AddDebugLines();
 
     Ref<StatusManager> Stat_;
     Ref<Player> player;
@@ -110,6 +112,7 @@ private:
     bool IsCanResurrection_ = true;
     bool IsMasterKeyGet_ = false;
     bool hasRun_ = false;
+    std::vector<int> debugLines_;
 };
 
 }  // namespace hamroll

@@ -17,8 +17,8 @@ class StatusManager : public Component {
     HAMROLL_COMPONENT(StatusManager)
 public:
     // The clock component; when not set, the one on this object is taken at Awake.
-    void SetTimeChecker(StatusTimeChecker* checker) { timeChecker = checker; }
-    StatusTimeChecker* GetTimeChecker() const { return timeChecker.Get(); }
+    void SetTimeChecker(StatusTimeChecker* checker);
+    StatusTimeChecker* GetTimeChecker() const;
 
     // Starts a run: full HP (hamster HP + ball bonus), no keys, flags cleared, the bonus
     // countdown and the clocks restarted (adventure: 900 s countdown, no bonus time).

@@ -11,6 +11,7 @@
 // built: static ground objects and re-parented drops under the tile layers, the rest under the
 // objects node.
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,14 +46,14 @@ public:
     // Authored parts of the game scene.
     void SetTilemapLayer(LayerType type, Tilemap* layer);
     Tilemap* GetTilemapLayer(LayerType type) const;
-    void SetBackground(SpriteRenderer* sprite) { background = sprite; }
-    void SetLightLayer(SpriteRenderer* sprite) { lightLayer = sprite; }
+    void SetBackground(SpriteRenderer* sprite);
+    void SetLightLayer(SpriteRenderer* sprite);
     void SetObjectsNode(Transform* node);
     Transform* ObjectsNode() const;
     // The map library; GameData's when not set.
     void SetMapLibrary(MapLibrary* library) { mapLibrary = library; }
     MapLibrary* GetMapLibrary() const { return mapLibrary; }
-    void SetPlayer(Player* p) { player = p; }
+    void SetPlayer(Player* p);
 
     // Builds the first map of an act, the boss stage or the tutorial (stage 0).
     void LoadStage(int world, int stage);
@@ -81,7 +82,7 @@ public:
     MapMode GetMapMode() const { return mapMode; }
     // Keys still to be brought to the door in this map.
     int KeyCount() const { return keyCount; }
-    Door* GetDoor() const { return door.Get(); }
+    Door* GetDoor() const;
     const std::vector<Ref<ColorKey>>& ColorKeys() const { return colorKeys; }
     const std::vector<Ref<ColorBlock>>& ColorBlocks() const { return colorBlocks; }
     const std::vector<Ref<ColorBlockSwitch>>& ColorBlockSwitches() const { return colorBlockSwitches; }
@@ -91,8 +92,9 @@ public:
     bool IsMapReady() const { return mapReady_; }
     // The stage has been cleared (no map after the last door).
     bool IsStageCleared() const { return stageCleared_; }
-    // Counts of the last build, for the debug overlay and the benchmark.
+    // Objects created by the last build, and how many maps have been built since the start.
     int ObjectsCreated() const { return objectsCreated_; }
+    int BuildCount() const { return buildCount_; }
 
     // Builds `_data` now: tiles at once, objects at the end of this frame.
     void LoadNextLevel();
@@ -105,6 +107,7 @@ public:
 
 private:
     void BeginStage(MapMode mode, int world);
+    bool IsBossStage() const;
     void CheckRegister(GameObject& copy);
     Sequence SetObjects();
     Sequence NextMap();
@@ -130,6 +133,9 @@ private:
     bool mapReady_ = false;
     bool stageCleared_ = false;
     int objectsCreated_ = 0;
+    int buildCount_ = 0;
+    int stage_ = 1;
+    std::set<std::string> missingReported_;
 };
 
 }  // namespace hamroll

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Constant.h"
 #include "game/core/GameCtrl.h"
@@ -19,7 +21,15 @@
 #include "game/core/StatusManager.h"
 #include "game/player/CameraAutoResizer.h"
 #include "game/player/JoystickInput.h"
+#include "game/player/PlayerDebugKeys.h"
 #include "game/player/PlayerLinks.h"
+#include "game/player/SwipeDetect.h"
+#include "game/player/UITouchMove.h"
+#include "game/sound/SoundManager.h"
+#include "game/ui/Fade.h"
+#include "game/ui/GameUIManager.h"
+#include "game/ui/GlobalUIManager.h"
+#include "game/ui/UIGameControlPanel.h"
 
 namespace hamroll {
 
@@ -55,12 +65,32 @@ float AngleBetween(Vector2 a, Vector2 b) {
     return std::acos(c) * Mathf::Rad2Deg;
 }
 
+void DamageFlash() {
+    if (Fade* fade = GlobalUIManager::CurrentFade()) fade->StartFade(Fade::FadeType::FLASH_RED);
+}
+
+void DamageSound() {
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlaySE(SoundLibrary::GROUP::SFX, SoundLibrary::SE::GAME_HAMSTER_DAMAGED);
+}
+
+// The control panel's game-over step: clocks paused, game-over popup, panels hidden.
+void GameOverStep() {
+    if (UIGameControlPanel* control = GameUIManager::CurrentControl()) control->GameOver();
+}
+
 }  // namespace
 
 Player::Player() = default;
 Player::~Player() = default;
 
-void Player::RegisterComponent() { ComponentRegistry::Register<Player>(); }
+void Player::RegisterComponent() {
+    ComponentRegistry::Register<Player>();
+    JoystickInput::RegisterComponent();
+    UITouchMove::RegisterComponent();
+    SwipeDetect::RegisterComponent();
+    PlayerDebugKeys::RegisterComponent();
+}
 
 // ---- creation ----
 
@@ -74,7 +104,7 @@ void Player::Load(JsonReader& in) {
     std::string color;
     if (in.Read("debuffColor", color) && !color.empty() && !Color::FromHex(color.c_str(), debuffColor_))
         in.Fail("debuffColor", "must be \"#RRGGBB\" or \"#RRGGBBAA\"");
-    in.Read("speed", speed_);
+    if (in.Read("speed", authoredSpeed_)) speed_ = authoredSpeed_;
     in.Read("acceleration", acceleration_);
     in.Read("deceleration", deceleration_);
     in.Read("gravity", gravity_);
@@ -131,7 +161,6 @@ void Player::Initialize() {
     SpeedCalculate();
     if (col_) colliderSize_ = col_->size();
     SetDeceleration();
-    initialized_ = true;
 }
 
 std::string Player::HamsterAnimationSet(int uniqueIndex) {
@@ -157,6 +186,13 @@ void Player::SetDeceleration() {
 void Player::SetKeyEffect(Component* chain) {
     keyEffect_ = chain && dynamic_cast<IKeyChain*>(chain) ? chain : nullptr;
 }
+
+Animator* Player::orbcase() const { return orbcase_.Get(); }
+SpriteRenderer* Player::bodyRenderer() const { return bodyRenderer_.Get(); }
+Animator* Player::animator() const { return animator_.Get(); }
+SpriteRenderer* Player::ren() const { return ren_.Get(); }
+BoxCollider2D* Player::col() const { return col_.Get(); }
+Rigidbody2D* Player::rb2d() const { return rb2d_.Get(); }
 
 IKeyChain* Player::keyEffect() const { return dynamic_cast<IKeyChain*>(keyEffect_.Get()); }
 
@@ -233,7 +269,8 @@ void Player::InputStep(float value) {
 
 void Player::SpeedCalculate() {
     if (boostSpeed_ > 0) bodyColor_ = isBoost_ ? kBoostYellow : Color::White();
-    float base = speed_;
+    // Without a run's status rows (a bare scene) the authored speed stands in for them.
+    float base = authoredSpeed_;
     if (StatusManager* status = Status())
         base = status->OriginHam().m_MaxSpeed + static_cast<float>(status->OriginBall().m_SpeedUp);
     base = Mathf::Clamp(base, Constant::MinSpeed, Constant::MaxSpeed);
@@ -270,13 +307,18 @@ Collider2D* Player::CheckPlaceFree(float x, float y) {
     return found;
 }
 
+// A grounded ball loses its ground: "Fall" fires and it leaves any platform. The flag is
+// trusted as much as the animation bool, which the animator resets when the ball is switched
+// off (death): a ball brought back in the air must still fall.
 void Player::LoseGround() {
-    if (animator_ && animator_->GetBool("IsGrounded")) {
+    const bool animGrounded = animator_ && animator_->GetBool("IsGrounded");
+    if (!animGrounded && !isGrounded_) return;
+    if (animator_) {
         animator_->SetBool("IsGrounded", false);
         animator_->SetTrigger("Fall");
-        isGrounded_ = false;
-        Detach();
     }
+    isGrounded_ = false;
+    Detach();
 }
 
 void Player::Detach() {
@@ -286,8 +328,6 @@ void Player::Detach() {
 void Player::CheckGround() {
     Collider2D* checker = CheckPlaceFree(0, velocity_.y);
     if (!checker) {
-        // Without an animator the flag alone tells that the ball stood on something.
-        if (!animator_ && isGrounded_) { isGrounded_ = false; Detach(); }
         LoseGround();
         return;
     }
@@ -308,7 +348,6 @@ void Player::CheckGround() {
             isGrounded_ = true;
             return;
         }
-        if (!animator_ && isGrounded_) { isGrounded_ = false; Detach(); }
         LoseGround();
         return;
     }
@@ -328,8 +367,10 @@ void Player::CheckWallCollision() {
 void Player::CheckOutside() {
     if (transform().parent()) return;
     Camera* camera = mainCam_.Get();
-    if (!camera) camera = mainCam_ = Camera::main(), mainCam_.Get();
-    if (!camera) return;
+    if (!camera) {
+        mainCam_ = camera = Camera::main();
+        if (!camera) return;
+    }
     if (!cam_) cam_ = GameObject::FindObjectOfType<CameraAutoResizer>(true);
     float left, right, top, bottom;
     if (CameraAutoResizer* fit = cam_.Get()) {

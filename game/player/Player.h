@@ -42,7 +42,8 @@ public:
     Player();
     ~Player() override;
 
-    // Registers Player with the component registry, for templates.
+    // Registers the ball's components with the component registry, for templates: Player,
+    // JoystickInput, UITouchMove, SwipeDetect, PlayerDebugKeys.
     static void RegisterComponent();
 
     // ---- movement and collision ----
@@ -145,14 +146,25 @@ public:
 
     // Authored parts (set by the template; tests may set them directly).
     GameObject* hamsterBody() const { return hamsterBody_.Get(); }
-    Animator* orbcase() const { return orbcase_.Get(); }
+    Animator* orbcase() const;
     GameObject* hamsterFoot() const { return hamsterFoot_.Get(); }
     IKeyChain* keyEffect() const;
     GameObject* sweatEffect() const { return sweatEffect_.Get(); }
-    SpriteRenderer* bodyRenderer() const { return bodyRenderer_.Get(); }
-    Animator* animator() const { return animator_.Get(); }
-    SpriteRenderer* ren() const { return ren_.Get(); }
+    SpriteRenderer* bodyRenderer() const;
+    Animator* animator() const;
+    SpriteRenderer* ren() const;
+    BoxCollider2D* col() const;
+    Rigidbody2D* rb2d() const;
     void SetKeyEffect(Component* chain);  // a component that implements IKeyChain, or null
+    // Sets the authored parts directly (code-built balls and tests); `ren` follows hamsterBody.
+    void SetParts(GameObject* hamsterBody, Animator* orbcase, GameObject* hamsterFoot, GameObject* sweat,
+                  SpriteRenderer* bodyRenderer);
+
+    // The animation sets of a hamster's colours and of a ball's look, by table unique index
+    // ("Animations/Player/Hamster_100001", "Animations/Player/Ball_120001"); "" for an index
+    // of 0 or below.
+    static std::string HamsterAnimationSet(int uniqueIndex);
+    static std::string BallAnimationSet(int uniqueIndex);
 
     // Set and cleared from outside too: the stage builder makes the ball invincible during a
     // door entry and the map change; the boss water cannon clears the ammunition.
@@ -194,6 +206,7 @@ private:
     Ref<GameObject> sweatEffect_;
 
     float speed_ = 10;
+    float authoredSpeed_ = 10;  // base speed when no status rows are set up
     float acceleration_ = 75;
     float deceleration_ = 50;
     float gravity_ = -30;
@@ -226,7 +239,6 @@ private:
     Vector3 _newPosition;
     bool isGrounded_ = false;
     SequenceHandle currentBuff_;
-    bool initialized_ = false;
     bool decelerationSet_ = false;
 };
 

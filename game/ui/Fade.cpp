@@ -9,6 +9,9 @@ namespace {
 constexpr float kOpacityEpsilon = 1e-4f;
 }  // namespace
 
+void Fade::SetFadeImage(Image* image) { fadeImage = image; }
+Image* Fade::GetFadeImage() const { return fadeImage.Get(); }
+
 void Fade::Awake() {
     if (!fadeImage) fadeImage = GetComponent<Image>();
     SetOpacity(0);

@@ -30,8 +30,8 @@ public:
     float FadeAmount = 0.1f;
 
     // The overlay image; the Image on this object when not set.
-    void SetFadeImage(Image* image) { fadeImage = image; }
-    Image* GetFadeImage() const { return fadeImage.Get(); }
+    void SetFadeImage(Image* image);
+    Image* GetFadeImage() const;
     // The overlay's opacity (0..1) and whether it is drawn.
     float Opacity() const { return fadeImageGroup; }
     bool IsDrawn() const;

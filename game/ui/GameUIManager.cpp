@@ -7,6 +7,10 @@
 
 namespace hamroll {
 
+UIStatusPanel* GameUIManager::Status() const { return statusPanel.Get(); }
+UIGameControlPanel* GameUIManager::Control() const { return controlPanel.Get(); }
+UIBossBattle* GameUIManager::Boss() const { return bossPanel.Get(); }
+
 void GameUIManager::SetParts(UIStatusPanel* status, UIGameControlPanel* control, UIBossBattle* boss) {
     statusPanel = status;
     controlPanel = control;

@@ -13,9 +13,9 @@ class UIBossBattle;
 class GameUIManager : public Component {
     HAMROLL_COMPONENT(GameUIManager)
 public:
-    UIStatusPanel* Status() const { return statusPanel.Get(); }
-    UIGameControlPanel* Control() const { return controlPanel.Get(); }
-    UIBossBattle* Boss() const { return bossPanel.Get(); }
+    UIStatusPanel* Status() const;
+    UIGameControlPanel* Control() const;
+    UIBossBattle* Boss() const;
     void SetParts(UIStatusPanel* status, UIGameControlPanel* control, UIBossBattle* boss);
 
     // Entering the game flow, after the run has been set up (also after a restart).

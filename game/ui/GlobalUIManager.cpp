@@ -86,6 +86,10 @@ Fade* BuildFade(Transform* parent) {
 }
 }  // namespace
 
+CameraAutoResizer* GlobalUIManager::Camera() const { return Cam.Get(); }
+Fade* GlobalUIManager::Fade() const { return fade.Get(); }
+SceneTransition* GlobalUIManager::Transition() const { return transition.Get(); }
+
 void GlobalUIManager::SetParts(CameraAutoResizer* cam, hamroll::Fade* f, SceneTransition* t) {
     Cam = cam;
     fade = f;

@@ -13,9 +13,9 @@ class SceneTransition;
 class GlobalUIManager : public Component {
     HAMROLL_COMPONENT(GlobalUIManager)
 public:
-    CameraAutoResizer* Camera() const { return Cam.Get(); }
-    hamroll::Fade* Fade() const { return fade.Get(); }
-    SceneTransition* Transition() const { return transition.Get(); }
+    CameraAutoResizer* Camera() const;
+    hamroll::Fade* Fade() const;
+    SceneTransition* Transition() const;
     void SetParts(CameraAutoResizer* cam, hamroll::Fade* f, SceneTransition* t);
 
     // Builds the fade and transition overlays under this object (each on its own canvas, above

@@ -11,10 +11,13 @@ const std::array<std::string, 5>& SceneTransition::transitionParameters() {
     return names;
 }
 
+Animator* SceneTransition::anim() const { return anim_.Get(); }
+void SceneTransition::SetAnimator(Animator* a) { anim_ = a; }
+
 void SceneTransition::Awake() {
     if (!anim_) anim_ = GetComponent<Animator>();
     if (Transform* w = transform().Find("Wipe")) {
-        wipe_ = w;
+        wipe_ = &w->gameObject();
         wipeRect_ = w->gameObject().GetComponent<RectTransform>();
     }
     SyncWipe();
@@ -38,10 +41,10 @@ bool SceneTransition::IsDone() const {
 void SceneTransition::LateUpdate() { SyncWipe(); }
 
 void SceneTransition::SyncWipe() {
-    Transform* w = wipe_.Get();
+    GameObject* w = wipe_.Get();
     RectTransform* rect = wipeRect_.Get();
     if (!w || !rect) return;
-    float left = w->localPosition().x;
+    float left = w->transform().localPosition().x;
     rect->SetAnchorMin({left, 0});
     rect->SetAnchorMax({left + 1, 1});
     rect->SetSizeDelta({0, 0});

@@ -35,8 +35,8 @@ public:
     // animation, so nobody waits forever.
     bool IsDone() const;
 
-    Animator* anim() const { return anim_.Get(); }
-    void SetAnimator(Animator* a) { anim_ = a; }
+    Animator* anim() const;
+    void SetAnimator(Animator* a);
 
     void Awake() override;
     void LateUpdate() override;
@@ -45,7 +45,7 @@ private:
     void SyncWipe();
 
     Ref<Animator> anim_;
-    Ref<Transform> wipe_;
+    Ref<GameObject> wipe_;
     Ref<RectTransform> wipeRect_;
 };
 

@@ -17,6 +17,8 @@ UIManager::~UIManager() {
 }
 
 UIManager* UIManager::Instance() { return gInstance; }
+GameUIManager* UIManager::GameUI() const { return gameUI.Get(); }
+GlobalUIManager* UIManager::Global() const { return global.Get(); }
 
 void UIManager::Awake() {
     if (gInstance) return;

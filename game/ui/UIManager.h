@@ -20,8 +20,8 @@ public:
     // The single instance; null before the first UIManager wakes and after it is gone.
     static UIManager* Instance();
 
-    GameUIManager* GameUI() const { return gameUI.Get(); }
-    GlobalUIManager* Global() const { return global.Get(); }
+    GameUIManager* GameUI() const;
+    GlobalUIManager* Global() const;
 
     // Shows the interface of the flow just entered: the in-game part for Game (initialised
     // again, also after a restart), nothing of it for the others.

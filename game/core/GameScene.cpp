@@ -1,0 +1,298 @@
+#include "game/core/GameScene.h"
+
+#include <functional>
+#include <memory>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TilemapCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+#include "engine/render/TilemapRenderer.h"
+#include "engine/tilemap/Tilemap.h"
+#include "game/boss/BossBattleManager.h"
+#include "game/core/GameCtrl.h"
+#include "game/core/GameData.h"
+#include "game/core/GameStartup.h"
+#include "game/core/SceneChanger.h"
+#include "game/core/StatusManager.h"
+#include "game/core/StatusTimeChecker.h"
+#include "game/map/MapManager.h"
+#include "game/monsters/BulletPool.h"
+#include "game/monsters/EffectManager.h"
+#include "game/objects/ObjectComponents.h"
+#include "game/player/Player.h"
+#include "game/sound/SoundManager.h"
+#include "game/ui/TutorialGuide.h"
+#include "game/ui/UIManager.h"
+
+namespace hamroll {
+
+namespace {
+
+std::optional<GameScene::StartChoice>& PendingStart() {
+    static std::optional<GameScene::StartChoice> start;
+    return start;
+}
+
+Tilemap* AddTileLayer(const char* name, Transform* grid, const char* sortingLayer, int order, bool solid) {
+    GameObject* object = GameObject::Create(name, grid);
+    auto* map = object->AddComponent<Tilemap>();
+    auto* renderer = object->AddComponent<TilemapRenderer>();
+    renderer->SetSortingLayer(sortingLayer);
+    renderer->SetSortingOrder(order);
+    if (solid) {
+        object->SetLayer(Layers::NameToLayer("Ground"));
+        object->AddComponent<TilemapCollider2D>();
+    }
+    return map;
+}
+
+SpriteRenderer* AddRoomSprite(const char* name, const char* sprite, const char* sortingLayer, int order) {
+    GameObject* object = GameObject::Create(name);
+    object->transform().SetPosition(RenderSettings::RoomCenter());
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    if (sprite) renderer->SetSprite(sprite);
+    renderer->SetSize({RenderSettings::kRoomWidth, RenderSettings::kRoomHeight});
+    renderer->SetSortingLayer(sortingLayer);
+    renderer->SetSortingOrder(order);
+    return renderer;
+}
+
+// The ball from its template; a plain ball when the template is not there (logged).
+Player* CreatePlayer() {
+    if (Templates::Get("Player")) {
+        if (GameObject* ball = Templates::Instantiate("Player"))
+            if (Player* p = ball->GetComponent<Player>()) return p;
+    }
+    Log::Error("game scene: object template \"Player\" is missing or has no Player; using a plain ball");
+    GameObject* ball = GameObject::Create("Player");
+    ball->BeginConstruction();
+    ball->SetTag("Player");
+    ball->SetLayer(Layers::NameToLayer("Player"));
+    auto* body = ball->AddComponent<Rigidbody2D>();
+    body->SetBodyType(Rigidbody2D::BodyType::Kinematic);
+    ball->AddComponent<BoxCollider2D>()->SetSize({0.9f, 0.9f});
+    ball->AddComponent<SpriteRenderer>()->SetSprite("Sprites/Demo/ball");
+    Player* p = ball->AddComponent<Player>();
+    ball->EndConstruction();
+    return p;
+}
+
+// A scene of a later issue: its name in the middle of the screen, and what confirming does.
+class PlaceholderScene : public Component {
+    HAMROLL_COMPONENT(PlaceholderScene)
+public:
+    std::function<void()> onConfirm;
+    float autoAfter = -1;  // seconds of real time after which onConfirm runs by itself
+
+    void Update() override {
+        if (done_) return;
+        elapsed_ += Time::unscaledDeltaTime();
+        bool confirm = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
+                       Input::GetMouseButtonDown(0) || (autoAfter >= 0 && elapsed_ >= autoAfter);
+        SceneChanger* changer = SceneChanger::Instance();
+        if (!confirm || !onConfirm || (changer && changer->IsDuringMoveScene())) return;
+        done_ = true;
+        onConfirm();
+    }
+
+private:
+    float elapsed_ = 0;
+    bool done_ = false;
+};
+
+void BuildPlaceholder(const std::string& title, const std::string& hint, std::function<void()> onConfirm,
+                      float autoAfter = -1) {
+    Camera::CreateMain()->SetBackgroundColor({0.16f, 0.14f, 0.24f, 1});
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    auto addText = [&](const std::string& text, float y, int size) {
+        GameObject* o = GameObject::Create("Text", &canvasObject->transform());
+        auto* t = o->AddComponent<Text>();
+        t->SetRect({0.5f, 0.5f}, {0, y}, {1000, 200});
+        t->SetText(text);
+        t->SetFontSize(size);
+        t->SetOutline({0.1f, 0.08f, 0.14f, 1}, 4);
+    };
+    addText(title, 80, 96);
+    if (!hint.empty()) addText(hint, -80, 44);
+    auto* placeholder = canvasObject->AddComponent<PlaceholderScene>();
+    placeholder->onConfirm = std::move(onConfirm);
+    placeholder->autoAfter = autoAfter;
+}
+
+void Move(SceneChanger::SceneFlow flow, bool transition = true) {
+    SceneChanger* changer = SceneChanger::Instance();
+    if (!changer) return;
+    if (transition) changer->MoveScene(flow);
+    else changer->MoveSceneWithoutTransitionEffect(flow);
+}
+
+void BuildMenuScene() {
+    SceneChanger* changer = SceneChanger::Instance();
+    bool title = changer && changer->CurrentScene() == SceneChanger::SceneFlow::Title;
+    if (title) {
+        BuildPlaceholder("MenuScene", "title - press Enter", [] { Move(SceneChanger::SceneFlow::MainMenu); });
+        return;
+    }
+    BuildPlaceholder("MenuScene", "main menu - Enter starts 1-1", [] {
+        GameScene::ChooseStage({1, 1});
+        Move(SceneChanger::SceneFlow::Game);
+    });
+}
+
+// "InitializeScene": the persistent objects of start-up, then the scene changer, which moves to
+// its start flow when it starts.
+void BuildInitializeScene() {
+    GameStartup::CreatePersistentObjects();
+    SoundManager::CreatePersistent();
+    if (!UIManager::Instance()) {
+        GameObject* ui = GameObject::Create("UIManager");
+        GameObject::DontDestroyOnLoad(ui);
+        ui->AddComponent<UIManager>();
+    }
+    if (!SceneChanger::Instance()) {
+        GameObject* object = GameObject::Create("SceneChanger");
+        GameObject::DontDestroyOnLoad(object);
+        auto* changer = object->AddComponent<SceneChanger>();
+        if (const auto& start = PendingStart()) {
+            GameScene::ChooseStage(*start);
+            changer->startScene = SceneChanger::SceneFlow::Game;
+        } else {
+            changer->startScene = SceneChanger::SceneFlow::Logo;
+        }
+    }
+}
+
+}  // namespace
+
+bool GameScene::ParseStage(const std::string& text, StartChoice& out, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "--stage " + text + ": " + why;
+        return false;
+    };
+    size_t colon = text.find(':');
+    if (colon == std::string::npos) return fail("expected W:S, e.g. 1:1");
+    int world = 0, stage = 0;
+    try {
+        size_t used = 0;
+        world = std::stoi(text.substr(0, colon), &used);
+        if (used != colon) return fail("the world is not a number");
+        std::string s = text.substr(colon + 1);
+        stage = std::stoi(s, &used);
+        if (used != s.size()) return fail("the stage is not a number");
+    } catch (const std::exception&) {
+        return fail("expected two numbers W:S");
+    }
+    if (world < 1 || world > 10) return fail("the world must be 1..10");
+    if (stage < 0 || stage > 5) return fail("the stage must be 0 (tutorial), 1..3 (acts), 4 (boss) or 5 (adventure)");
+    if (stage == 0 && world != 1) return fail("only world 1 has a tutorial");
+    out = {world, stage};
+    return true;
+}
+
+void GameScene::ChooseStage(const StartChoice& choice) {
+    GameData* data = GameData::Instance();
+    if (!data) return;
+    data->CurrentWorld = static_cast<WorldType>(choice.world);
+    data->IsTutorial = choice.stage == 0;
+    data->CurrentStage = static_cast<StageType>(choice.stage == 0 ? 1 : choice.stage);
+}
+
+void GameScene::DefineLayers() {
+    // Named physics layers of the game; 0..7 belong to the engine.
+    Layers::Define(8, "Player");
+    Layers::Define(9, "Ground");
+    Layers::Define(10, "Floor");
+    Layers::Define(11, "Monster");
+    Layers::Define(12, "Object");
+}
+
+void GameScene::RegisterComponents() {
+    DefineLayers();
+    PhysicsComponents::Register();
+    Animator::RegisterComponent();
+    ObjectComponents::Register();
+    Player::RegisterComponent();
+    EffectManager::RegisterComponents();
+    ComponentRegistry::Register<StatusManager>();
+    ComponentRegistry::Register<StatusTimeChecker>();
+}
+
+int GameScene::LoadTemplates() { return Templates::LoadFolder("Templates"); }
+
+GameCtrl* GameScene::Build() {
+    Camera::CreateMain();
+    SpriteRenderer* background = AddRoomSprite("Background", nullptr, "Background", 0);
+
+    GameObject* grid = GameObject::Create("Grid");
+    Tilemap* back = AddTileLayer("Background", &grid->transform(), "Background", 10, false);
+    Tilemap* main = AddTileLayer("Main", &grid->transform(), "Tilemap", 0, true);
+    Tilemap* front = AddTileLayer("Foreground", &grid->transform(), "Foreground", 0, false);
+    SpriteRenderer* light = AddRoomSprite("LightLayer", "Sprites/Objects/LightLayer", "Foreground", 100);
+    light->SetColor(Color::Clear());
+    GameObject* objects = GameObject::Create("Objects");
+
+    GameObject* status = GameObject::Create("Status");
+    auto* checker = status->AddComponent<StatusTimeChecker>();
+    auto* stat = status->AddComponent<StatusManager>();
+    stat->SetTimeChecker(checker);
+
+    Player* player = CreatePlayer();
+    auto* effects = GameObject::Create("EffectManager")->AddComponent<EffectManager>();
+    auto* bullets = GameObject::Create("BulletPool")->AddComponent<BulletPool>();
+    auto* boss = GameObject::Create("BossBattleManager")->AddComponent<BossBattleManager>();
+    auto* guide = GameObject::Create("TutorialGuide")->AddComponent<TutorialGuide>();
+
+    GameObject* builder = GameObject::Create("MapManager");
+    builder->BeginConstruction();
+    auto* map = builder->AddComponent<MapManager>();
+    map->SetTilemapLayer(MapManager::LayerType::Background, back);
+    map->SetTilemapLayer(MapManager::LayerType::Main, main);
+    map->SetTilemapLayer(MapManager::LayerType::Foreground, front);
+    map->SetBackground(background);
+    map->SetLightLayer(light);
+    map->SetObjectsNode(&objects->transform());
+    map->SetPlayer(player);
+    builder->EndConstruction();
+
+    GameObject* ctrlObject = GameObject::Create("GameCtrl");
+    ctrlObject->BeginConstruction();
+    auto* ctrl = ctrlObject->AddComponent<GameCtrl>();
+    ctrl->SetStatusManager(stat);
+    ctrl->SetPlayer(player);
+    ctrl->SetMapManager(map);
+    ctrl->SetEffectManager(effects);
+    ctrl->SetBulletPool(bullets);
+    ctrl->SetBossBattleManager(boss);
+    ctrl->SetTutorialGuide(guide);
+    ctrlObject->EndConstruction();
+    return ctrl->HasRun() ? ctrl : nullptr;
+}
+
+void GameScene::RegisterScenes(std::optional<StartChoice> start) {
+    PendingStart() = start;
+    SceneManager::Register(GameStartup::SceneName, [] { BuildInitializeScene(); });
+    SceneManager::Register(SceneName, [] { Build(); });
+    SceneManager::Register(SceneChanger::BlankScene, [] { Camera::CreateMain()->SetBackgroundColor({0.12f, 0.11f, 0.18f, 1}); });
+    SceneManager::Register("LogoScene", [] {
+        BuildPlaceholder("LogoScene", "", [] { Move(SceneChanger::SceneFlow::Title, false); }, 1.5f);
+    });
+    SceneManager::Register("MenuScene", [] { BuildMenuScene(); });
+    SceneManager::Register("MovieScene", [] {
+        BuildPlaceholder("MovieScene", "Enter to continue", [] { Move(SceneChanger::SceneFlow::MainMenu); });
+    });
+}
+
+}  // namespace hamroll

@@ -1,0 +1,117 @@
+#include "game/core/SceneChanger.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/core/GameCtrl.h"
+#include "engine/render/RectTransform.h"  // CameraAutoResizer.h needs it complete
+#include "game/player/CameraAutoResizer.h"
+#include "game/ui/GlobalUIManager.h"
+#include "game/ui/SceneTransition.h"
+#include "game/ui/UIManager.h"
+
+namespace hamroll {
+
+namespace {
+SceneChanger* gInstance = nullptr;
+
+void Transition(SceneTransition::TransitionEvent ev) {
+    if (SceneTransition* t = GlobalUIManager::CurrentTransition()) t->SetTransitionAnimator(ev);
+}
+
+void ShowInterface(SceneChanger::SceneFlow flow) {
+    if (UIManager* ui = UIManager::Instance()) ui->ToggleActive(flow);
+}
+}  // namespace
+
+SceneChanger::~SceneChanger() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+SceneChanger* SceneChanger::Instance() {
+    if (!gInstance) gInstance = GameObject::FindObjectOfType<SceneChanger>(true);
+    return gInstance;
+}
+
+const std::array<std::string, 5>& SceneChanger::moveScene() {
+    static const std::array<std::string, 5> names{"GameScene", "MenuScene", "MovieScene", "MenuScene", "LogoScene"};
+    return names;
+}
+
+const std::string& SceneChanger::SceneName(SceneFlow flow) {
+    int i = static_cast<int>(flow);
+    return moveScene()[i >= 0 && i < 5 ? i : 0];
+}
+
+void SceneChanger::Awake() {
+    if (!gInstance) gInstance = this;
+}
+
+void SceneChanger::OnDestroy() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+void SceneChanger::Start() {
+    isDuringMoveScene = true;
+    currentFlow = startScene;
+    task_ = StartSequence(ChangeScene(startScene, {}, false));
+}
+
+void SceneChanger::MoveScene(SceneFlow scene, std::function<void()> callback) {
+    Log::Error("MOVESCENECALLED");
+    currentFlow = scene;
+    isDuringMoveScene = true;
+    task_ = StartSequence(ChangeScene(scene, std::move(callback), true));
+}
+
+void SceneChanger::MoveSceneWithoutTransitionEffect(SceneFlow scene) {
+    Log::Error("MOVESCENECALLED");
+    currentFlow = scene;
+    isDuringMoveScene = true;
+    task_ = StartSequence(ChangeScene(scene, {}, false));
+}
+
+void SceneChanger::RestartStage() {
+    isDuringMoveScene = true;
+    StartRestartSequence();
+}
+
+void SceneChanger::StartRestartSequence() { task_ = StartSequence(Restart()); }
+
+Sequence SceneChanger::ChangeScene(SceneFlow scene, std::function<void()> callback, bool withTransition) {
+    Log::Error("MOVESCENEASYNC");
+    if (withTransition) {
+        Log::Error("TRANSITIONSTART");
+        Transition(SceneTransition::TransitionEvent::COLOR_FADE_OUT);
+        co_await WaitRealtime(1.0f);
+        Log::Error("TEST0");
+        SceneManager::LoadScene(BlankScene);
+        co_await WaitRealtime(1.0f);
+    }
+    Resources::ReleaseUnused();
+    std::shared_ptr<AsyncOperation> loading = SceneManager::LoadSceneAsync(SceneName(scene));
+    while (loading && !loading->isDone) co_await WaitEndOfFrame();
+    Time::SetTimeScale(1);
+    isDuringMoveScene = false;
+    if (CameraAutoResizer* cam = GlobalUIManager::CurrentCamera()) cam->Refresh();
+    ShowInterface(scene);
+    if (withTransition) {
+        co_await WaitSeconds(0.3f);
+        Transition(SceneTransition::TransitionEvent::COLOR_FADE_IN);
+    }
+    if (callback) callback();
+}
+
+Sequence SceneChanger::Restart() {
+    Time::SetTimeScale(0);
+    Transition(SceneTransition::TransitionEvent::COLOR_FADE_OUT);
+    co_await WaitRealtime(1.0f);
+    co_await WaitRealtime(1.0f);
+    Time::SetTimeScale(1);
+    if (GameCtrl* ctrl = GameCtrl::Current()) ctrl->GameInitialize();
+    ShowInterface(SceneFlow::Game);
+    Transition(SceneTransition::TransitionEvent::COLOR_FADE_IN);
+}
+
+}  // namespace hamroll

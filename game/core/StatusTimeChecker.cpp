@@ -1,0 +1,54 @@
+#include "game/core/StatusTimeChecker.h"
+
+#include "game/core/GameCtrl.h"
+#include "game/player/Player.h"
+#include "game/ui/GameUIManager.h"
+#include "game/ui/UIStatusPanel.h"
+
+namespace hamroll {
+
+namespace {
+void ShowElapsed(int seconds) {
+    if (UIStatusPanel* status = GameUIManager::CurrentStatus()) status->SetElapsedTime(seconds);
+}
+}  // namespace
+
+void StatusTimeChecker::Initialize(TimeCheckMode mode, int initializeTime) {
+    elapsedTime = initializeTime;
+    checkmode_ = mode;
+    StopTimeCheck();
+    currentTask = StartSequence(coTimeChecker());
+    adventureTime = 0;
+}
+
+void StatusTimeChecker::TimeExtend(int time) {
+    elapsedTime += time;
+    ShowElapsed(elapsedTime);
+}
+
+void StatusTimeChecker::StopTimeCheck() {
+    if (currentTask) StopSequence(currentTask);
+    currentTask = {};
+}
+
+Sequence StatusTimeChecker::coTimeChecker() {
+    co_await WaitSeconds(2.0f);
+    while (true) {
+        if (isPause) {
+            co_await WaitEndOfFrame();
+            continue;
+        }
+        ++adventureTime;
+        elapsedTime += checkmode_ == TimeCheckMode::Normal ? 1 : -1;
+        ShowElapsed(elapsedTime);
+        if (checkmode_ == TimeCheckMode::Adventure && elapsedTime <= 0) {
+            GameCtrl* ctrl = GameCtrl::Current();
+            if (Player* player = ctrl ? ctrl->GetPlayer() : nullptr) player->Dead();
+            break;
+        }
+        co_await WaitSeconds(1.0f);
+    }
+    currentTask = {};
+}
+
+}  // namespace hamroll

@@ -1,0 +1,348 @@
+#include "game/map/MapManager.h"
+
+#include <exception>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tilemap/Tilemap.h"
+#include "game/core/GameCtrl.h"
+#include "game/core/GameData.h"
+#include "game/core/StatusManager.h"
+#include "game/core/StatusTimeChecker.h"
+#include "game/map/FlagText.h"
+#include "game/map/MapLibrary.h"
+#include "game/map/WorldLook.h"
+#include "game/monsters/BulletPool.h"
+#include "game/monsters/MonsterBase.h"
+#include "game/objects/ColorBlock.h"
+#include "game/objects/ColorKey.h"
+#include "game/objects/Door.h"
+#include "game/objects/Key.h"
+#include "game/objects/Portal.h"
+#include "game/objects/TutorialKeyWeb.h"
+#include "game/player/Player.h"
+#include "game/ui/GameUIManager.h"
+#include "game/ui/GlobalUIManager.h"
+#include "game/ui/SceneTransition.h"
+#include "game/ui/TutorialGuide.h"
+#include "game/ui/UIGameControlPanel.h"
+#include "game/ui/UIStatusPanel.h"
+
+namespace hamroll {
+
+namespace {
+StatusManager* Stat() {
+    GameCtrl* ctrl = GameCtrl::Current();
+    return ctrl ? ctrl->GetStatusManager() : nullptr;
+}
+
+// Both timers of the status object at once (bonus countdown and clocks).
+void SetTimersPaused(bool paused) {
+    if (StatusManager* stat = Stat()) {
+        stat->isStarBonusPause = paused;
+        if (StatusTimeChecker* checker = stat->GetTimeChecker()) checker->isPause = paused;
+    }
+}
+
+const WorldLook& Looks() {
+    static const WorldLook looks;
+    return looks;
+}
+}  // namespace
+
+void MapManager::Awake() {
+    if (!mapLibrary)
+        if (GameData* data = GameData::Instance()) mapLibrary = data->MapLib();
+    if (!player)
+        if (GameCtrl* ctrl = GameCtrl::Current()) player = ctrl->GetPlayer();
+}
+
+void MapManager::SetTilemapLayer(LayerType type, Tilemap* layer) {
+    int i = static_cast<int>(type);
+    if (i >= 0 && i < LayerCount) TilemapLayer[i] = layer;
+}
+
+Tilemap* MapManager::GetTilemapLayer(LayerType type) const {
+    int i = static_cast<int>(type);
+    return i >= 0 && i < LayerCount ? TilemapLayer[i].Get() : nullptr;
+}
+
+void MapManager::SetBackground(SpriteRenderer* sprite) { background = sprite; }
+void MapManager::SetLightLayer(SpriteRenderer* sprite) { lightLayer = sprite; }
+void MapManager::SetPlayer(Player* p) { player = p; }
+Door* MapManager::GetDoor() const { return door.Get(); }
+
+void MapManager::SetObjectsNode(Transform* node) { objects = node ? &node->gameObject() : nullptr; }
+Transform* MapManager::ObjectsNode() const { return objects ? &objects->transform() : nullptr; }
+
+int MapManager::CurrentLevelIndex() const { return mapLibrary ? mapLibrary->CurrentLevelIndex() : 0; }
+int MapManager::MapCount() const { return mapLibrary ? mapLibrary->MapCount() : 0; }
+
+void MapManager::LoadStage(int world, int stage) {
+    stage_ = stage;
+    BeginStage(MapMode::Normal, world);
+}
+
+void MapManager::LoadAdventureMode(int world) {
+    stage_ = static_cast<int>(StageType::Adventure);
+    BeginStage(MapMode::Adventure, world);
+}
+
+bool MapManager::IsBossStage() const { return stage_ == static_cast<int>(StageType::Boss); }
+
+void MapManager::BeginStage(MapMode mode, int world) {
+    keyCount = 0;
+    stageCleared_ = false;
+    if (!player)
+        if (GameCtrl* ctrl = GameCtrl::Current()) player = ctrl->GetPlayer();
+    if (!mapLibrary)
+        if (GameData* data = GameData::Instance()) mapLibrary = data->MapLib();
+    if (nextMapTask_) StopSequence(nextMapTask_);
+    nextMapTask_ = {};
+    mapMode = mode;
+    if (!mapLibrary) {
+        Log::Error("stage builder: no map library to load world ", world, " from");
+        return;
+    }
+    if (mode == MapMode::Adventure) mapLibrary->LoadAllStage(world);
+    else mapLibrary->LoadStage(world, stage_);
+    MapData first;
+    if (!mapLibrary->GetNextLevelData(first)) {
+        Log::Error("stage builder: ",
+                   mode == MapMode::Adventure ? "the adventure run of world " + std::to_string(world)
+                                              : MapLibrary::StageFolder(world, stage_),
+                   " has no map to play");
+        ClearAllTiles();
+        return;
+    }
+    _data = std::move(first);
+    if (SpriteRenderer* bg = background.Get()) bg->SetSprite(Looks().GetBackground(world));
+    if (SpriteRenderer* light = lightLayer.Get()) light->SetColor(Looks().GetLightColor(world));
+    isAdventureBreak = false;
+    LoadNextLevel();
+}
+
+void MapManager::LoadNextLevel() {
+    Player* ball = player.Get();
+    if (ball) ball->transform().SetParent(nullptr, true);
+    ClearAllTiles();
+    for (const WorldTile& tile : _data.tiles) {
+        if (!mapLibrary) break;
+        const Tile* t = mapLibrary->GetTile(tile.TileName);
+        if (!t || tile.TileLayerIndex < 0 || tile.TileLayerIndex >= LayerCount) continue;
+        Tilemap* layer = TilemapLayer[tile.TileLayerIndex].Get();
+        if (!layer) continue;
+        layer->SetTile(tile.LocalPlace, t);
+        if (tile.Matrix.ValidTRS()) layer->SetTransformMatrix(tile.LocalPlace, tile.Matrix);
+    }
+    if (ball) ball->SetFreeze(false);
+    mapReady_ = false;
+    if (objectTask_) StopSequence(objectTask_);
+    objectTask_ = StartSequence(SetObjects());
+}
+
+Sequence MapManager::SetObjects() {
+    co_await WaitEndOfFrame();
+    objectsCreated_ = 0;
+    missingReported_.clear();
+    for (const ObjectInfo& info : _data.Objects) SetObject(info);
+    if (Player* ball = player.Get()) ball->WarpPosition(_data.StartingPoint);
+    GameCtrl* ctrl = GameCtrl::Current();
+    if (!IsBossStage() && ctrl && ctrl->IsMasterKeyGet()) {
+        if (StatusManager* stat = ctrl->GetStatusManager()) stat->GetKey(1);
+        if (Door* d = door.Get()) d->ShowArrow();
+    }
+    ++buildCount_;
+    mapReady_ = true;
+    objectTask_ = {};
+}
+
+void MapManager::SetObject(const ObjectInfo& info) {
+    if (!mapLibrary || !objects) return;
+    GameObject* copy = nullptr;
+    try {
+        const ObjectTemplate& tmpl = mapLibrary->GetObject(info.name);
+        copy = Templates::Instantiate(tmpl, &objects->transform());
+        if (!copy) return;
+
+        // Static ground objects go with their tile layer and merge into its collider; everything
+        // else (moving ground included) sits under the objects node.
+        if (copy->layer() == Layers::NameToLayer("Ground") && !copy->GetComponent<Rigidbody2D>()) {
+            if (info.layerIndex < 0 || info.layerIndex >= LayerCount || !TilemapLayer[info.layerIndex]) {
+                Log::Warning("stage builder: map object \"", info.name, "\" names tile layer ", info.layerIndex,
+                             ", which does not exist; skipped");
+                GameObject::Destroy(copy);
+                return;
+            }
+            copy->transform().SetParent(&TilemapLayer[info.layerIndex]->transform(), true);
+            if (auto* box = copy->GetComponentInChildren<BoxCollider2D>(true)) box->SetUsedByComposite(true);
+        }
+
+        copy->SetName(info.name);
+        copy->transform().SetPosition({info.position.x, info.position.y, 0});
+        copy->transform().SetRotation(info.rotation);
+        // z stays 1: a flat z scale would make the object's transform impossible to invert.
+        copy->transform().SetLocalScale({info.scale.x, info.scale.y, 1});
+
+        std::string error;
+        if (!FlagText::Apply(*copy, info.flag, &error)) {
+            Log::Warning("stage builder: map object \"", info.name, "\" at (", info.position.x, ", ", info.position.y,
+                         "): ", error, "; skipped");
+            GameObject::Destroy(copy);
+            return;
+        }
+        CheckRegister(*copy);
+        ++objectsCreated_;
+    } catch (const MapObjectError& e) {
+        // One line per name and map: a missing template is an authoring bug worth seeing.
+        if (missingReported_.insert(info.name).second) Log::Error("stage builder: ", e.what(), "; skipped");
+        if (copy) GameObject::Destroy(copy);
+    } catch (const std::exception& e) {
+        Log::Warning("stage builder: map object \"", info.name, "\": ", e.what(), "; skipped");
+        if (copy) GameObject::Destroy(copy);
+    }
+}
+
+void MapManager::CheckRegister(GameObject& copy) {
+    if (auto* colorKey = copy.GetComponent<ColorKey>()) {
+        ++keyCount;
+        colorKeys.emplace_back(colorKey);
+    } else if (copy.GetComponent<Key>() || copy.GetComponent<MonsterBase>()) {
+        ++keyCount;
+    } else if (auto* web = copy.GetComponent<TutorialKeyWeb>()) {
+        ++keyCount;
+        GameCtrl* ctrl = GameCtrl::Current();
+        if (TutorialGuide* guide = ctrl ? ctrl->GetTutorialGuide() : nullptr) guide->RegistrateTutorialKey(web);
+    } else if (auto* d = copy.GetComponent<Door>()) {
+        door = d;
+    } else if (auto* block = copy.GetComponent<ColorBlock>()) {
+        colorBlocks.emplace_back(block);
+    } else if (auto* sw = copy.GetComponent<ColorBlockSwitch>()) {
+        colorBlockSwitches.emplace_back(sw);
+    } else if (auto* portal = copy.GetComponent<Portal>()) {
+        portals.emplace_back(portal);
+    }
+}
+
+void MapManager::DestroyChildren(Transform& parent) {
+    while (parent.childCount() > 0) {
+        GameObject& child = parent.GetChild(0)->gameObject();
+        child.transform().SetParent(nullptr, true);
+        child.SetActive(false);
+        GameObject::Destroy(&child);
+    }
+}
+
+void MapManager::ClearAllTiles() {
+    for (const Ref<Tilemap>& ref : TilemapLayer) {
+        Tilemap* layer = ref.Get();
+        if (!layer) continue;
+        layer->ClearAllTiles();
+        DestroyChildren(layer->transform());
+    }
+    keyCount = 0;
+    if (objects) DestroyChildren(objects->transform());
+    colorKeys.clear();
+    colorBlocks.clear();
+    colorBlockSwitches.clear();
+    portals.clear();
+    GameCtrl* ctrl = GameCtrl::Current();
+    if (ctrl) {
+        if (TutorialGuide* guide = ctrl->GetTutorialGuide()) guide->Flush();
+        if (BulletPool* bullets = ctrl->GetBulletPool()) bullets->BulletClear();
+    }
+}
+
+void MapManager::CheckKey() {
+    Door* d = door.Get();
+    StatusManager* stat = Stat();
+    if (!d || !stat || stat->CurrentHoldKeys() <= 0 || IsBossStage()) return;
+    d->ShowArrow();
+    d->SetDoorExitStyle(keyCount - stat->CurrentHoldKeys());
+}
+
+void MapManager::ReturnKey() {
+    StatusManager* stat = Stat();
+    if (!stat) return;
+    keyCount -= stat->CurrentHoldKeys();
+    stat->ResetKeys();
+    Door* d = door.Get();
+    if (d) d->HideArrow();
+    if (keyCount <= 0 && d) DoorIn(d);
+}
+
+void MapManager::DoorIn(Door* d) {
+    // One way out per map: a second entry while the change is under way changes nothing.
+    if (nextMapTask_ || stageCleared_) return;
+    SetTimersPaused(true);
+    if (Player* ball = player.Get()) {
+        ball->isInvincible = true;
+        ball->SetFreeze(true);
+    }
+    if (d) d->Open();
+    nextMapTask_ = StartSequence(NextMap());
+}
+
+Sequence MapManager::NextMap() {
+    co_await WaitSeconds(DoorWaitSeconds);
+    GameCtrl* ctrl = GameCtrl::Current();
+    if (ctrl && ctrl->IsQuitOrRestart()) {
+        nextMapTask_ = {};
+        co_return;
+    }
+    bool toBreak = mapMode == MapMode::Adventure && !isAdventureBreak && mapLibrary &&
+                   mapLibrary->CurrentLevelIndex() % AdventureBreakEvery == 0;
+    MapData next;
+    if (toBreak && mapLibrary->GetAdventureBreakData(next)) {
+        isAdventureBreak = true;
+    } else if (mapLibrary && mapLibrary->GetNextLevelData(next)) {
+        isAdventureBreak = false;
+    } else {
+        isAdventureBreak = false;
+        stageCleared_ = true;
+        nextMapTask_ = {};
+        if (UIGameControlPanel* control = GameUIManager::CurrentControl()) control->StageClear();
+        co_return;
+    }
+    _data = std::move(next);
+
+    SceneTransition* transition = GlobalUIManager::CurrentTransition();
+    if (transition) transition->SetTransitionAnimator(SceneTransition::TransitionEvent::WIPE_OUT);
+    while (transition && !transition->IsDone()) {
+        co_await WaitEndOfFrame();
+        transition = GlobalUIManager::CurrentTransition();
+    }
+    // The timers stay stopped on the break map and run again on a normal one.
+    SetTimersPaused(isAdventureBreak);
+    if (transition) transition->SetTransitionAnimator(SceneTransition::TransitionEvent::WIPE_IN);
+    if (UIStatusPanel* status = GameUIManager::CurrentStatus()) status->Refresh();
+    if (Player* ball = player.Get()) ball->isInvincible = false;
+    nextMapTask_ = {};
+    LoadNextLevel();
+}
+
+Portal* MapManager::FindPortal(int index) const {
+    for (const Ref<Portal>& ref : portals)
+        if (Portal* p = ref.Get(); p && p->GetIndex() == index) return p;
+    return nullptr;
+}
+
+void MapManager::ToggleBlock(ColorBlockSwitch::ColorType color) {
+    for (const Ref<ColorKey>& ref : colorKeys)
+        if (ColorKey* k = ref.Get(); k && k->Color() == color) k->ToggleKey(!k->IsActive());
+    for (const Ref<ColorBlock>& ref : colorBlocks)
+        if (ColorBlock* b = ref.Get(); b && b->Color() == color) b->ToggleBlock(!b->IsActive());
+    for (const Ref<ColorBlockSwitch>& ref : colorBlockSwitches)
+        if (ColorBlockSwitch* s = ref.Get(); s && s->Color() == color) s->ToggleSwitch(!s->IsActive());
+}
+
+void MapManager::RegisterNewObjectInLayer(LayerType type, Transform* node) {
+    Tilemap* layer = GetTilemapLayer(type);
+    if (node && layer) node->SetParent(&layer->transform(), true);
+}
+
+}  // namespace hamroll

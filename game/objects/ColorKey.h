@@ -1,0 +1,52 @@
+#pragma once
+// A key that a colour switch turns on and off. While inactive it shows its empty look and cannot
+// be taken. Its flag text is "color,isActive" (color 0 red, 1 green, 2 blue), e.g. 1,True.
+// Each colour also carries its own symbol in the art (a heart, a leaf, a drop), so the colours
+// can be told apart without seeing them.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/map/IMapSave.h"
+#include "game/objects/ColorBlockSwitch.h"
+#include "game/objects/Key.h"
+
+namespace hamroll {
+
+class SpriteRenderer;
+
+class ColorKey : public Key, public IMapSave {
+    HAMROLL_COMPONENT(ColorKey)
+public:
+    ColorBlockSwitch::ColorType Color() const { return color; }
+    bool IsActive() const { return isActive; }
+
+    // Takes the collider and applies ToggleKey with the current isActive.
+    void Setup();
+    // Active (takeable, full look) or not (empty look, no collider).
+    void ToggleKey(bool value);
+
+    bool GetData(std::string& flag) override;
+    bool SetData(const std::string& flag) override;
+
+    // The sprites of each look: "<base>_<Colour>" and "<base>_<Colour>_Empty".
+    const std::string& FullSprite() const { return fullSprite; }
+    const std::string& EmptySprite() const { return emptySprite; }
+
+    void Awake() override;
+    // Authored values: "color" (0..2), "isActive", "spriteBase" (default Sprites/Objects/ColorKey),
+    // "keySprite" (child path of the shown sprite; "" is this object).
+    void Load(JsonReader& in) override;
+
+private:
+    void UpdateSprites();
+
+    bool isActive = true;
+    ColorBlockSwitch::ColorType color = ColorBlockSwitch::ColorType::RED;
+    std::string spriteBase_ = "Sprites/Objects/ColorKey";
+    std::string keySpritePath_;
+    Ref<SpriteRenderer> keySprite;
+    std::string emptySprite;
+    std::string fullSprite;
+};
+
+}  // namespace hamroll

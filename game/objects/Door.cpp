@@ -1,0 +1,241 @@
+#include "game/objects/Door.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/GameCtrl.h"
+#include "game/core/GameData.h"
+#include "game/core/StatusManager.h"
+#include "game/map/FlagText.h"
+#include "game/map/MapManager.h"
+#include "game/monsters/EffectManager.h"
+#include "game/objects/KeyEffect.h"
+#include "game/player/Player.h"
+#include "game/save/SaveData.h"
+#include "game/sound/SoundManager.h"
+
+namespace hamroll {
+
+namespace {
+constexpr float kDigitSpacing = 0.42f;
+
+GameObject* Child(Transform& root, const std::string& path) {
+    if (path.empty()) return nullptr;
+    Transform* t = root.Find(path);
+    return t ? &t->gameObject() : nullptr;
+}
+
+void PlayKeyIn() {
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlaySE(SoundLibrary::GROUP::SFX, SoundLibrary::SE::GAME_HAMSTER_KEY_IN);
+}
+
+void DustAt(GameCtrl& ctrl, Vector3 at) {
+    if (EffectManager* effects = ctrl.GetEffectManager()) effects->GetEffect(EffectLibrary::EffectType::DUST_BIG, at);
+}
+}  // namespace
+
+void Door::Load(JsonReader& in) {
+    std::string type;
+    if (in.Read("doorType", type) && !type.empty()) {
+        if (type == "KeyDoor") doorType = DoorType::KeyDoor;
+        else if (type == "LifeUp") doorType = DoorType::LifeUp;
+        else if (type == "TimeUp") doorType = DoorType::TimeUp;
+        else if (type == "Coin") doorType = DoorType::Coin;
+        else in.Fail("doorType", "must be KeyDoor, LifeUp, TimeUp or Coin, not \"" + type + "\"");
+    }
+    in.Read("DoorIndex", DoorIndex);
+    in.Read("target", targetPath_);
+    in.Read("exitArrow", arrowPath_);
+    in.Read("countText", countPath_);
+    in.Read("cancel", cancelPath_);
+}
+
+void Door::Awake() {
+    if (!col) col = GetComponent<BoxCollider2D>();
+    if (!anim) anim = GetComponent<Animator>();
+    GameObject* target = Child(transform(), targetPath_);
+    trans = target ? target : &gameObject();
+    if (GameObject* arrow = Child(transform(), arrowPath_)) {
+        exitArrow = arrow;
+        exitArrowAnim = arrow->GetComponent<Animator>();
+    }
+    if (GameObject* count = Child(transform(), countPath_)) countText = count;
+    if (GameObject* marker = Child(transform(), cancelPath_)) cancel = marker;
+    if (keyEffectList.empty())
+        for (KeyEffect* effect : gameObject().GetComponentsInChildren<KeyEffect>(true)) keyEffectList.emplace_back(effect);
+}
+
+void Door::Start() {
+    HideArrow();
+    GameData* data = GameData::Instance();
+    int world = data && static_cast<int>(data->CurrentWorld) > 0 ? static_cast<int>(data->CurrentWorld) : 1;
+    // Each world has its door look: an animation set over the door's own animation.
+    std::string look = "Animations/Objects/DoorLook/World" + std::to_string(world);
+    if (Animator* a = anim.Get(); a && Resources::Find(look, {".json"})) a->SetOverride(look);
+    isIn = false;
+    GameCtrl* ctrl = GameCtrl::Current();
+    if (doorType == DoorType::Coin && ctrl) ShowCount(ctrl->AdventureChecker.CoinDoorBonus);
+    else ShowCount(0);
+    if (cancel) cancel->SetActive(false);
+    if (!cancel || !ctrl) return;
+    StatusManager* stat = ctrl->GetStatusManager();
+    bool closed = (doorType == DoorType::Coin && DoorIndex >= 0 && ctrl->AdventureChecker.IsClosed(DoorIndex)) ||
+                  (doorType == DoorType::LifeUp && stat && stat->IsMaxHp());
+    if (closed) {
+        isIn = true;
+        cancel->SetActive(true);
+    }
+}
+
+void Door::ShowCount(int coins) {
+    shownCoins_ = coins;
+    GameObject* count = countText.Get();
+    if (!count) return;
+    count->SetActive(coins > 0);
+    if (coins <= 0) return;
+    std::string digits = std::to_string(coins);
+    Transform& t = count->transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        GameObject& digit = t.GetChild(i)->gameObject();
+        bool used = i < static_cast<int>(digits.size());
+        digit.SetActive(used);
+        if (!used) continue;
+        if (auto* sprite = digit.GetComponent<SpriteRenderer>()) sprite->SetSprite(std::string("Sprites/Objects/Digits/") + digits[i]);
+        float x = (i - (static_cast<float>(digits.size()) - 1) / 2) * kDigitSpacing;
+        digit.transform().SetLocalPosition({x, 0, 0});
+    }
+}
+
+Transform* Door::Target() const { return trans ? &trans->transform() : nullptr; }
+
+bool Door::IsArrowShown() const { return exitArrow && exitArrow->activeSelf(); }
+bool Door::IsCancelShown() const { return cancel && cancel->activeSelf(); }
+
+void Door::ShowArrow() {
+    if (exitArrow) exitArrow->SetActive(true);
+}
+
+void Door::HideArrow() {
+    if (exitArrow) exitArrow->SetActive(false);
+}
+
+void Door::SetDoorExitStyle(int keyCount) {
+    exitStyle_ = keyCount <= 0;
+    Animator* a = exitArrowAnim.Get();
+    if (!a || !a->isActiveAndEnabled()) return;
+    a->ResetTrigger(exitStyle_ ? "idle" : "exit");
+    a->SetTrigger(exitStyle_ ? "exit" : "idle");
+}
+
+void Door::Open() {
+    if (GameData* data = GameData::Instance(); data && data->Save())
+        data->Save()->SetAchievementCount(SaveDataParameter::AchievementParameter::DOOR, 1, SaveData::Operation::Add);
+    if (anim) anim->SetTrigger("open");
+}
+
+void Door::GenerateKeyEffect(int count) {
+    int started = 0;
+    for (const Ref<KeyEffect>& ref : keyEffectList) {
+        if (started >= count) break;
+        KeyEffect* effect = ref.Get();
+        if (!effect || effect->gameObject().activeSelf()) continue;
+        effect->Generate(Target(), started == 0);
+        ++started;
+    }
+}
+
+void Door::Update() {
+    BoxCollider2D* c = col.Get();
+    if (!c) return;
+    Vector3 scale = transform().lossyScale();
+    Vector2 size{c->size().x * std::abs(scale.x), c->size().y * std::abs(scale.y)};
+    _cols = Physics2D::OverlapBoxAll(transform().position(), size, 0);
+    for (Collider2D* other : _cols) {
+        if (!other->gameObject().CompareTag("Player")) continue;
+        Player* player = other->GetComponentInParent<Player>();
+        if (!player || !player->IsGrounded()) continue;
+        DoorResult();
+        break;
+    }
+}
+
+void Door::DoorResult() {
+    GameCtrl* ctrl = GameCtrl::Current();
+    if (!ctrl) return;
+    StatusManager* stat = ctrl->GetStatusManager();
+    MapManager* map = ctrl->GetMapManager();
+    Player* player = ctrl->GetPlayer();
+    if (!stat) return;
+    Vector3 ballAt = player ? player->transform().position() : transform().position();
+
+    if (doorType == DoorType::KeyDoor) {
+        int held = stat->CurrentHoldKeys();
+        if (held > 0) {
+            PlayKeyIn();
+            GenerateKeyEffect(held);
+            HideArrow();
+            if (map) map->ReturnKey();
+        }
+        if (player) player->ClearKeyEffect();
+        return;
+    }
+
+    if (isIn) return;
+    isIn = true;
+    stat->ResetKeys();
+    GameCtrl::AdventureCheck& tally = ctrl->AdventureChecker;
+    switch (doorType) {
+        case DoorType::Coin: {
+            tally.coinDoor += 1;
+            // A coin door without a valid index still pays, but has no slot to stay closed in.
+            if (DoorIndex >= 0 && DoorIndex < GameCtrl::AdventureCheck::CoinDoorCount) tally.IsCoinDoorClosed[DoorIndex] = true;
+            tally.earnCoin += tally.CoinDoorBonus;
+            if (GameData* data = GameData::Instance(); data && data->Save()) {
+                data->Save()->SetCoin(tally.CoinDoorBonus, SaveData::Operation::Add);
+                data->Save()->SetAchievementCount(SaveDataParameter::AchievementParameter::COIN_DOOR, 1,
+                                                  SaveData::Operation::Add);
+                data->Save()->Save();
+            }
+            if (map) map->DoorIn(this);
+            PlayKeyIn();
+            DustAt(*ctrl, ballAt);
+            break;
+        }
+        case DoorType::TimeUp:
+            tally.timeDoor += 1;
+            DustAt(*ctrl, ballAt);
+            PlayKeyIn();
+            stat->TimeExtend(90);
+            if (map) map->DoorIn(this);
+            break;
+        case DoorType::LifeUp:
+            if (stat->IsMaxHp()) return;
+            tally.heartDoor += 1;
+            DustAt(*ctrl, ballAt);
+            PlayKeyIn();
+            if (player) player->Heal(1);
+            if (map) map->DoorIn(this);
+            break;
+        case DoorType::KeyDoor:
+            break;
+    }
+}
+
+bool Door::GetData(std::string& flag) {
+    flag = std::to_string(DoorIndex);
+    return true;
+}
+
+bool Door::SetData(const std::string& flag) {
+    int index = 0;
+    if (!FlagText::ParseInt(FlagText::Trim(flag), index)) return false;
+    DoorIndex = index;
+    return true;
+}
+
+}  // namespace hamroll

@@ -1,0 +1,86 @@
+#pragma once
+// A map's exit. A key door takes the keys the ball brings (they fly into it) and, once every
+// key of the map is in, opens and leads to the next map. In adventure mode heart, time and coin
+// doors give their bonus once and lead on at once. Only a ball on the ground uses a door.
+//
+// Flag text: the DoorIndex alone, e.g. 3 (coin doors are numbered 0..4 within a world).
+// Looks: the door's animation (trigger "open") takes the current world's door look; the arrow
+// above it (triggers "idle" and "exit") turns to its exit look when the keys in hand finish the
+// map; a closed special door shows its cancel marker; a coin door shows its coins.
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "game/map/IMapSave.h"
+
+namespace hamroll {
+
+class Animator;
+class BoxCollider2D;
+class Collider2D;
+class KeyEffect;
+class SpriteRenderer;
+
+class Door : public Component, public IMapSave {
+    HAMROLL_COMPONENT(Door)
+public:
+    enum class DoorType : int { KeyDoor = 0, LifeUp = 1, TimeUp = 2, Coin = 3 };
+
+    // Entered through the stage builder's DoorIn: door counter, achievement check, "open".
+    void Open();
+    void ShowArrow();
+    void HideArrow();
+    // keyCount = keys still missing once the held ones are in: "exit" look at 0 or less.
+    void SetDoorExitStyle(int keyCount);
+    // Starts `count` of the free flying keys towards the door.
+    void GenerateKeyEffect(int count);
+
+    bool GetData(std::string& flag) override;
+    bool SetData(const std::string& flag) override;
+
+    DoorType GetDoorType() const { return doorType; }
+    void SetDoorType(DoorType type) { doorType = type; }
+    // The door has been used (or was closed in advance).
+    bool IsIn() const { return isIn; }
+    bool IsArrowShown() const;
+    // The arrow's current look: "exit" or "idle".
+    bool IsExitStyle() const { return exitStyle_; }
+    bool IsCancelShown() const;
+    // The number shown on a coin door (0 when none).
+    int ShownCoins() const { return shownCoins_; }
+    Transform* Target() const;
+    const std::vector<Ref<KeyEffect>>& KeyEffects() const { return keyEffectList; }
+
+    int DoorIndex = -1;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    // Authored values: "doorType" ("KeyDoor", "LifeUp", "TimeUp", "Coin"), "DoorIndex", and the
+    // child paths "target", "exitArrow", "countText", "cancel".
+    void Load(JsonReader& in) override;
+
+private:
+    // What the door does for a grounded ball touching it.
+    void DoorResult();
+    void ShowCount(int coins);
+
+    Ref<BoxCollider2D> col;
+    Ref<GameObject> trans;
+    std::vector<Ref<KeyEffect>> keyEffectList;
+    Ref<GameObject> exitArrow;
+    Ref<Animator> exitArrowAnim;
+    DoorType doorType = DoorType::KeyDoor;
+    Ref<GameObject> countText;
+    Ref<GameObject> cancel;
+    Ref<Animator> anim;
+    bool isIn = false;
+    std::vector<Collider2D*> _cols;
+
+    std::string targetPath_, arrowPath_, countPath_, cancelPath_;
+    bool exitStyle_ = false;
+    int shownCoins_ = 0;
+};
+
+}  // namespace hamroll

@@ -1,0 +1,56 @@
+#include "game/objects/Key.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "game/core/GameCtrl.h"
+#include "game/core/StatusManager.h"
+#include "game/monsters/EffectManager.h"
+#include "game/sound/SoundManager.h"
+
+namespace hamroll {
+
+BoxCollider2D* Key::Collider() const { return col.Get(); }
+
+void Key::Awake() {
+    if (!col) col = GetComponent<BoxCollider2D>();
+}
+
+bool Key::IsTakeable() const {
+    BoxCollider2D* c = col.Get();
+    return gameObject().activeInHierarchy() && c && c->enabled();
+}
+
+void Key::Update() {
+    if (IsTakeable()) CheckPickup();
+}
+
+bool Key::CheckPickup() {
+    BoxCollider2D* c = col.Get();
+    GameCtrl* ctrl = GameCtrl::Current();
+    StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr;
+    if (!c || !stat) return false;
+    Vector3 scale = transform().lossyScale();
+    Vector2 size{c->size().x * std::abs(scale.x), c->size().y * std::abs(scale.y)};
+    _hit = Physics2D::OverlapBox(transform().position(), size, 0, Layers::Mask({"Player"}));
+    if (!_hit || stat->IsKeyFull()) return false;
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlaySE(SoundLibrary::GROUP::SFX, SoundLibrary::SE::GAME_HAMSTER_KEY_GET);
+    stat->GetKey(1);
+    Sparkle();
+    gameObject().SetActive(false);
+    return true;
+}
+
+void Key::Sparkle() {
+    GameCtrl* ctrl = GameCtrl::Current();
+    EffectManager* effects = ctrl ? ctrl->GetEffectManager() : nullptr;
+    if (!effects) return;
+    Vector3 at = transform().position();
+    auto around = [&] { return at + Vector3{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), 0}; };
+    for (int i = 0; i < 2; ++i) effects->GetEffect(EffectLibrary::EffectType::TWINKLE_BIG, around());
+    for (int i = 0; i < 5; ++i) effects->GetEffect(EffectLibrary::EffectType::TWINKLE_SMALL, around());
+}
+
+}  // namespace hamroll

@@ -1,0 +1,57 @@
+#pragma once
+// A portal sends the ball to the portal whose number it names, half a unit above it, keeping the
+// ball's velocity. The arrival portal remembers the ball until it has left it once, so the ball
+// is not sent straight back. Two portals naming each other form a two-way pair; a chain
+// A->B->C works one way; a portal naming itself or a missing number does nothing.
+//
+// Flag text: "portalIndex,portalDestination,color" (color 0 red, 1 blue), e.g. 2,1,0; with only
+// two fields the authored colour stays.
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "game/map/IMapSave.h"
+
+namespace hamroll {
+
+class Animator;
+class BoxCollider2D;
+class Collider2D;
+
+class Portal : public Component, public IMapSave {
+    HAMROLL_COMPONENT(Portal)
+public:
+    enum class PortalColor : int { RED = 0, BLUE = 1 };
+
+    int GetIndex() const { return portalIndex; }
+    int GetDestination() const { return portalDestination; }
+    PortalColor GetColor() const { return color; }
+    // The ball arrived here by warp: it stays here until it leaves.
+    void SetEnter();
+    bool IsEnter() const { return isEnter; }
+
+    bool GetData(std::string& flag) override;
+    bool SetData(const std::string& flag) override;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    // Authored values: "color" (0 red, 1 blue), "portalIndex", "portalDestination".
+    void Load(JsonReader& in) override;
+
+private:
+    void Warp(GameObject& ball);
+    void Twinkle(Vector3 at);
+
+    PortalColor color = PortalColor::RED;
+    int portalIndex = 0;
+    int portalDestination = 0;
+    Ref<BoxCollider2D> col;
+    Ref<Animator> anim;
+    bool isEnter = false;
+    std::vector<Collider2D*> _hitCheck;
+    bool _isCheckEnter = false;
+};
+
+}  // namespace hamroll

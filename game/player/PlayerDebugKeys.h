@@ -1,0 +1,30 @@
+#pragma once
+// Developer keys for the ball, live only while the debug overlay (F3) is shown:
+//   F5  one point of damage (as a monster's touch)
+//   F6  the kill switch: 999 damage
+//   F7  switch the phone control scheme (one-hand joystick / two-hand touch), kept in the
+//       option record like the options screen does
+// It also adds the ball's state to the overlay. It sits on the ball's own object.
+#include "engine/core/Object.h"
+
+namespace hamroll {
+
+class PlayerDebugKeys : public Component {
+    HAMROLL_COMPONENT(PlayerDebugKeys)
+public:
+    static constexpr int KillSwitchDamage = 999;
+
+    static void RegisterComponent();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    // Switches the control scheme in the option record and re-initialises the joystick.
+    static void ToggleControlScheme();
+
+private:
+    int overlayLine_ = -1;
+};
+
+}  // namespace hamroll
