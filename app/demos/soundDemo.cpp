@@ -134,7 +134,7 @@ public:
     void Start() override {
         // Each spot replays its effect a moment after the last one ended; the spots start
         // staggered, so every moment shows effects at different points of their animation.
-        for (size_t i = 0; i < spots.size(); ++i) StartSequence(Spot(spots[i].first, spots[i].second, 0.09f * i));
+        for (size_t i = 0; i < spots.size(); ++i) StartSequence(Spot(spots[i].first, spots[i].second, 0.05f * static_cast<float>(i)));
     }
 
 private:
@@ -143,7 +143,7 @@ private:
         for (;;) {
             Ref<EffectBase> effect = effects->GetEffect(type, where);
             co_await WaitUntil([effect] { return !effect || !effect->gameObject().activeSelf(); });
-            co_await WaitSeconds(0.35f);
+            co_await WaitSeconds(0.1f);
         }
     }
 };

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/render/TilemapRenderer.h"
@@ -221,6 +222,7 @@ void GameScene::DefineLayers() {
 
 void GameScene::RegisterComponents() {
     DefineLayers();
+    RenderSystem::RegisterComponents();
     PhysicsComponents::Register();
     Animator::RegisterComponent();
     ObjectComponents::Register();

@@ -3,10 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
-#if __has_include("game/core/SceneChanger.h")
 #include "game/core/SceneChanger.h"
-#define HAMROLL_HAS_SCENE_CHANGER 1
-#endif
 
 namespace hamroll {
 
@@ -28,12 +25,8 @@ void IdleMotionChanger::OnStateUpdate(Animator& animator, float deltaTime) {
 }
 
 bool IdleMotionChanger::IsCutsceneFlow() {
-#ifdef HAMROLL_HAS_SCENE_CHANGER
     const SceneChanger* changer = SceneChanger::Instance();
     return changer && changer->CurrentScene() == SceneChanger::SceneFlow::Cutscene;
-#else
-    return false;
-#endif
 }
 
 }  // namespace hamroll

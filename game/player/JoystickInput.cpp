@@ -59,7 +59,9 @@ void JoystickInput::SetImages(Image* knob, Image* ring) {
 
 void JoystickInput::Initialize() {
     MoveType type = MoveType::Touch;
-    if (GameData* data = GameData::Instance(); data && data->Save()) type = data->Save()->GetMoveType();
+    GameData* data = GameData::Instance();
+    optionRead_ = data && data->Save();
+    if (optionRead_) type = data->Save()->GetMoveType();
     SetMoveType(type);
 }
 
@@ -90,6 +92,8 @@ void JoystickInput::moveCharacter(Vector2 direction) {
 }
 
 void JoystickInput::Update() {
+    // Controls made before the save manager was up take the scheme as soon as it is.
+    if (!optionRead_ && GameData::Instance()) Initialize();
     if (!UITouchMove::InputLive()) return;
     if (moveType_ == MoveType::Joystick) {
         JoystickCheck();

@@ -34,8 +34,9 @@ public:
     // Returns the joystick, or null with a log line when the template is missing.
     static JoystickInput* CreatePersistentControls();
 
-    // Takes the control scheme from the option record (Touch when there is none); in Touch mode
-    // the knob and ring are hidden. Called at stage start and after the scheme was changed.
+    // Takes the control scheme from the option record (Touch when there is none yet; then the
+    // record is read as soon as it is there); in Touch mode the knob and ring are hidden. Called
+    // at stage start and after the scheme was changed.
     void Initialize();
     // Switches the joystick on or off. Off in Joystick mode also hides the knob and ring and
     // forgets the finger.
@@ -82,6 +83,7 @@ private:
     Vector2 pointA_, pointB_;
     Ref<Image> circle_, outerCircle_;
     MoveType moveType_ = MoveType::Touch;
+    bool optionRead_ = false;  // the scheme came from the option record
     Ref<Player> player_;
 };
 

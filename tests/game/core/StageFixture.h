@@ -7,6 +7,7 @@
 //   ASSERT_TRUE(Start(1, 1));        // world 1, act 1, first map built
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,10 +87,23 @@ protected:
         info.layerIndex = layer;
         return info;
     }
+    // The map text of a record, as the map compiler writes it.
+    static std::string MapText(const MapData& map) {
+        auto v2 = [](Vector2 v) { return Json{{"x", v.x}, {"y", v.y}}; };
+        Json tiles = Json::array(), objects = Json::array();
+        for (const WorldTile& t : map.tiles)
+            tiles.push_back({{"LocalPlace", {{"x", t.LocalPlace.x}, {"y", t.LocalPlace.y}, {"z", t.LocalPlace.z}}},
+                             {"TileName", t.TileName}, {"TileLayerIndex", t.TileLayerIndex}});
+        for (const ObjectInfo& o : map.Objects)
+            objects.push_back({{"layerIndex", o.layerIndex}, {"name", o.name}, {"flag", o.flag}, {"position", v2(o.position)},
+                               {"rotation", {{"x", o.rotation.x}, {"y", o.rotation.y}, {"z", o.rotation.z}, {"w", o.rotation.w}}},
+                               {"scale", v2(o.scale)}});
+        return DumpJson(Json{{"StartingPoint", v2(map.StartingPoint)}, {"tiles", tiles}, {"Objects", objects}});
+    }
     void WriteMap(int world, int stage, int index, const MapData& map) {
         std::string name = "W" + std::to_string(world) + "_S" + std::to_string(stage) + "M" + std::to_string(index);
         assets_.Write("Maps/World" + std::to_string(world) + "/Stage" + std::to_string(stage) + "/" + name + ".json",
-                      DumpJson(map.ToJson()));
+                      MapText(map));
     }
 
     // Runs start-up into the game scene with this choice; true once the first map is built.
@@ -102,6 +116,7 @@ protected:
         data->CurrentItemIndex = item;
         data->SetCurrentHamsterIndex(hamster);
         data->SetCurrentBallIndex(ball);
+        if (beforeRun_) beforeRun_(*data);
         for (int i = 0; i < 30; ++i) {
             Runtime::Step();
             if (Ctrl() && Map() && Map()->IsMapReady()) return true;
@@ -117,17 +132,21 @@ protected:
     static SaveData* Save() { return GameData::Instance() ? GameData::Instance()->Save() : nullptr; }
 
     static void Seconds(float s) { Runtime::Steps(static_cast<int>(s * 60 + 0.5f)); }
-    // Steps until the next map has been built (door wait, wipe and the object frame).
-    static bool UntilNextMap(int fromIndex, int limit = 400) {
+    // Steps until the next map has been built (door wait, wipe and the object frame); false
+    // when the stage was cleared instead or nothing happened.
+    static bool UntilNextMap(int limit = 400) {
+        const int builds = Map()->BuildCount();
         for (int i = 0; i < limit; ++i) {
             Runtime::Step();
-            if (Map()->CurrentLevelIndex() != fromIndex && Map()->IsMapReady()) return true;
+            if (Map()->BuildCount() != builds) return true;
             if (Map()->IsStageCleared()) return false;
         }
         return false;
     }
 
     TempDir assets_;
+    // Runs once GameData exists, before the game scene is built (save record set-up).
+    std::function<void(GameData&)> beforeRun_;
 };
 
 }  // namespace hamroll::test

@@ -1,0 +1,251 @@
+// Keys, doors and portals: their flag texts against the map compiler's table, and their play
+// with the real ball in a headless game scene.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/physics/Rigidbody2D.h"
+#include "game/map/FlagLayout.h"
+#include "game/map/FlagText.h"
+#include "game/objects/ColorBlock.h"
+#include "game/objects/ColorBlockSwitch.h"
+#include "game/objects/ColorKey.h"
+#include "game/objects/Door.h"
+#include "game/objects/KeyEffect.h"
+#include "game/objects/Portal.h"
+#include "tests/game/core/StageFixture.h"
+
+namespace hamroll::test {
+namespace {
+
+// ---- flag texts ----
+
+struct Kind {
+    const char* className;
+    std::function<Component*(GameObject&)> make;
+};
+
+std::vector<Kind> Kinds() {
+    return {
+        {"Door", [](GameObject& o) -> Component* { return o.AddComponent<Door>(); }},
+        {"ColorKey", [](GameObject& o) -> Component* { return o.AddComponent<ColorKey>(); }},
+        {"Portal", [](GameObject& o) -> Component* { return o.AddComponent<Portal>(); }},
+        {"ColorBlock", [](GameObject& o) -> Component* { return o.AddComponent<ColorBlock>(); }},
+        {"ColorBlockSwitch", [](GameObject& o) -> Component* { return o.AddComponent<ColorBlockSwitch>(); }},
+    };
+}
+
+class FlagTest : public RuntimeTest {};
+
+// Whatever a component reads, it writes back in the compiler's normal form.
+TEST_F(FlagTest, GetDataMatchesTheCompilersLayout) {
+    struct Case { const char* kind; const char* value; const char* written; };
+    const Case cases[] = {
+        {"Door", "3", "3"}, {"Door", " -1 ", "-1"},
+        {"ColorKey", "1,True", "1,True"}, {"ColorKey", "2, false", "2,False"},
+        {"Portal", "2,1,0", "2,1,0"}, {"Portal", "1,2,1", "1,2,1"},
+        {"ColorBlock", "0,False", "0,False"}, {"ColorBlockSwitch", "2,TRUE", "2,True"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + "!" + c.value);
+        for (const Kind& kind : Kinds()) {
+            if (std::string(kind.className) != c.kind) continue;
+            GameObject* o = GameObject::Create("Object");
+            Component* component = kind.make(*o);
+            ASSERT_STREQ(component->TypeName(), c.kind);
+            auto* save = dynamic_cast<IMapSave*>(component);
+            ASSERT_NE(save, nullptr);
+            ASSERT_TRUE(save->SetData(c.value));
+            std::string written;
+            ASSERT_TRUE(save->GetData(written));
+            EXPECT_EQ(written, c.written);
+            const FlagLayout* layout = FlagLayout::Find(c.kind);
+            ASSERT_NE(layout, nullptr);
+            std::string error;
+            EXPECT_TRUE(layout->Check(written, &error)) << error;
+        }
+    }
+    // A fresh object of every kind writes a value the compiler accepts.
+    for (const Kind& kind : Kinds()) {
+        GameObject* o = GameObject::Create("Fresh");
+        auto* save = dynamic_cast<IMapSave*>(kind.make(*o));
+        std::string written;
+        ASSERT_TRUE(save->GetData(written));
+        EXPECT_TRUE(FlagLayout::Find(kind.className)->Check(written)) << kind.className << "!" << written;
+    }
+}
+
+TEST_F(FlagTest, MalformedValuesAreRefused) {
+    struct Case { const char* kind; const char* value; };
+    const Case cases[] = {
+        {"Door", ""}, {"Door", "x"}, {"Door", "1.5"},
+        {"ColorKey", "1"}, {"ColorKey", "one,True"}, {"ColorKey", "1,yes"}, {"ColorKey", "3,True"},
+        {"Portal", "2"}, {"Portal", "a,1"}, {"Portal", "1,2,x"}, {"Portal", "1,2,2"},
+    };
+    for (const Case& c : cases)
+        for (const Kind& kind : Kinds()) {
+            if (std::string(kind.className) != c.kind) continue;
+            GameObject* o = GameObject::Create("Object");
+            auto* save = dynamic_cast<IMapSave*>(kind.make(*o));
+            EXPECT_FALSE(save->SetData(c.value)) << c.kind << "!" << c.value;
+        }
+}
+
+TEST_F(FlagTest, TwoFieldPortalKeepsItsAuthoredColour) {
+    GameObject* o = GameObject::Create("Portal");
+    auto* portal = o->AddComponent<Portal>();
+    ASSERT_TRUE(portal->SetData("1,2,1"));
+    ASSERT_TRUE(portal->SetData("3,4"));
+    EXPECT_EQ(portal->GetIndex(), 3);
+    EXPECT_EQ(portal->GetDestination(), 4);
+    EXPECT_EQ(portal->GetColor(), Portal::PortalColor::BLUE);
+}
+
+// ---- play with the ball ----
+
+class PlayTest : public StageFixture {
+protected:
+    static constexpr Vector2 kDoor{15.5f, 2.5f};
+    static MapData KeysAndDoor(int keys) {
+        MapData map = GroundMap();
+        for (int i = 0; i < keys; ++i) map.Objects.push_back(Object("Key", {5.5f + 2 * i, 2.5f}));
+        map.Objects.push_back(Object("Door", kDoor, "Door!-1"));
+        return map;
+    }
+    // The ball dropped at a point, then left to settle on the ground.
+    static void DropAt(Vector2 at, int frames = 40) {
+        Ball()->WarpPosition(at);
+        Runtime::Steps(frames);
+    }
+    static int ActiveKeys() {
+        int n = 0;
+        for (Transform* child : Map()->ObjectsNode()->children())
+            if (child->gameObject().name() == "Key" && child->gameObject().activeSelf()) ++n;
+        return n;
+    }
+};
+
+TEST_F(PlayTest, ThreeKeysWithCapacityTwo) {
+    WriteMap(1, 1, 1, KeysAndDoor(3));
+    WriteMap(1, 1, 2, KeysAndDoor(1));
+    ASSERT_TRUE(Start(1, 1, -1, 100002));  // carries two keys
+    ASSERT_EQ(Stat()->KeyCapacity(), 2);
+    Door* door = Map()->GetDoor();
+    DropAt({5.5f, 2.6f});
+    DropAt({7.5f, 2.6f});
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 2);
+    EXPECT_TRUE(door->IsArrowShown());
+    EXPECT_FALSE(door->IsExitStyle()) << "a third key is still out";
+
+    DropAt({9.5f, 2.6f});
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 2) << "full: the key stays where it is";
+    EXPECT_EQ(ActiveKeys(), 1);
+
+    DropAt(kDoor);
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 0);
+    EXPECT_EQ(Map()->KeyCount(), 1);
+    EXPECT_FALSE(door->IsArrowShown());
+    EXPECT_EQ(Map()->BuildCount(), 1);
+    int flying = 0;
+    for (const auto& key : door->KeyEffects()) flying += key->IsFlying();
+    EXPECT_EQ(flying, 2);
+
+    DropAt({9.5f, 2.6f});
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 1) << "room again after the hand-in";
+    EXPECT_TRUE(door->IsExitStyle()) << "the keys in hand finish the map";
+
+    DropAt(kDoor);
+    EXPECT_TRUE(Ball()->isFreeze());
+    EXPECT_TRUE(UntilNextMap());
+    EXPECT_EQ(Map()->CurrentLevelIndex(), 2);
+}
+
+TEST_F(PlayTest, KeyDoorTakesNothingFromABallInTheAir) {
+    WriteMap(1, 1, 1, KeysAndDoor(1));
+    ASSERT_TRUE(Start(1, 1));
+    DropAt({5.5f, 2.6f});
+    ASSERT_EQ(Stat()->CurrentHoldKeys(), 1);
+    Ball()->WarpPosition({kDoor.x, 3.3f});
+    Runtime::Step();
+    ASSERT_FALSE(Ball()->IsGrounded());
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 1);
+    Runtime::Steps(30);
+    ASSERT_TRUE(Ball()->IsGrounded());
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 0);
+    EXPECT_EQ(Map()->KeyCount(), 0);
+}
+
+// A heart door touched at full HP takes the held keys and stays used; one that is closed when
+// the map starts (full HP) shows its cancel marker and takes nothing.
+TEST_F(PlayTest, HeartDoorAtFullHitPoints) {
+    MapData map = KeysAndDoor(1);
+    map.Objects.push_back(Object("HeartDoor", {11.5f, 2.5f}, "Door!-1"));
+    WriteMap(1, 1, 1, map);
+    WriteMap(1, 1, 2, map);
+    ASSERT_TRUE(Start(1, 1));
+    auto heartDoor = [] {
+        for (Transform* child : Map()->ObjectsNode()->children())
+            if (child->gameObject().name() == "HeartDoor") return child->gameObject().GetComponent<Door>();
+        return static_cast<Door*>(nullptr);
+    };
+    Runtime::Step();  // the doors' first frame
+    ASSERT_TRUE(heartDoor()->IsCancelShown());
+    DropAt({5.5f, 2.6f});
+    DropAt({11.5f, 2.6f});
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 1) << "closed in advance";
+
+    // The next map starts with HP below the maximum: the heart door is open.
+    Stat()->GetDamage(1);
+    DropAt(kDoor);
+    ASSERT_TRUE(UntilNextMap());
+    Runtime::Step();
+    Door* heart = heartDoor();
+    ASSERT_FALSE(heart->IsIn());
+    EXPECT_FALSE(heart->IsCancelShown());
+    DropAt({5.5f, 2.6f});
+    Stat()->GetDamage(-1);
+    ASSERT_TRUE(Stat()->IsMaxHp());
+    DropAt({11.5f, 2.6f});
+    EXPECT_TRUE(heart->IsIn());
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 0) << "the keys are gone";
+    EXPECT_EQ(Ctrl()->AdventureChecker.heartDoor, 0);
+    EXPECT_FALSE(Ball()->isFreeze()) << "no way out through it";
+    Stat()->GetDamage(1);
+    DropAt({11.5f, 2.6f}, 10);
+    EXPECT_EQ(Stat()->CurrentHP(), Stat()->MaxHp() - 1) << "used for the rest of the map";
+}
+
+TEST_F(PlayTest, PortalsSendToTheirPartnerAndNotBack) {
+    MapData map = KeysAndDoor(0);
+    map.Objects.push_back(Object("Portal", {4.5f, 2.5f}, "Portal!1,2,1"));
+    map.Objects.push_back(Object("Portal", {12.5f, 2.5f}, "Portal!2,1,1"));
+    map.Objects.push_back(Object("Portal", {8.5f, 12.5f}, "Portal!3,3,0"));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    ASSERT_EQ(Map()->Portals().size(), 3u);
+    ASSERT_EQ(Map()->FindPortal(2)->GetIndex(), 2);
+
+    Ball()->WarpPosition({4.5f, 2.6f});
+    Runtime::Step();
+    Vector2 at = Ball()->transform().position();
+    EXPECT_NEAR(at.x, 12.5f, 1e-4f);
+    EXPECT_NEAR(at.y, 3.0f, 0.05f) << "half a unit above the partner";
+    EXPECT_TRUE(Map()->FindPortal(2)->IsEnter());
+
+    Runtime::Steps(60);  // resting on portal 2 does not send it back
+    EXPECT_NEAR(Ball()->transform().position().x, 12.5f, 0.05f);
+
+    DropAt({9.5f, 2.6f});  // off the portal once...
+    EXPECT_FALSE(Map()->FindPortal(2)->IsEnter());
+    Ball()->WarpPosition({12.5f, 2.6f});  // ...then back on: now it sends
+    Runtime::Step();
+    EXPECT_NEAR(Ball()->transform().position().x, 4.5f, 1e-4f);
+
+    Ball()->WarpPosition({8.5f, 12.6f});  // a portal naming itself does nothing
+    Runtime::Step();
+    EXPECT_NEAR(Ball()->transform().position().x, 8.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace hamroll::test

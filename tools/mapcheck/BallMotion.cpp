@@ -1,0 +1,82 @@
+#include "tools/mapcheck/BallMotion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hamroll {
+
+BallMotion::BallMotion(const Constants& constants) : constants_(constants) {
+    const double g = constants_.gravity;
+    const double vMax = constants_.maxDownwardSpeed;
+
+    // Falling from rest: free fall until the fall speed is clamped, then steady.
+    const double clampHeight = vMax * vMax / (2 * g);
+    std::vector<double> fallTimes;
+    for (int k = 0; k <= MaxFallRows; ++k) {
+        double h = k;
+        fallTimes.push_back(h <= clampHeight ? std::sqrt(2 * h / g) : vMax / g + (h - clampHeight) / vMax);
+    }
+    fall_ = Shifts(fallTimes);
+
+    // A bounce or a fan starts the ball somewhere inside its cell, so one row of the height is
+    // left out.
+    bounceRows_ = std::max(0, static_cast<int>(std::floor(constants_.jumpValue)) - 1);
+    fanRows_ = std::max(0, static_cast<int>(std::floor(constants_.floatingAmount)) - 1);
+    bounce_ = Shifts(RiseTimes(constants_.jumpValue, bounceRows_));
+    fan_ = Shifts(RiseTimes(constants_.floatingAmount, fanRows_));
+}
+
+BallMotion BallMotion::ForWorld(int world) {
+    Constants c;
+    if (world == 9) c.acceleration *= 0.4f;
+    return BallMotion(c);
+}
+
+double BallMotion::SidewaysDistance(double t) const {
+    const double a = constants_.acceleration, v = constants_.topSpeed;
+    if (a <= 0 || v <= 0 || t <= 0) return 0;
+    double reachTop = v / a;
+    if (t <= reachTop) return 0.5 * a * t * t;
+    return 0.5 * v * reachTop + v * (t - reachTop);
+}
+
+std::vector<int> BallMotion::Shifts(const std::vector<double>& timeAtRow) const {
+    std::vector<int> shifts;
+    for (size_t k = 0; k + 1 < timeAtRow.size(); ++k) {
+        int before = static_cast<int>(std::floor(SidewaysDistance(timeAtRow[k])));
+        int after = static_cast<int>(std::floor(SidewaysDistance(timeAtRow[k + 1])));
+        shifts.push_back(after - before);
+    }
+    return shifts;
+}
+
+std::vector<double> BallMotion::RiseTimes(float height, int rows) const {
+    const double g = constants_.gravity;
+    const double v0 = std::sqrt(2 * g * height);
+    std::vector<double> times;
+    for (int k = 0; k <= rows; ++k) times.push_back((v0 - std::sqrt(std::max(0.0, v0 * v0 - 2 * g * k))) / g);
+    return times;
+}
+
+int BallMotion::FallShift(int rowsFallen) const {
+    if (rowsFallen < 0 || rowsFallen >= static_cast<int>(fall_.size())) return 0;
+    return fall_[static_cast<size_t>(rowsFallen)];
+}
+
+int BallMotion::BounceShift(int rowsRisen) const {
+    if (rowsRisen < 0 || rowsRisen >= static_cast<int>(bounce_.size())) return 0;
+    return bounce_[static_cast<size_t>(rowsRisen)];
+}
+
+int BallMotion::FanShift(int rowsRisen) const {
+    if (rowsRisen < 0 || rowsRisen >= static_cast<int>(fan_.size())) return 0;
+    return fan_[static_cast<size_t>(rowsRisen)];
+}
+
+int BallMotion::FallReach(int rows) const {
+    int reach = 0;
+    for (int k = 0; k < rows; ++k) reach += FallShift(k);
+    return reach;
+}
+
+}  // namespace hamroll

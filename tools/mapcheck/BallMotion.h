@@ -1,0 +1,63 @@
+#pragma once
+// How far the ball can move while it is in the air, at cell resolution, for the map checker.
+//
+// The ball has no jump: it rolls, falls, and is thrown up by launchers (and fans). While it is
+// in the air it is still steered left and right. The tables below say, for each row it falls
+// (or rises), how many cells it may shift sideways during that row. They are derived from the
+// movement constants and err on the short side: the slowest ball, sideways speed starting
+// from rest whenever a fall or a rise begins, and cumulative shifts rounded down.
+#include <vector>
+
+namespace hamroll {
+
+class BallMotion {
+public:
+    // Movement constants of the ball (units, seconds). The defaults are the slowest ball.
+    struct Constants {
+        float topSpeed = 9;         // slowest top speed of any hamster and ball
+        float acceleration = 75;    // sideways, while input is held
+        float gravity = 30;         // magnitude
+        float maxDownwardSpeed = 20;
+        float jumpValue = 10;       // height of a bounce off a launcher or a monster
+        float floatingAmount = 7;   // height a fan throws the ball above its air column
+        int fanColumn = 3;          // air column of a fan, in cells (authored per fan; kept short)
+    };
+
+    // Longest fall the tables describe; a longer fall keeps falling without shifting sideways.
+    static constexpr int MaxFallRows = 63;
+
+    BallMotion() : BallMotion(Constants{}) {}
+    explicit BallMotion(const Constants& constants);
+    // The constants of a world: in world 9 the ball gathers speed more slowly.
+    static BallMotion ForWorld(int world);
+
+    const Constants& constants() const { return constants_; }
+
+    // Cells the ball may shift sideways while falling from `rowsFallen` to rowsFallen + 1 rows
+    // below where its fall began (from rest vertically).
+    int FallShift(int rowsFallen) const;
+    // Rows a bounce carries the ball up, and cells it may shift sideways while rising from
+    // `rowsRisen` to rowsRisen + 1.
+    int BounceRows() const { return bounceRows_; }
+    int BounceShift(int rowsRisen) const;
+    // The same for the rise above the top of a fan's air column.
+    int FanRows() const { return fanRows_; }
+    int FanShift(int rowsRisen) const;
+
+    // Total sideways reach, in cells, after falling `rows` rows from rest (the sum of FallShift).
+    int FallReach(int rows) const;
+
+private:
+    // Sideways distance covered `t` seconds after starting from rest.
+    double SidewaysDistance(double t) const;
+    // Per-row shifts from the time at which each row is crossed.
+    std::vector<int> Shifts(const std::vector<double>& timeAtRow) const;
+    std::vector<double> RiseTimes(float height, int rows) const;
+
+    Constants constants_;
+    int bounceRows_ = 0;
+    int fanRows_ = 0;
+    std::vector<int> fall_, bounce_, fan_;
+};
+
+}  // namespace hamroll

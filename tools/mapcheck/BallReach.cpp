@@ -1,0 +1,275 @@
+#include "tools/mapcheck/BallReach.h"
+
+#include <cstdlib>
+#include <deque>
+
+namespace hamroll {
+
+namespace {
+
+using Phase = BallState::Phase;
+
+int Sign(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+}  // namespace
+
+uint64_t BallState::Key() const {
+    uint64_t k = static_cast<uint8_t>(x);
+    k = k << 8 | static_cast<uint8_t>(y);
+    k = k << 2 | static_cast<uint8_t>(phase);
+    k = k << 8 | rows;
+    k = k << 1 | (fan ? 1u : 0u);
+    k = k << 2 | static_cast<uint8_t>(drift + 1);
+    k = k << 8 | colors;
+    k = k << 1 | (arrived ? 1u : 0u);
+    k = k << 8 | static_cast<uint8_t>(track + 1);
+    return k;
+}
+
+int BallReach::Graph::Find(const BallState& s) const {
+    auto it = index.find(s.Key());
+    return it == index.end() ? -1 : it->second;
+}
+
+std::vector<bool> BallReach::Graph::From(const std::vector<int>& from) const {
+    std::vector<bool> seen(states.size(), false);
+    std::deque<int> open;
+    for (int i : from) {
+        if (!seen[static_cast<size_t>(i)]) open.push_back(i);
+        seen[static_cast<size_t>(i)] = true;
+    }
+    while (!open.empty()) {
+        int i = open.front();
+        open.pop_front();
+        for (int j : next[static_cast<size_t>(i)])
+            if (!seen[static_cast<size_t>(j)]) {
+                seen[static_cast<size_t>(j)] = true;
+                open.push_back(j);
+            }
+    }
+    return seen;
+}
+
+std::vector<bool> BallReach::Graph::To(const std::vector<int>& to) const {
+    std::vector<std::vector<int>> back(states.size());
+    for (size_t i = 0; i < next.size(); ++i)
+        for (int j : next[i]) back[static_cast<size_t>(j)].push_back(static_cast<int>(i));
+    Graph reversed;
+    reversed.states = states;
+    reversed.next = std::move(back);
+    return reversed.From(to);
+}
+
+BallReach::BallReach(const ReachGrid& grid, const BallMotion& motion) : grid_(grid), motion_(motion) {
+    for (size_t i = 0; i < grid_.tracks.size(); ++i)
+        if (!grid_.tracks[i].horizontal) steepTracks_ |= 1u << i;
+}
+
+bool BallReach::Enterable(int x, int y, uint8_t colors, Phase phase) const {
+    if (grid_.Solid(x, y, colors) || grid_.Thorns(x, y)) return false;
+    if (phase == Phase::Rise) return true;  // one-way floors and platforms let the ball up
+    if (grid_.Floor(x, y)) return false;     // landing on it is decided from the cell above
+    // A platform running up and down may be anywhere in its column: only riding it is sure.
+    if (phase != Phase::Ride && (grid_.TracksAt(x, y) & steepTracks_) != 0) return false;
+    if (phase == Phase::Fall && grid_.Launcher(x, y)) return false;  // it bounces off the top
+    return true;
+}
+
+bool BallReach::PassThrough(int x, int y, uint8_t colors, Phase phase) const {
+    if (!Enterable(x, y, colors, phase)) return false;
+    if (grid_.PortalAt(x, y) >= 0 || grid_.FanTopAt(x, y, colors) >= 0) return false;
+    if (phase == Phase::Fall && grid_.RaisedSwitchAt(x, y, colors) >= 0) return false;
+    return true;
+}
+
+std::optional<BallState> BallReach::Place(Vector2Int cell) const {
+    BallState s;
+    s.x = static_cast<int8_t>(cell.x);
+    s.y = static_cast<int8_t>(cell.y);
+    s.phase = Phase::Fall;
+    return Settle(s, Entry::Side);
+}
+
+std::optional<BallState> BallReach::Bounce(const BallState& s) const {
+    BallState b = s;
+    b.phase = Phase::Rise;
+    b.rows = 0;
+    b.fan = false;
+    b.drift = 0;
+    b.track = -1;
+    return Settle(b, Entry::Below);
+}
+
+std::optional<BallState> BallReach::Settle(BallState s, Entry entry) const {
+    s.x = static_cast<int8_t>(ReachGrid::WrapX(s.x));
+    s.y = static_cast<int8_t>(ReachGrid::WrapY(s.y));
+    if (!Enterable(s.x, s.y, s.colors, s.phase)) return std::nullopt;
+    if (s.phase != Phase::Ride) s.track = -1;
+
+    // A portal sends the ball on at once, keeping how it moves; standing, it starts to fall.
+    if (int p = grid_.PortalAt(s.x, s.y); p >= 0 && !s.arrived) {
+        int destination = grid_.portals[static_cast<size_t>(p)].destination;
+        for (const ReachGrid::Portal& other : grid_.portals) {
+            if (other.index != destination) continue;
+            s.x = static_cast<int8_t>(other.cell.x);
+            s.y = static_cast<int8_t>(other.cell.y);
+            break;
+        }
+        s.arrived = true;
+        if (s.Standing()) {
+            s.phase = Phase::Fall;
+            s.rows = 0;
+            s.drift = 0;
+            s.track = -1;
+        }
+        entry = Entry::Side;
+        if (!Enterable(s.x, s.y, s.colors, s.phase)) return std::nullopt;
+    }
+
+    // Landing on a raised switch flips its colour; the ball must not end up inside a block.
+    if (s.phase == Phase::Fall && entry == Entry::Above) {
+        if (int color = grid_.RaisedSwitchAt(s.x, s.y, s.colors); color >= 0) {
+            s.colors = static_cast<uint8_t>(s.colors ^ (1u << color));
+            if (grid_.Solid(s.x, s.y, s.colors)) return std::nullopt;
+        }
+    }
+
+    // A fan's air column carries the ball to its top and throws it on.
+    if (s.phase != Phase::Ride) {
+        int top = grid_.FanTopAt(s.x, s.y, s.colors);
+        if (top >= 0 && !(s.phase == Phase::Rise && s.fan && s.y == top && s.rows == 0)) {
+            s.y = static_cast<int8_t>(top);
+            s.phase = Phase::Rise;
+            s.fan = true;
+            s.rows = 0;
+            s.drift = 0;
+            return s;
+        }
+    }
+
+    if (s.phase == Phase::Stand || s.phase == Phase::Fall) {
+        if (grid_.Support(s.x, s.y - 1, s.colors)) {
+            s.phase = Phase::Stand;
+            s.rows = 0;
+            s.drift = 0;
+        } else if (grid_.Launcher(s.x, s.y - 1)) {
+            s.phase = Phase::Rise;
+            s.fan = false;
+            s.rows = 0;
+            s.drift = 0;
+        } else if (s.phase == Phase::Stand) {
+            s.phase = Phase::Fall;
+            s.rows = 0;
+            s.drift = 0;
+        }
+    }
+    if (s.phase != Phase::Rise) s.fan = false;
+    return s;
+}
+
+void BallReach::AirMoves(const BallState& s, int shift, int dy, std::vector<BallState>& out) const {
+    // Sideways then on, checked both ways round the corner: the cells of this row between here
+    // and there, and the cells of the next row from below/above here to below/above there.
+    for (int d = -shift; d <= shift; ++d) {
+        if (s.drift != 0 && Sign(d) == -s.drift) continue;  // no turning back within one flight
+        int step = Sign(d);
+        bool clear = true;
+        for (int i = 1; clear && i <= std::abs(d); ++i) clear = PassThrough(s.x + i * step, s.y, s.colors, s.phase);
+        for (int i = 0; clear && i < std::abs(d); ++i)
+            clear = PassThrough(s.x + i * step, s.y + dy, s.colors, s.phase);
+        if (!clear) continue;
+        int tx = s.x + d, ty = s.y + dy;
+        if (dy < 0 && d != 0 && grid_.Support(tx, ty, s.colors)) {
+            // Steered onto a ledge beside and below: it lands on top of it within this row.
+            BallState n = s;
+            n.x = static_cast<int8_t>(tx);
+            n.arrived = false;
+            if (auto settled = Settle(n, Entry::Above)) out.push_back(*settled);
+            continue;
+        }
+        BallState n = s;
+        n.x = static_cast<int8_t>(tx);
+        n.y = static_cast<int8_t>(ty);
+        n.rows = static_cast<uint8_t>(std::min<int>(s.rows + 1, BallMotion::MaxFallRows));
+        if (d != 0) n.drift = static_cast<int8_t>(step);
+        n.arrived = false;
+        if (auto settled = Settle(n, dy < 0 ? Entry::Above : Entry::Below)) out.push_back(*settled);
+    }
+}
+
+void BallReach::Successors(const BallState& s, std::vector<BallState>& out) const {
+    auto roll = [&](int dx) {
+        BallState n = s;
+        n.x = static_cast<int8_t>(s.x + dx);
+        n.phase = Phase::Stand;
+        n.arrived = false;
+        n.track = -1;
+        if (auto settled = Settle(n, Entry::Side)) out.push_back(*settled);
+    };
+
+    switch (s.phase) {
+    case Phase::Stand:
+        roll(-1);
+        roll(+1);
+        break;
+
+    case Phase::Ride: {
+        // Carried along the platform's path, or rolled off its end.
+        const ReachGrid::Track& track = grid_.tracks[static_cast<size_t>(s.track)];
+        const size_t n = track.cells.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Vector2Int& c = track.cells[i];
+            if (c.x != s.x || ReachGrid::WrapY(c.y + 1) != s.y) continue;
+            for (size_t j : {(i + 1) % n, (i + n - 1) % n}) {
+                const Vector2Int& to = track.cells[j];
+                int ty = ReachGrid::WrapY(to.y + 1);
+                if (!Enterable(to.x, ty, s.colors, Phase::Ride) || grid_.PortalAt(to.x, ty) >= 0) continue;
+                BallState r = s;
+                r.x = static_cast<int8_t>(to.x);
+                r.y = static_cast<int8_t>(ty);
+                r.arrived = false;
+                out.push_back(r);
+            }
+        }
+        roll(-1);
+        roll(+1);
+        break;
+    }
+
+    case Phase::Fall: {
+        // Landing on a platform passing below, or falling past its path.
+        uint32_t below = grid_.TracksAt(s.x, s.y - 1);
+        for (size_t t = 0; t < grid_.tracks.size(); ++t) {
+            if (!(below & (1u << t))) continue;
+            BallState r = s;
+            r.phase = Phase::Ride;
+            r.track = static_cast<int8_t>(t);
+            r.rows = 0;
+            r.drift = 0;
+            r.arrived = false;
+            out.push_back(r);
+        }
+        AirMoves(s, motion_.FallShift(s.rows), -1, out);
+        break;
+    }
+
+    case Phase::Rise: {
+        int rows = s.fan ? motion_.FanRows() : motion_.BounceRows();
+        bool ceiling = grid_.Solid(s.x, s.y + 1, s.colors) || grid_.Thorns(s.x, s.y + 1);
+        if (s.rows >= rows || ceiling) {
+            // The top of the flight (or a ceiling): it falls from here, from rest.
+            BallState n = s;
+            n.phase = Phase::Fall;
+            n.rows = 0;
+            n.drift = 0;
+            n.fan = false;
+            if (auto settled = Settle(n, Entry::Side)) out.push_back(*settled);
+            break;
+        }
+        AirMoves(s, s.fan ? motion_.FanShift(s.rows) : motion_.BounceShift(s.rows), +1, out);
+        break;
+    }
+    }
+}
+
+}  // namespace hamroll

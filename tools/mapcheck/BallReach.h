@@ -1,0 +1,106 @@
+#pragma once
+// Where the ball can go in a map, as a graph of ball states at cell resolution.
+//
+// A state is the cell the ball's centre is in and how it moves there: standing on something
+// (static ground, a one-way floor, or a moving platform it rides), falling, or rising after a
+// bounce or a fan. Moves are the choices the player has (roll left or right, steer while in
+// the air, step off a platform) and what follows on its own (landing, bouncing off a
+// launcher, being sent by a portal, pressing a colour switch by landing on it, being lifted by
+// a fan). Whenever the model is unsure about a move it leaves it out, so everything it
+// reaches the ball can really reach, as far as a cell grid can tell.
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "tools/mapcheck/BallMotion.h"
+#include "tools/mapcheck/ReachGrid.h"
+
+namespace hamroll {
+
+struct BallState {
+    enum class Phase : uint8_t { Stand, Fall, Rise, Ride };
+    int8_t x = 0, y = 0;
+    Phase phase = Phase::Fall;
+    uint8_t rows = 0;      // rows fallen or risen since this fall or rise began
+    bool fan = false;      // rising above a fan's column, not after a bounce
+    int8_t drift = 0;      // sideways direction taken during this fall or rise (-1, 0, +1)
+    uint8_t colors = 0;    // colour flips so far (ReachGrid)
+    bool arrived = false;  // just sent into this cell by a portal, and not out of it yet
+    int8_t track = -1;     // the platform ridden (Ride)
+
+    bool Standing() const { return phase == Phase::Stand || phase == Phase::Ride; }
+    uint64_t Key() const;
+    bool operator==(const BallState&) const = default;
+};
+
+class BallReach {
+public:
+    BallReach(const ReachGrid& grid, const BallMotion& motion);
+
+    // The ball let go in a cell (the start point): it falls from rest. None when the cell is
+    // inside something solid.
+    std::optional<BallState> Place(Vector2Int cell) const;
+    // The ball thrown up from where it is, as by landing on a monster below it.
+    std::optional<BallState> Bounce(const BallState& s) const;
+    // The states one move away from s.
+    void Successors(const BallState& s, std::vector<BallState>& out) const;
+
+    // Every state reachable from a state, and the moves between them.
+    struct Graph {
+        std::vector<BallState> states;
+        std::vector<std::vector<int>> next;
+        std::unordered_map<uint64_t, int> index;
+        int Find(const BallState& s) const;  // -1 when not reached
+        // States reachable from `from` (true per state index), following moves forwards or
+        // backwards.
+        std::vector<bool> From(const std::vector<int>& from) const;
+        std::vector<bool> To(const std::vector<int>& to) const;
+    };
+    // `stop`, when given, ends the search as soon as a state it accepts is found.
+    template <class Stop> Graph Explore(const BallState& from, Stop stop) const;
+    Graph Explore(const BallState& from) const {
+        return Explore(from, [](const BallState&) { return false; });
+    }
+
+    const ReachGrid& grid() const { return grid_; }
+    const BallMotion& motion() const { return motion_; }
+
+private:
+    enum class Entry { Side, Above, Below };
+    // Applies what happens to the ball on entering its cell; none when it cannot be there.
+    std::optional<BallState> Settle(BallState s, Entry entry) const;
+    // A cell the ball may be in with this phase.
+    bool Enterable(int x, int y, uint8_t colors, BallState::Phase phase) const;
+    // A cell the ball may pass through on its way (a portal, switch or fan there would act).
+    bool PassThrough(int x, int y, uint8_t colors, BallState::Phase phase) const;
+    void AirMoves(const BallState& s, int shift, int dy, std::vector<BallState>& out) const;
+
+    const ReachGrid& grid_;
+    BallMotion motion_;
+    uint32_t steepTracks_ = 0;  // tracks that do not run along one row
+};
+
+template <class Stop> BallReach::Graph BallReach::Explore(const BallState& from, Stop stop) const {
+    Graph g;
+    g.states.push_back(from);
+    g.next.emplace_back();
+    g.index[from.Key()] = 0;
+    std::vector<BallState> succ;
+    for (size_t i = 0; i < g.states.size(); ++i) {
+        if (stop(g.states[i])) break;
+        succ.clear();
+        Successors(g.states[i], succ);
+        for (const BallState& n : succ) {
+            auto [it, added] = g.index.emplace(n.Key(), static_cast<int>(g.states.size()));
+            if (added) {
+                g.states.push_back(n);
+                g.next.emplace_back();
+            }
+            g.next[i].push_back(it->second);
+        }
+    }
+    return g;
+}
+
+}  // namespace hamroll

@@ -1,0 +1,217 @@
+#include "tools/mapcheck/MapChecker.h"
+
+#include <algorithm>
+#include <set>
+
+#include "game/map/MapLibrary.h"
+#include "tools/mapcheck/BallReach.h"
+#include "tools/mapcheck/ReachGrid.h"
+
+namespace hamroll {
+
+namespace {
+
+using Graph = BallReach::Graph;
+
+std::string CellText(Vector2Int c) { return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")"; }
+
+bool At(const BallState& s, Vector2Int c) { return s.x == c.x && s.y == c.y; }
+
+// How far the ball gets with one thing to collect, seen from one visit to the door.
+enum class Status {
+    Ok,            // reachable from the door, and the door again from there
+    NoReturn,      // reachable from the door, but the door is not reachable from there
+    NotAgain,      // reachable from the start, never again after the door
+    Unreached,     // not reachable at all
+};
+
+const char* Problem(Status status, bool monster) {
+    switch (status) {
+    case Status::Ok: return "";
+    case Status::NoReturn:
+        return monster ? "bouncing off it leaves the ball where it cannot get back to the door"
+                       : "the ball cannot get back to the door from there";
+    case Status::NotAgain: return "cannot be reached again once the ball has been to the door";
+    case Status::Unreached: return monster ? "cannot be landed on from above" : "cannot be reached";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string MapReport::Line() const {
+    switch (result) {
+    case Result::Clear: return name + "  clear (" + std::to_string(collectables) + " to collect)";
+    case Result::Skipped: return name + "  skipped: " + problem;
+    case Result::Fail: return name + "  FAIL  " + item + " at " + CellText(cell) + ": " + problem;
+    }
+    return name;
+}
+
+MapReport MapChecker::Check(const MapData& map, const std::string& name) const {
+    MapReport report;
+    report.name = name;
+    const BallMotion motion = MotionFor(map);
+    const ReachGrid grid = ReachGrid::Build(map, library_, motion.constants().fanColumn);
+    report.warnings = grid.warnings;
+    report.collectables = static_cast<int>(grid.targets.size());
+    auto fail = [&](const std::string& item, Vector2Int cell, const std::string& problem) {
+        report.result = MapReport::Result::Fail;
+        report.item = item;
+        report.cell = cell;
+        report.problem = problem;
+        return report;
+    };
+
+    if (grid.doors.empty()) {
+        report.result = MapReport::Result::Skipped;
+        report.problem = "no door (a boss map or a backdrop)";
+        return report;
+    }
+
+    const BallReach reach(grid, motion);
+    std::optional<BallState> start = reach.Place(grid.start);
+    if (!start) return fail("start point", grid.start, "lies inside something solid");
+    const Graph g = reach.Explore(*start);
+
+    auto standingAt = [&](Vector2Int cell) {
+        std::vector<int> out;
+        for (size_t i = 0; i < g.states.size(); ++i)
+            if (g.states[i].Standing() && At(g.states[i], cell)) out.push_back(static_cast<int>(i));
+        return out;
+    };
+
+    // Every door the ball may leave by; a door that takes no keys only has to be reached.
+    std::vector<int> exits, keyDoorStates;
+    const ReachGrid::Door* keyDoor = nullptr;
+    for (const ReachGrid::Door& door : grid.doors) {
+        std::vector<int> at = standingAt(door.cell);
+        exits.insert(exits.end(), at.begin(), at.end());
+        if (door.keyDoor) {
+            keyDoor = &door;
+            keyDoorStates.insert(keyDoorStates.end(), at.begin(), at.end());
+        } else if (at.empty()) {
+            return fail(door.name, door.cell, "cannot be reached");
+        }
+    }
+
+    // Places the ball can get into but never out of towards a door.
+    {
+        std::vector<bool> toExit = g.To(exits);
+        std::set<std::pair<int, int>> stuck;
+        for (size_t i = 0; i < g.states.size(); ++i)
+            if (!toExit[i] && g.states[i].Standing()) stuck.insert({g.states[i].x, g.states[i].y});
+        if (!stuck.empty()) {
+            std::string cells;
+            int shown = 0;
+            for (const auto& [x, y] : stuck) {
+                if (shown++ == 3) {
+                    cells += " ...";
+                    break;
+                }
+                cells += (cells.empty() ? "" : " ") + CellText({x, y});
+            }
+            report.warnings.push_back("the ball can get stuck where no door is reachable: " + cells);
+        }
+    }
+
+    if (!keyDoor) return report;
+    if (grid.targets.empty()) return fail(keyDoor->name, keyDoor->cell, "never opens: the map has no key or monster");
+    if (keyDoorStates.empty()) return fail(keyDoor->name, keyDoor->cell, "cannot be reached");
+
+    // The ball may need one trip per key: every key must lie on a round trip from the door.
+    // The door can be stood at with the colours in different states; the best one is kept.
+    std::vector<Status> best;
+    int bestOk = -1;
+    std::vector<bool> covered(g.states.size(), false);
+    for (int d : keyDoorStates) {
+        if (covered[static_cast<size_t>(d)]) continue;
+        const std::vector<bool> from = g.From({d});
+        const std::vector<bool> to = g.To({d});
+        for (size_t i = 0; i < g.states.size(); ++i)
+            if (from[i] && to[i]) covered[i] = true;
+
+        // Whether the ball thrown up from a state finds its way back to this door.
+        auto bounceReturns = [&](const BallState& s) {
+            std::optional<BallState> b = reach.Bounce(s);
+            if (!b) return false;
+            bool back = false;
+            reach.Explore(*b, [&](const BallState& n) {
+                int j = g.Find(n);
+                back = back || (j >= 0 && to[static_cast<size_t>(j)]);
+                return back;
+            });
+            return back;
+        };
+
+        std::vector<Status> statuses;
+        int ok = 0;
+        for (const ReachGrid::Target& t : grid.targets) {
+            Status status = Status::Unreached;
+            if (t.kind == ReachGrid::Target::Kind::Monster) {
+                // Landed on from the cell above it, while falling.
+                Vector2Int above{t.cell.x, ReachGrid::WrapY(t.cell.y + 1)};
+                for (size_t i = 0; i < g.states.size() && status != Status::Ok; ++i) {
+                    const BallState& s = g.states[i];
+                    if (s.phase != BallState::Phase::Fall || !At(s, above) || !from[i]) continue;
+                    status = bounceReturns(s) ? Status::Ok : Status::NoReturn;
+                }
+            } else {
+                for (size_t i = 0; i < g.states.size() && status != Status::Ok; ++i) {
+                    const BallState& s = g.states[i];
+                    if (!At(s, t.cell) || !grid.ColorKeyActive(t, s.colors)) continue;
+                    Status here = from[i] ? (to[i] ? Status::Ok : Status::NoReturn) : Status::NotAgain;
+                    status = std::min(status, here);
+                }
+            }
+            ok += status == Status::Ok;
+            statuses.push_back(status);
+        }
+        if (ok > bestOk) {
+            bestOk = ok;
+            best = statuses;
+        }
+        if (ok == static_cast<int>(grid.targets.size())) break;
+    }
+    for (size_t i = 0; i < grid.targets.size(); ++i) {
+        if (best[i] == Status::Ok) continue;
+        const ReachGrid::Target& t = grid.targets[i];
+        return fail(t.name, t.cell, Problem(best[i], t.kind == ReachGrid::Target::Kind::Monster));
+    }
+    return report;
+}
+
+std::string MapChecker::Picture(const MapData& map) const {
+    const BallMotion motion = MotionFor(map);
+    const ReachGrid grid = ReachGrid::Build(map, library_, motion.constants().fanColumn);
+    const BallReach reach(grid, motion);
+    std::vector<char> stand(ReachGrid::Width * ReachGrid::Height, 0), air(stand.size(), 0);
+    if (std::optional<BallState> start = reach.Place(grid.start)) {
+        const Graph g = reach.Explore(*start);
+        for (const BallState& s : g.states) (s.Standing() ? stand : air)[static_cast<size_t>(s.y * ReachGrid::Width + s.x)] = 1;
+    }
+    std::vector<std::string> rows(ReachGrid::Height, std::string(ReachGrid::Width, '.'));
+    auto put = [&](Vector2Int c, char ch) { rows[static_cast<size_t>(ReachGrid::Height - 1 - c.y)][static_cast<size_t>(c.x)] = ch; };
+    for (int y = 0; y < ReachGrid::Height; ++y)
+        for (int x = 0; x < ReachGrid::Width; ++x) {
+            size_t i = static_cast<size_t>(y * ReachGrid::Width + x);
+            char ch = stand[i] ? 'o' : (air[i] ? ':' : '.');
+            if (grid.TracksAt(x, y)) ch = '~';
+            if (grid.Floor(x, y)) ch = '-';
+            if (grid.Launcher(x, y)) ch = 'L';
+            if (grid.Thorns(x, y)) ch = 'x';
+            if (grid.RaisedSwitchAt(x, y, 0) >= 0) ch = '!';
+            if (grid.Solid(x, y, 0)) ch = '#';
+            if (grid.PortalAt(x, y) >= 0) ch = 'P';
+            put({x, y}, ch);
+        }
+    for (const Vector2Int& f : grid.fans) put(f, 'F');
+    for (const ReachGrid::Target& t : grid.targets) put(t.cell, t.kind == ReachGrid::Target::Kind::Monster ? 'M' : 'K');
+    for (const ReachGrid::Door& d : grid.doors) put(d.cell, d.keyDoor ? 'D' : 'H');
+    put(grid.start, '@');
+    std::string text;
+    for (const std::string& r : rows) text += r + "\n";
+    return text;
+}
+
+}  // namespace hamroll

@@ -1,0 +1,241 @@
+#include "tools/mapcheck/ReachGrid.h"
+
+#include <cmath>
+#include <set>
+#include <tuple>
+
+#include "game/map/FlagText.h"
+#include "game/map/MapLibrary.h"
+
+namespace hamroll {
+
+namespace {
+
+bool IsMonster(const std::string& name) {
+    static const std::set<std::string> kMonsters = {"Snail", "Slime", "Frog", "RedFrog", "Mole",
+                                                    "Scorpion", "Shooter", "Mandragora"};
+    return kMonsters.count(name) > 0;
+}
+
+// Objects that neither block nor carry the ball: hazards the ball may pass (at a cost) and
+// tutorial helpers.
+bool IsPassive(const std::string& name) {
+    static const std::set<std::string> kPassive = {"MovingSpike", "Spike", "PoisonDrip", "ElectricTurret",
+                                                   "BulletTurret", "TutorialArrow", "TutorialGuideTrigger"};
+    return kPassive.count(name) > 0;
+}
+
+// The fields of the flag entry `className` of an object, or none when it has no such entry.
+bool FlagFields(const ObjectInfo& object, const char* className, std::vector<std::string>& fields,
+                std::string* error) {
+    std::vector<FlagText::Entry> entries;
+    if (!FlagText::Split(object.flag, entries, error)) return false;
+    for (const FlagText::Entry& e : entries) {
+        if (e.className != className) continue;
+        FlagText::Fields f(e.value);
+        fields.clear();
+        for (size_t i = 0; i < f.Count(); ++i) fields.push_back(f.Text(i));
+        return true;
+    }
+    if (error) *error = std::string("no ") + className + " entry";
+    return false;
+}
+
+int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+}  // namespace
+
+ReachGrid::ReachGrid() : cells_(static_cast<size_t>(Width * Height)) {}
+
+Vector2Int ReachGrid::CellOf(Vector2 position) {
+    return {WrapX(static_cast<int>(std::floor(position.x))), WrapY(static_cast<int>(std::floor(position.y)))};
+}
+
+ReachGrid ReachGrid::Build(const MapData& map, const MapLibrary& library, int fanColumn) {
+    ReachGrid grid;
+    grid.fanColumn = fanColumn;
+    grid.start = CellOf(map.StartingPoint);
+    for (const WorldTile& tile : map.tiles) {
+        if (tile.TileLayerIndex != 1) continue;  // only the main layer collides
+        const Vector3Int& c = tile.LocalPlace;
+        if (c.x < 0 || c.x >= Width || c.y < 0 || c.y >= Height) continue;
+        const Tile* t = library.GetTile(tile.TileName);
+        if (!t) {
+            grid.warnings.push_back("tile \"" + tile.TileName + "\" is not in the tile catalogue; taken as empty");
+            continue;
+        }
+        if (t->HasCollider()) grid.Mut(c.x, c.y).ground = true;
+    }
+    for (size_t i = 0; i < map.Objects.size(); ++i)
+        grid.AddObject(map.Objects[i], "object " + std::to_string(i) + " (" + map.Objects[i].name + ")");
+    // Platforms and monsters move through the finished terrain.
+    for (const ObjectInfo& object : map.Objects) {
+        if (object.name != "MovingPlatform") continue;
+        std::vector<std::string> f;
+        float sx = 0, sy = 0;
+        std::string error;
+        if (FlagFields(object, "MovingObject", f, &error) && f.size() >= 2) {
+            FlagText::ParseFloat(f[0], sx);
+            FlagText::ParseFloat(f[1], sy);
+        } else {
+            grid.warnings.push_back("moving platform at " + std::to_string(CellOf(object.position).x) + "," +
+                                    std::to_string(CellOf(object.position).y) + ": bad flag; taken as standing still");
+        }
+        grid.AddTrack(CellOf(object.position), {sx, sy});
+    }
+    grid.SettleMonsters();
+    return grid;
+}
+
+void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
+    const std::string& name = object.name;
+    Vector2Int cell = CellOf(object.position);
+    Cell& c = Mut(cell.x, cell.y);
+    std::vector<std::string> f;
+    std::string error;
+    auto bad = [&](const char* what) { warnings.push_back(where + ": " + what + " (" + error + ")"); };
+    auto readColor = [&](const char* className, int& color, bool& active) {
+        color = 0;
+        active = true;
+        if (!FlagFields(object, className, f, &error) || f.size() < 2 || !FlagText::ParseInt(f[0], color) ||
+            !FlagText::ParseBool(f[1], active) || color < 0 || color >= ColorCount) {
+            if (error.empty()) error = "expected colour and state";
+            bad("bad colour flag; taken as red and on");
+            color = 0;
+            active = true;
+        }
+    };
+
+    if (name == "Key" || name == "TutorialKeyWeb") {
+        targets.push_back({Target::Kind::Key, name, cell});
+    } else if (name == "ColorKey") {
+        Target t{Target::Kind::ColorKey, name, cell};
+        readColor("ColorKey", t.color, t.active);
+        targets.push_back(t);
+    } else if (IsMonster(name)) {
+        targets.push_back({Target::Kind::Monster, name, cell});
+    } else if (name == "Door" || name == "HeartDoor" || name == "TimeDoor" || name == "CoinDoor") {
+        doors.push_back({name, cell, name == "Door"});
+    } else if (name == "Portal") {
+        Portal p{cell};
+        if (!FlagFields(object, "Portal", f, &error) || f.size() < 2 || !FlagText::ParseInt(f[0], p.index) ||
+            !FlagText::ParseInt(f[1], p.destination)) {
+            if (error.empty()) error = "expected index and destination";
+            bad("bad portal flag; the portal is left out");
+            return;
+        }
+        c.portal = static_cast<int>(portals.size());
+        portals.push_back(p);
+    } else if (name == "ColorBlock") {
+        int color = 0;
+        readColor("ColorBlock", color, c.blockActive);
+        c.blockColor = static_cast<int8_t>(color);
+    } else if (name == "ColorSwitch") {
+        int color = 0;
+        readColor("ColorBlockSwitch", color, c.switchActive);
+        c.switchColor = static_cast<int8_t>(color);
+    } else if (name == "OneWayPlatform") {
+        c.floor = true;
+    } else if (name == "Launcher" || name == "Mushroom") {
+        c.launcher = true;
+    } else if (name == "Fan") {
+        fans.push_back(cell);
+    } else if (name == "Thorns") {
+        c.thorns = true;
+    } else if (name == "MovingPlatform" || IsPassive(name)) {
+        // platforms are traced once the terrain is complete; the rest does not change the way
+    } else {
+        warnings.push_back(where + ": unknown object; ignored");
+    }
+}
+
+void ReachGrid::AddTrack(Vector2Int from, Vector2 speed) {
+    Track track;
+    track.horizontal = Sign(speed.y) == 0;
+    Vector2Int dir{Sign(speed.x), Sign(speed.y)};
+    Vector2Int p = from;
+    track.cells.push_back(p);
+    if (dir.x != 0 || dir.y != 0) {
+        // Step cell by cell, turning back at ground, until the platform is where it began,
+        // heading the same way.
+        std::set<std::tuple<int, int, int, int>> seen;
+        while (seen.insert({p.x, p.y, dir.x, dir.y}).second) {
+            Vector2Int next{WrapX(p.x + dir.x), WrapY(p.y + dir.y)};
+            if (Solid(next.x, next.y, 0)) {
+                dir = {-dir.x, -dir.y};
+                next = {WrapX(p.x + dir.x), WrapY(p.y + dir.y)};
+                if (Solid(next.x, next.y, 0)) break;  // boxed in: it stays put
+            }
+            p = next;
+            track.cells.push_back(p);
+        }
+        if (track.cells.size() > 1 && track.cells.back() == from) track.cells.pop_back();
+    }
+    if (tracks.size() >= 32) {
+        warnings.push_back("more than 32 moving platforms; the rest are left out");
+        return;
+    }
+    uint32_t bit = 1u << tracks.size();
+    for (const Vector2Int& c : track.cells) Mut(c.x, c.y).tracks |= bit;
+    tracks.push_back(std::move(track));
+}
+
+void ReachGrid::SettleMonsters() {
+    // A walking monster drops from where it is placed onto the first floor below it.
+    for (Target& t : targets) {
+        if (t.kind != Target::Kind::Monster) continue;
+        Vector2Int c = t.cell;
+        if (Solid(c.x, c.y, 0)) continue;
+        for (int i = 0; i < Height && !Support(c.x, c.y - 1, 0); ++i) c.y = WrapY(c.y - 1);
+        if (Support(c.x, c.y - 1, 0)) t.cell = c;
+    }
+}
+
+bool ReachGrid::Solid(int x, int y, uint8_t colors) const {
+    const Cell& c = At(x, y);
+    if (c.ground) return true;
+    if (c.blockColor >= 0) return c.blockActive != (((colors >> c.blockColor) & 1) != 0);
+    return false;
+}
+
+int ReachGrid::PortalAt(int x, int y) const {
+    int i = At(x, y).portal;
+    if (i < 0) return -1;
+    const Portal& p = portals[static_cast<size_t>(i)];
+    if (p.destination == p.index) return -1;
+    for (const Portal& other : portals)
+        if (other.index == p.destination) return i;
+    return -1;
+}
+
+int ReachGrid::RaisedSwitchAt(int x, int y, uint8_t colors) const {
+    const Cell& c = At(x, y);
+    if (c.switchColor < 0) return -1;
+    bool raised = c.switchActive != (((colors >> c.switchColor) & 1) != 0);
+    return raised ? c.switchColor : -1;
+}
+
+int ReachGrid::FanTopAt(int x, int y, uint8_t colors) const {
+    x = WrapX(x);
+    y = WrapY(y);
+    for (const Vector2Int& fan : fans) {
+        if (fan.x != x) continue;
+        int top = -1;
+        bool inside = false;
+        for (int i = 0; i < fanColumn; ++i) {
+            int cy = WrapY(fan.y + i);
+            if (Solid(x, cy, colors)) break;
+            top = cy;
+            inside = inside || cy == y;
+        }
+        if (inside) return top;
+    }
+    return -1;
+}
+
+bool ReachGrid::ColorKeyActive(const Target& key, uint8_t colors) const {
+    if (key.kind != Target::Kind::ColorKey) return true;
+    return key.active != (((colors >> key.color) & 1) != 0);
+}
+
+}  // namespace hamroll

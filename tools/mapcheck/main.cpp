@@ -1,0 +1,79 @@
+// hamroll-mapcheck: checks that every map under assets/Maps can be cleared.
+//
+//   hamroll-mapcheck [--assets DIR] [--show] [W1_S1M2 ...]
+//
+// Prints one line per map (clear, FAIL with the first thing the ball cannot get, or skipped)
+// and exits 1 when any map fails. --show also draws each checked map with the cells the ball
+// can stand on ('o') or fly through (':'). Names given on the command line limit the check to
+// those maps.
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/map/MapLibrary.h"
+#include "tools/mapcheck/MapChecker.h"
+
+namespace fs = std::filesystem;
+using namespace hamroll;
+
+int main(int argc, char** argv) {
+    fs::path assets = "assets";
+    bool show = false;
+    std::set<std::string> only;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--assets" && i + 1 < argc) assets = argv[++i];
+        else if (arg == "--show") show = true;
+        else if (arg == "--help" || arg == "-h") {
+            std::printf("usage: hamroll-mapcheck [--assets DIR] [--show] [W1_S1M2 ...]\n");
+            return 0;
+        } else if (!arg.empty() && arg[0] == '-') {
+            std::fprintf(stderr, "hamroll-mapcheck: unknown option %s\n", arg.c_str());
+            return 2;
+        } else only.insert(arg);
+    }
+    if (!fs::is_directory(assets / "Maps")) {
+        Log::Error(assets.string(), ": no Maps folder here; pass the assets folder with --assets");
+        return 2;
+    }
+
+    Resources::SetRoot(assets);
+    MapLibrary library;
+    MapChecker checker(library);
+    int checked = 0, failed = 0;
+    for (int world = 1; world <= 10; ++world) {
+        for (int stage = 0; stage <= 7; ++stage) {
+            const std::string folder = MapLibrary::StageFolder(world, stage);
+            const std::vector<std::string> files = Resources::ListFolder(folder);
+            if (files.empty()) continue;
+            library.LoadStage(world, stage);
+            // A map text the library cannot read is left out of its stage (and logged).
+            if (library.MapCount() != static_cast<int>(files.size()) && only.empty()) {
+                std::printf("%s  FAIL  %d of %zu map texts could not be read\n", folder.c_str(),
+                            static_cast<int>(files.size()) - library.MapCount(), files.size());
+                ++failed;
+            }
+            MapData map;
+            for (int n = 1; library.GetNextLevelData(map); ++n) {
+                int index = map.MapIndex > 0 ? map.MapIndex : n;
+                std::string name = "W" + std::to_string(world) + "_S" + std::to_string(stage) + "M" + std::to_string(index);
+                if (!only.empty() && !only.count(name)) continue;
+                MapReport report = checker.Check(map, name);
+                ++checked;
+                if (report.result == MapReport::Result::Fail) ++failed;
+                std::printf("%s\n", report.Line().c_str());
+                for (const std::string& w : report.warnings) std::printf("    warning: %s\n", w.c_str());
+                if (show) std::printf("%s\n", checker.Picture(map).c_str());
+            }
+        }
+    }
+    if (checked == 0) {
+        std::fprintf(stderr, "hamroll-mapcheck: no maps checked\n");
+        return 1;
+    }
+    std::printf("%d maps checked, %d failed\n", checked, failed);
+    return failed == 0 ? 0 : 1;
+}
