@@ -145,6 +145,11 @@ void MapManager::LoadNextLevel() {
     objectTask_ = StartSequence(SetObjects());
 }
 
+void MapManager::LoadMapData(MapData data) {
+    _data = std::move(data);
+    LoadNextLevel();
+}
+
 Sequence MapManager::SetObjects() {
     co_await WaitEndOfFrame();
     objectsCreated_ = 0;

@@ -98,6 +98,9 @@ public:
 
     // Builds `_data` now: tiles at once, objects at the end of this frame.
     void LoadNextLevel();
+    // Makes `data` the current map and builds it (tools and benchmarks; the stage flow goes
+    // through LoadStage and the doors).
+    void LoadMapData(MapData data);
     // Creates one object of the current map (the object step of LoadNextLevel).
     void SetObject(const ObjectInfo& info);
     // Removes every tile and object of the current map.

@@ -1,6 +1,8 @@
 #include "tools/mapcheck/MapChecker.h"
 
 #include <algorithm>
+#include <bit>
+#include <deque>
 #include <set>
 
 #include "game/map/MapLibrary.h"
@@ -31,10 +33,47 @@ const char* Problem(Status status, bool monster) {
     case Status::NoReturn:
         return monster ? "bouncing off it leaves the ball where it cannot get back to the door"
                        : "the ball cannot get back to the door from there";
-    case Status::NotAgain: return "cannot be reached again once the ball has been to the door";
+    case Status::NotAgain:
+        return monster ? "can be landed on only before the ball first reaches the door"
+                       : "cannot be reached again once the ball has been to the door, nor carried there "
+                         "from the start with the other keys";
     case Status::Unreached: return monster ? "cannot be landed on from above" : "cannot be reached";
     }
     return "";
+}
+
+// The fewest keys any hamster and ball carry at once.
+constexpr int kMinKeyCapacity = 2;
+
+// Whether the ball can go from the start to a state `goal` accepts holding every key of
+// `wanted` (bits index the map's targets). It picks up every active key it touches while it
+// has room, wanted or not, so the search follows what it holds.
+template <class Goal>
+bool CarriedFromStart(const Graph& g, const ReachGrid& grid, uint32_t wanted, Goal goal) {
+    auto pick = [&](size_t state, uint32_t held) {
+        const BallState& s = g.states[state];
+        for (size_t k = 0; k < grid.targets.size() && k < 32; ++k) {
+            const ReachGrid::Target& t = grid.targets[k];
+            if (t.kind == ReachGrid::Target::Kind::Monster || (held & (1u << k))) continue;
+            if (std::popcount(held) >= kMinKeyCapacity) break;
+            if (At(s, t.cell) && grid.ColorKeyActive(t, s.colors)) held |= 1u << k;
+        }
+        return held;
+    };
+    std::set<std::pair<size_t, uint32_t>> seen;
+    std::deque<std::pair<size_t, uint32_t>> open;
+    auto visit = [&](size_t state, uint32_t held) {
+        held = pick(state, held);
+        if (seen.insert({state, held}).second) open.push_back({state, held});
+    };
+    visit(0, 0);
+    while (!open.empty()) {
+        auto [state, held] = open.front();
+        open.pop_front();
+        if ((held & wanted) == wanted && goal(state)) return true;
+        for (int j : g.next[state]) visit(static_cast<size_t>(j), held);
+    }
+    return false;
 }
 
 }  // namespace
@@ -119,8 +158,10 @@ MapReport MapChecker::Check(const MapData& map, const std::string& name) const {
     if (grid.targets.empty()) return fail(keyDoor->name, keyDoor->cell, "never opens: the map has no key or monster");
     if (keyDoorStates.empty()) return fail(keyDoor->name, keyDoor->cell, "cannot be reached");
 
-    // The ball may need one trip per key: every key must lie on a round trip from the door.
-    // The door can be stood at with the colours in different states; the best one is kept.
+    // After its first visit to the door the ball fetches keys one trip at a time, so a key
+    // must lie on a round trip from the door. A key it cannot get to again may still be
+    // carried along on the way from the start, up to the smallest key capacity. The door can
+    // be stood at with the colours in different states; the best one is kept.
     std::vector<Status> best;
     int bestOk = -1;
     std::vector<bool> covered(g.states.size(), false);
@@ -149,12 +190,16 @@ MapReport MapChecker::Check(const MapData& map, const std::string& name) const {
         for (const ReachGrid::Target& t : grid.targets) {
             Status status = Status::Unreached;
             if (t.kind == ReachGrid::Target::Kind::Monster) {
-                // Landed on from the cell above it, while falling.
-                Vector2Int above{t.cell.x, ReachGrid::WrapY(t.cell.y + 1)};
+                // Landed on while falling into any cell it walks through.
                 for (size_t i = 0; i < g.states.size() && status != Status::Ok; ++i) {
                     const BallState& s = g.states[i];
-                    if (s.phase != BallState::Phase::Fall || !At(s, above) || !from[i]) continue;
-                    status = bounceReturns(s) ? Status::Ok : Status::NoReturn;
+                    if (s.phase != BallState::Phase::Fall) continue;
+                    bool above = std::any_of(t.patrol.begin(), t.patrol.end(), [&](Vector2Int c) {
+                        return At(s, {c.x, ReachGrid::WrapY(c.y + 1)});
+                    });
+                    if (!above) continue;
+                    Status here = from[i] ? (bounceReturns(s) ? Status::Ok : Status::NoReturn) : Status::NotAgain;
+                    status = std::min(status, here);
                 }
             } else {
                 for (size_t i = 0; i < g.states.size() && status != Status::Ok; ++i) {
@@ -167,6 +212,27 @@ MapReport MapChecker::Check(const MapData& map, const std::string& name) const {
             ok += status == Status::Ok;
             statuses.push_back(status);
         }
+
+        // Keys left over: carried on the way from the start to this door?
+        uint32_t leftOver = 0;
+        bool monstersOk = true;
+        for (size_t i = 0; i < grid.targets.size(); ++i) {
+            if (statuses[i] == Status::Ok) continue;
+            if (grid.targets[i].kind == ReachGrid::Target::Kind::Monster || i >= 32) monstersOk = false;
+            else leftOver |= 1u << i;
+        }
+        if (monstersOk && leftOver != 0 && std::popcount(leftOver) <= kMinKeyCapacity &&
+            CarriedFromStart(g, grid, leftOver, [&](size_t i) {
+                return from[i] && to[i] && g.states[i].Standing() &&
+                       std::any_of(grid.doors.begin(), grid.doors.end(), [&](const ReachGrid::Door& door) {
+                           return door.keyDoor && At(g.states[i], door.cell);
+                       });
+            })) {
+            for (size_t i = 0; i < grid.targets.size(); ++i)
+                if (leftOver & (1u << i)) statuses[i] = Status::Ok;
+            ok = static_cast<int>(grid.targets.size());
+        }
+
         if (ok > bestOk) {
             bestOk = ok;
             best = statuses;

@@ -1,6 +1,7 @@
 #include "tools/mapcheck/ReachGrid.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -11,17 +12,24 @@ namespace hamroll {
 
 namespace {
 
-bool IsMonster(const std::string& name) {
-    static const std::set<std::string> kMonsters = {"Snail", "Slime", "Frog", "RedFrog", "Mole",
-                                                    "Scorpion", "Shooter", "Mandragora"};
-    return kMonsters.count(name) > 0;
+// Monsters carry a key each. The flag entry holding a walker's speed, or "" for the kinds
+// that keep to one place as far as the map tells (their speed is authored in the template).
+bool IsMonster(const std::string& name, const char** speedEntry) {
+    static const std::map<std::string, const char*> kMonsters = {
+        {"Snail", "Monster_Snail"}, {"Slime", "Monster_Slime"}, {"Scorpion", "Monster_Scorpion"},
+        {"Shooter", "Monster_RangeAttack"}, {"Frog", ""}, {"RedFrog", ""}, {"Mole", ""}};
+    auto it = kMonsters.find(name);
+    if (it == kMonsters.end()) return false;
+    *speedEntry = it->second;
+    return true;
 }
 
-// Objects that neither block nor carry the ball: hazards the ball may pass (at a cost) and
-// tutorial helpers.
+// Objects that neither block nor carry the ball: hazards the ball may pass (at a cost; the
+// mandragora is a plant, not a monster, and carries no key) and tutorial helpers.
 bool IsPassive(const std::string& name) {
     static const std::set<std::string> kPassive = {"MovingSpike", "Spike", "PoisonDrip", "ElectricTurret",
-                                                   "BulletTurret", "TutorialArrow", "TutorialGuideTrigger"};
+                                                   "BulletTurret", "Mandragora", "TutorialArrow",
+                                                   "TutorialGuideTrigger"};
     return kPassive.count(name) > 0;
 }
 
@@ -112,8 +120,12 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
         Target t{Target::Kind::ColorKey, name, cell};
         readColor("ColorKey", t.color, t.active);
         targets.push_back(t);
-    } else if (IsMonster(name)) {
-        targets.push_back({Target::Kind::Monster, name, cell});
+    } else if (const char* speedEntry = nullptr; IsMonster(name, &speedEntry)) {
+        Target t{Target::Kind::Monster, name, cell};
+        if (*speedEntry && FlagFields(object, speedEntry, f, &error) && !f.empty() &&
+            !FlagText::ParseFloat(f[0], t.speed))
+            t.speed = 0;  // a speed that is not a number reads 0, as the monster reads it
+        targets.push_back(t);
     } else if (name == "Door" || name == "HeartDoor" || name == "TimeDoor" || name == "CoinDoor") {
         doors.push_back({name, cell, name == "Door"});
     } else if (name == "Portal") {
@@ -188,6 +200,16 @@ void ReachGrid::SettleMonsters() {
         if (Solid(c.x, c.y, 0)) continue;
         for (int i = 0; i < Height && !Support(c.x, c.y - 1, 0); ++i) c.y = WrapY(c.y - 1);
         if (Support(c.x, c.y - 1, 0)) t.cell = c;
+        t.patrol = {t.cell};
+        if (t.speed == 0 || !Support(c.x, c.y - 1, 0)) continue;
+        // A walker goes to and fro along its floor between walls and ledges.
+        for (int dir : {-1, 1}) {
+            for (int i = 1; i < Width; ++i) {
+                int x = WrapX(c.x + dir * i);
+                if (x == c.x || Solid(x, c.y, 0) || !Support(x, c.y - 1, 0)) break;
+                t.patrol.push_back({x, c.y});
+            }
+        }
     }
 }
 

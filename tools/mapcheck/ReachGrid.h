@@ -32,6 +32,10 @@ public:
         Vector2Int cell;       // a monster: the cell it comes to rest in below where it is placed
         int color = -1;        // a colour key's colour
         bool active = true;    // a colour key's starting state
+        float speed = 0;       // a monster's walking speed
+        // A monster: every cell it walks through, turning back at walls and ledges; the ball
+        // can land on it in any of them.
+        std::vector<Vector2Int> patrol;
     };
     struct Door {
         std::string name;
