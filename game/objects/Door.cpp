@@ -68,10 +68,12 @@ void Door::Awake() {
     if (GameObject* marker = Child(transform(), cancelPath_)) cancel = marker;
     if (keyEffectList.empty())
         for (KeyEffect* effect : gameObject().GetComponentsInChildren<KeyEffect>(true)) keyEffectList.emplace_back(effect);
+    // Hidden as the door appears, not at its first frame: the master key shows the arrow in
+    // the frame the map's objects are made.
+    HideArrow();
 }
 
 void Door::Start() {
-    HideArrow();
     GameData* data = GameData::Instance();
     int world = data && static_cast<int>(data->CurrentWorld) > 0 ? static_cast<int>(data->CurrentWorld) : 1;
     // Each world has its door look: an animation set over the door's own animation.

@@ -26,11 +26,6 @@ uint64_t BallState::Key() const {
     return k;
 }
 
-int BallReach::Graph::Find(const BallState& s) const {
-    auto it = index.find(s.Key());
-    return it == index.end() ? -1 : it->second;
-}
-
 std::vector<bool> BallReach::Graph::From(const std::vector<int>& from) const {
     std::vector<bool> seen(states.size(), false);
     std::deque<int> open;
@@ -41,23 +36,63 @@ std::vector<bool> BallReach::Graph::From(const std::vector<int>& from) const {
     while (!open.empty()) {
         int i = open.front();
         open.pop_front();
-        for (int j : next[static_cast<size_t>(i)])
-            if (!seen[static_cast<size_t>(j)]) {
-                seen[static_cast<size_t>(j)] = true;
-                open.push_back(j);
+        for (const Move& m : next[static_cast<size_t>(i)])
+            if (m.monster < 0 && !seen[static_cast<size_t>(m.to)]) {
+                seen[static_cast<size_t>(m.to)] = true;
+                open.push_back(m.to);
             }
     }
     return seen;
 }
 
 std::vector<bool> BallReach::Graph::To(const std::vector<int>& to) const {
-    std::vector<std::vector<int>> back(states.size());
-    for (size_t i = 0; i < next.size(); ++i)
-        for (int j : next[i]) back[static_cast<size_t>(j)].push_back(static_cast<int>(i));
     Graph reversed;
     reversed.states = states;
-    reversed.next = std::move(back);
+    reversed.next.resize(states.size());
+    for (size_t i = 0; i < next.size(); ++i)
+        for (const Move& m : next[i])
+            if (m.monster < 0) reversed.next[static_cast<size_t>(m.to)].push_back({static_cast<int>(i), -1});
     return reversed.From(to);
+}
+
+BallReach::Graph BallReach::Explore(const BallState& from) const {
+    Graph g;
+    g.states.push_back(from);
+    g.next.emplace_back();
+    g.index[from.Key()] = 0;
+    std::vector<BallState> succ;
+    std::vector<std::pair<BallState, int>> stomps;
+    auto add = [&](size_t i, const BallState& n, int monster) {
+        auto [it, added] = g.index.emplace(n.Key(), static_cast<int>(g.states.size()));
+        if (added) {
+            g.states.push_back(n);
+            g.next.emplace_back();
+        }
+        g.next[i].push_back({it->second, monster});
+    };
+    for (size_t i = 0; i < g.states.size(); ++i) {
+        succ.clear();
+        stomps.clear();
+        Successors(g.states[i], succ);
+        Stomps(g.states[i], stomps);
+        for (const BallState& n : succ) add(i, n, -1);
+        for (const auto& [n, monster] : stomps) add(i, n, monster);
+    }
+    return g;
+}
+
+void BallReach::Stomps(const BallState& s, std::vector<std::pair<BallState, int>>& out) const {
+    if (s.phase != Phase::Fall) return;
+    const int below = ReachGrid::WrapY(s.y - 1);
+    for (size_t t = 0; t < grid_.targets.size(); ++t) {
+        const ReachGrid::Target& target = grid_.targets[t];
+        if (target.kind != ReachGrid::Target::Kind::Monster) continue;
+        for (const Vector2Int& c : target.patrol) {
+            if (c.x != s.x || c.y != below) continue;
+            if (std::optional<BallState> b = Bounce(s)) out.push_back({*b, static_cast<int>(t)});
+            break;
+        }
+    }
 }
 
 BallReach::BallReach(const ReachGrid& grid, const BallMotion& motion) : grid_(grid), motion_(motion) {

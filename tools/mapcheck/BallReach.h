@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "tools/mapcheck/BallMotion.h"
@@ -46,22 +47,25 @@ public:
     // The states one move away from s.
     void Successors(const BallState& s, std::vector<BallState>& out) const;
 
-    // Every state reachable from a state, and the moves between them.
+    // Landing on a monster from s: the states thrown up, with the index of the monster's target.
+    void Stomps(const BallState& s, std::vector<std::pair<BallState, int>>& out) const;
+
+    // Every state reachable from a state, and the moves between them. A stomp works once (the
+    // monster is gone afterwards), so its moves are marked with the monster and left out of
+    // From and To.
     struct Graph {
+        struct Move {
+            int to = 0;
+            int monster = -1;  // target index of the monster landed on, or -1
+        };
         std::vector<BallState> states;
-        std::vector<std::vector<int>> next;
+        std::vector<std::vector<Move>> next;
         std::unordered_map<uint64_t, int> index;
-        int Find(const BallState& s) const;  // -1 when not reached
-        // States reachable from `from` (true per state index), following moves forwards or
-        // backwards.
+        // Per state index: reachable from one of `from` / reaches one of `to`, without stomps.
         std::vector<bool> From(const std::vector<int>& from) const;
         std::vector<bool> To(const std::vector<int>& to) const;
     };
-    // `stop`, when given, ends the search as soon as a state it accepts is found.
-    template <class Stop> Graph Explore(const BallState& from, Stop stop) const;
-    Graph Explore(const BallState& from) const {
-        return Explore(from, [](const BallState&) { return false; });
-    }
+    Graph Explore(const BallState& from) const;
 
     const ReachGrid& grid() const { return grid_; }
     const BallMotion& motion() const { return motion_; }
@@ -80,27 +84,5 @@ private:
     BallMotion motion_;
     uint32_t steepTracks_ = 0;  // tracks that do not run along one row
 };
-
-template <class Stop> BallReach::Graph BallReach::Explore(const BallState& from, Stop stop) const {
-    Graph g;
-    g.states.push_back(from);
-    g.next.emplace_back();
-    g.index[from.Key()] = 0;
-    std::vector<BallState> succ;
-    for (size_t i = 0; i < g.states.size(); ++i) {
-        if (stop(g.states[i])) break;
-        succ.clear();
-        Successors(g.states[i], succ);
-        for (const BallState& n : succ) {
-            auto [it, added] = g.index.emplace(n.Key(), static_cast<int>(g.states.size()));
-            if (added) {
-                g.states.push_back(n);
-                g.next.emplace_back();
-            }
-            g.next[i].push_back(it->second);
-        }
-    }
-    return g;
-}
 
 }  // namespace hamroll

@@ -34,7 +34,8 @@ const char* Problem(Status status, bool monster) {
         return monster ? "bouncing off it leaves the ball where it cannot get back to the door"
                        : "the ball cannot get back to the door from there";
     case Status::NotAgain:
-        return monster ? "can be landed on only before the ball first reaches the door"
+        return monster ? "can be landed on only before the ball first reaches the door, and not with room "
+                         "for its key"
                        : "cannot be reached again once the ball has been to the door, nor carried there "
                          "from the start with the other keys";
     case Status::Unreached: return monster ? "cannot be landed on from above" : "cannot be reached";
@@ -45,9 +46,10 @@ const char* Problem(Status status, bool monster) {
 // The fewest keys any hamster and ball carry at once.
 constexpr int kMinKeyCapacity = 2;
 
-// Whether the ball can go from the start to a state `goal` accepts holding every key of
-// `wanted` (bits index the map's targets). It picks up every active key it touches while it
-// has room, wanted or not, so the search follows what it holds.
+// Whether the ball can go from the start to a state `goal` accepts having collected every
+// target of `wanted` (bits index the map's targets) on the way. It picks up every active key
+// it touches while it has room, wanted or not, so the search follows what it holds; a monster
+// is landed on only while there is room for its key.
 template <class Goal>
 bool CarriedFromStart(const Graph& g, const ReachGrid& grid, uint32_t wanted, Goal goal) {
     auto pick = [&](size_t state, uint32_t held) {
@@ -71,7 +73,13 @@ bool CarriedFromStart(const Graph& g, const ReachGrid& grid, uint32_t wanted, Go
         auto [state, held] = open.front();
         open.pop_front();
         if ((held & wanted) == wanted && goal(state)) return true;
-        for (int j : g.next[state]) visit(static_cast<size_t>(j), held);
+        for (const BallReach::Graph::Move& m : g.next[state]) {
+            if (m.monster < 0) {
+                visit(static_cast<size_t>(m.to), held);
+            } else if (m.monster < 32 && !(held & (1u << m.monster)) && std::popcount(held) < kMinKeyCapacity) {
+                visit(static_cast<size_t>(m.to), held | (1u << m.monster));
+            }
+        }
     }
     return false;
 }
@@ -134,8 +142,9 @@ MapReport MapChecker::Check(const MapData& map, const std::string& name) const {
         }
     }
 
-    // Places the ball can get into but never out of towards a door.
-    {
+    // Places the ball can get into but never out of towards a door (when there is a door to
+    // get to at all).
+    if (!exits.empty()) {
         std::vector<bool> toExit = g.To(exits);
         std::set<std::pair<int, int>> stuck;
         for (size_t i = 0; i < g.states.size(); ++i)
@@ -172,35 +181,20 @@ MapReport MapChecker::Check(const MapData& map, const std::string& name) const {
         for (size_t i = 0; i < g.states.size(); ++i)
             if (from[i] && to[i]) covered[i] = true;
 
-        // Whether the ball thrown up from a state finds its way back to this door.
-        auto bounceReturns = [&](const BallState& s) {
-            std::optional<BallState> b = reach.Bounce(s);
-            if (!b) return false;
-            bool back = false;
-            reach.Explore(*b, [&](const BallState& n) {
-                int j = g.Find(n);
-                back = back || (j >= 0 && to[static_cast<size_t>(j)]);
-                return back;
-            });
-            return back;
-        };
-
         std::vector<Status> statuses;
         int ok = 0;
         for (const ReachGrid::Target& t : grid.targets) {
             Status status = Status::Unreached;
             if (t.kind == ReachGrid::Target::Kind::Monster) {
-                // Landed on while falling into any cell it walks through.
-                for (size_t i = 0; i < g.states.size() && status != Status::Ok; ++i) {
-                    const BallState& s = g.states[i];
-                    if (s.phase != BallState::Phase::Fall) continue;
-                    bool above = std::any_of(t.patrol.begin(), t.patrol.end(), [&](Vector2Int c) {
-                        return At(s, {c.x, ReachGrid::WrapY(c.y + 1)});
-                    });
-                    if (!above) continue;
-                    Status here = from[i] ? (bounceReturns(s) ? Status::Ok : Status::NoReturn) : Status::NotAgain;
-                    status = std::min(status, here);
-                }
+                // Landed on from above, after which the ball must find its way back.
+                const int monster = static_cast<int>(&t - grid.targets.data());
+                for (size_t i = 0; i < g.states.size() && status != Status::Ok; ++i)
+                    for (const BallReach::Graph::Move& m : g.next[i]) {
+                        if (m.monster != monster) continue;
+                        Status here = from[i] ? (to[static_cast<size_t>(m.to)] ? Status::Ok : Status::NoReturn)
+                                              : Status::NotAgain;
+                        status = std::min(status, here);
+                    }
             } else {
                 for (size_t i = 0; i < g.states.size() && status != Status::Ok; ++i) {
                     const BallState& s = g.states[i];
@@ -213,15 +207,15 @@ MapReport MapChecker::Check(const MapData& map, const std::string& name) const {
             statuses.push_back(status);
         }
 
-        // Keys left over: carried on the way from the start to this door?
+        // What is left over: carried on the way from the start to this door?
         uint32_t leftOver = 0;
-        bool monstersOk = true;
+        bool fits = true;
         for (size_t i = 0; i < grid.targets.size(); ++i) {
             if (statuses[i] == Status::Ok) continue;
-            if (grid.targets[i].kind == ReachGrid::Target::Kind::Monster || i >= 32) monstersOk = false;
+            if (i >= 32) fits = false;
             else leftOver |= 1u << i;
         }
-        if (monstersOk && leftOver != 0 && std::popcount(leftOver) <= kMinKeyCapacity &&
+        if (fits && leftOver != 0 && std::popcount(leftOver) <= kMinKeyCapacity &&
             CarriedFromStart(g, grid, leftOver, [&](size_t i) {
                 return from[i] && to[i] && g.states[i].Standing() &&
                        std::any_of(grid.doors.begin(), grid.doors.end(), [&](const ReachGrid::Door& door) {

@@ -71,6 +71,7 @@ TEST_F(MapManagerTest, MasterKeyGivesAKeyOnEveryMapButTheBossMap) {
     ASSERT_TRUE(Start(1, 1, masterKey));
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
+        Runtime::Step();  // the door's first frame
         EXPECT_EQ(Stat()->CurrentHoldKeys(), 1);
         ASSERT_NE(Map()->GetDoor(), nullptr);
         EXPECT_TRUE(Map()->GetDoor()->IsArrowShown());

@@ -216,6 +216,39 @@ TEST_F(PlayTest, HeartDoorAtFullHitPoints) {
     EXPECT_EQ(Stat()->CurrentHP(), Stat()->MaxHp() - 1) << "used for the rest of the map";
 }
 
+// A coin door pays once per visit: the coins go straight into the saved record, and after a
+// restart the same door is closed.
+TEST_F(PlayTest, CoinDoorPaysOnceAcrossRestarts) {
+    MapData map = KeysAndDoor(0);
+    map.Objects.push_back(Object("CoinDoor", {11.5f, 2.5f}, "Door!2"));
+    WriteMap(1, 1, 1, map);
+    WriteMap(1, 1, 2, map);
+    ASSERT_TRUE(Start(1, 1));
+    Runtime::Step();
+    const int coins = Save()->GetCoin();
+    DropAt({11.5f, 2.6f});
+    GameCtrl::AdventureCheck& tally = Ctrl()->AdventureChecker;
+    EXPECT_EQ(tally.coinDoor, 1);
+    EXPECT_EQ(tally.earnCoin, 15);
+    EXPECT_TRUE(tally.IsClosed(2));
+    EXPECT_EQ(Save()->GetCoin(), coins + 15);
+    EXPECT_TRUE(Ball()->isFreeze()) << "the coin door leads on";
+    ASSERT_TRUE(UntilNextMap());
+
+    Ctrl()->Restart();
+    Seconds(2.2f);
+    Runtime::Step();
+    Door* coinDoor = nullptr;
+    for (Transform* child : Map()->ObjectsNode()->children())
+        if (child->gameObject().name() == "CoinDoor") coinDoor = child->gameObject().GetComponent<Door>();
+    ASSERT_NE(coinDoor, nullptr);
+    EXPECT_TRUE(coinDoor->IsCancelShown());
+    EXPECT_EQ(coinDoor->ShownCoins(), 15);
+    DropAt({11.5f, 2.6f});
+    EXPECT_EQ(Save()->GetCoin(), coins + 15);
+    EXPECT_EQ(tally.coinDoor, 1);
+}
+
 TEST_F(PlayTest, PortalsSendToTheirPartnerAndNotBack) {
     MapData map = KeysAndDoor(0);
     map.Objects.push_back(Object("Portal", {4.5f, 2.5f}, "Portal!1,2,1"));

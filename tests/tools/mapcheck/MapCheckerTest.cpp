@@ -1,0 +1,191 @@
+#include "tools/mapcheck/MapChecker.h"
+
+#include <map>
+
+#include "engine/core/Resources.h"
+#include "game/map/MapLibrary.h"
+#include "tests/support/TestSupport.h"
+#include "tools/mapc/MapCompiler.h"
+
+namespace hamroll {
+namespace {
+
+// Grid rows by their y (0 = bottom); rows not given are empty.
+using Rows = std::map<int, std::string>;
+
+const std::string kSolid(MapData::RoomWidth, '#');
+
+// The floor of a room: rows 0..3 as given (solid by default, so the ball cannot fall out of
+// the bottom).
+Rows WithFloor(Rows rows, const std::string& floor = kSolid) {
+    for (int y = 0; y <= 3; ++y) rows.emplace(y, floor);
+    return rows;
+}
+
+class MapCheckerTest : public test::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        library_ = std::make_unique<MapLibrary>();
+        std::string error;
+        auto text = Resources::LoadText("MapSource/Legend");
+        ASSERT_TRUE(text && legend_.Load(*text, "Legend", &error)) << error;
+    }
+
+    // Compiles a one-map source of world `world` (the definitions, then the grid) and checks it.
+    MapReport Check(const std::string& defs, const Rows& rows, int world = 1) {
+        std::string source = "world " + std::to_string(world) + "\nstage 1\n" + defs + "\nmap 1\ngrid\n";
+        for (int y = MapData::RoomHeight - 1; y >= 0; --y) {
+            auto it = rows.find(y);
+            source += (it == rows.end() ? std::string(MapData::RoomWidth, '.') : it->second) + "\n";
+        }
+        MapCompiler compiler(*library_, legend_);
+        std::vector<MapCompiler::Output> maps = compiler.Compile(source, "test.map");
+        if (maps.size() != 1) {
+            ADD_FAILURE() << "does not compile: "
+                          << (compiler.Diagnostics().empty() ? "" : compiler.Diagnostics()[0].Text());
+            return {};
+        }
+        return MapChecker(*library_).Check(maps[0].data, "test");
+    }
+
+    std::unique_ptr<MapLibrary> library_;
+    MapLegend legend_;
+};
+
+const char* kKeys = "K = Key\nD = Door\n";
+const char* kPortals =
+    "K = Key\nD = Door\nP = Portal portalIndex=1 portalDestination=2\n";
+
+struct Case {
+    const char* what;
+    std::string defs;
+    Rows rows;
+    const char* item;     // nullptr: the map can be cleared
+    Vector2Int cell;
+    const char* problem;  // start of the problem text
+    bool stuck = false;   // warns of a place the ball cannot get out of
+};
+
+TEST_F(MapCheckerTest, FindsWhatTheBallCanAndCannotGet) {
+    const Case cases[] = {
+        {"falling out of the bottom comes back in at the top, onto a ledge",
+         kKeys,
+         WithFloor({{28, "........K........."}, {27, "......######......"}, {4, ".@............D..."}},
+                   "########..########"),
+         nullptr},
+        {"without the hole the ledge is out of reach",
+         kKeys, WithFloor({{28, "........K........."}, {27, "......######......"}, {4, ".@............D..."}}),
+         "Key", {8, 28}, "cannot be reached"},
+        {"rolling off one side comes back at the other",
+         kKeys, WithFloor({{6, "...#.............."}, {5, "...#.............."}, {4, ".@.#...........KD."}}),
+         nullptr},
+        {"a key walled in",
+         kKeys,
+         WithFloor({{7, "..........#####..."}, {6, "..........#...#..."}, {5, "..........#...#..."},
+                    {4, ".@........#.K.#D.."}}),
+         "Key", {12, 4}, "cannot be reached"},
+        {"a launcher throws the ball up through a one-way floor",
+         std::string(kKeys) + "L = Launcher\n",
+         WithFloor({{11, "........K........."}, {10, ".....--------....."}, {4, ".@............D..."}},
+                   "########L#########"),
+         nullptr},
+        {"ground in place of the one-way floor stops it",
+         std::string(kKeys) + "L = Launcher\n",
+         WithFloor({{11, "........K........."}, {10, ".....########....."}, {4, ".@............D..."}},
+                   "########L#########"),
+         "Key", {8, 11}, "cannot be reached"},
+        {"a one-way floor does not let the ball down",
+         kKeys, WithFloor({{12, ".@............D..."}, {11, "------------------"}, {4, "........K........."}}),
+         "Key", {8, 4}, "cannot be reached"},
+        {"a portal pair leads into a sealed room and back",
+         std::string(kPortals) + "Q = Portal portalIndex=2 portalDestination=1\n",
+         WithFloor({{24, "..........#####..."}, {23, "..........#...#..."}, {22, "..........#Q.K#..."},
+                    {21, "..........#####..."}, {4, ".@...P........D..."}}),
+         nullptr},
+        {"a portal that sends nowhere strands the ball in the room",
+         std::string(kPortals) + "Q = Portal portalIndex=2 portalDestination=3\n",
+         WithFloor({{24, "..........#####..."}, {23, "..........#...#..."}, {22, "..........#Q.K#..."},
+                    {21, "..........#####..."}, {4, ".@...P........D..."}}),
+         "Key", {13, 22}, "the ball cannot get back to the door", true},
+        {"a monster landed on on the way down",
+         "D = Door\ns = Snail\n",
+         WithFloor({{10, ".@................"}, {9, "#####............."}, {4, "..........s...D..."}}),
+         nullptr},
+        {"a monster under a roof cannot be landed on",
+         "D = Door\ns = Snail hspeed=0\n", WithFloor({{5, "........###......."}, {4, ".@.......s......D."}}),
+         "Snail", {9, 4}, "cannot be landed on from above"},
+        {"landing on the switch opens the blocks around the door",
+         std::string(kKeys) + "r = ColorSwitch color=0\nR = ColorBlock color=0\n",
+         WithFloor({{10, ".@................"}, {9, "######............"}, {6, "............RRR..."},
+                    {5, "............R.R..."}, {4, ".....K...r..RDR..."}},
+                   "#..###############"),
+         nullptr},
+        {"without the switch the door stays shut",
+         std::string(kKeys) + "R = ColorBlock color=0\n",
+         WithFloor({{10, ".@................"}, {9, "######............"}, {6, "............RRR..."},
+                    {5, "............R.R..."}, {4, ".....K......RDR..."}},
+                   "#..###############"),
+         "Door", {13, 4}, "cannot be reached"},
+        {"a key door in a map without keys",
+         "D = Door\n", WithFloor({{4, ".@............D..."}}), "Door", {14, 4}, "never opens"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapReport report = Check(c.defs, c.rows);
+        if (!c.item) {
+            EXPECT_EQ(report.result, MapReport::Result::Clear) << report.Line();
+        } else {
+            EXPECT_EQ(report.result, MapReport::Result::Fail) << report.Line();
+            EXPECT_EQ(report.item, c.item);
+            EXPECT_EQ(report.cell, c.cell) << report.Line();
+            EXPECT_EQ(report.problem.rfind(c.problem, 0), 0u) << report.problem;
+        }
+        EXPECT_EQ(!report.warnings.empty(), c.stuck) << (report.warnings.empty() ? "" : report.warnings[0]);
+    }
+}
+
+// How far the ball gets across a gap while it falls: rolling off a ledge (top row 13) to the
+// right, over a pit `gap` cells wide, onto a ledge `drop` rows lower holding the key and the
+// door. Walls keep the ball from going round; a miss ends in the pit.
+TEST_F(MapCheckerTest, ReachAcrossAGapGrowsWithTheDrop) {
+    auto jump = [](int gap, int drop) {
+        const int top = 13, low = top - drop;
+        Rows rows;
+        for (int y = 4; y <= top + 4; ++y) {
+            std::string row(MapData::RoomWidth, '.');
+            for (int x = 0; x < MapData::RoomWidth; ++x) {
+                bool left = x <= 3 && y <= top;
+                bool right = x >= 4 + gap && y <= low;
+                if (left || right || x == MapData::RoomWidth - 1) row[static_cast<size_t>(x)] = '#';
+            }
+            if (y == top + 1) row[1] = '@';
+            if (y == low + 1) {
+                row[14] = 'K';
+                row[15] = 'D';
+            }
+            rows[y] = row;
+        }
+        return WithFloor(rows);
+    };
+    struct Jump {
+        int gap, drop, world;
+        bool lands;
+    };
+    const Jump jumps[] = {
+        {2, 1, 1, true}, {3, 1, 1, false}, {3, 3, 1, true}, {6, 3, 1, false}, {6, 8, 1, true},
+        {2, 1, 9, false},  // the ball gathers speed more slowly in world 9
+    };
+    for (const Jump& j : jumps) {
+        SCOPED_TRACE("gap " + std::to_string(j.gap) + ", drop " + std::to_string(j.drop) + ", world " +
+                     std::to_string(j.world));
+        MapReport report = Check(kKeys, jump(j.gap, j.drop), j.world);
+        EXPECT_EQ(report.result, j.lands ? MapReport::Result::Clear : MapReport::Result::Fail) << report.Line();
+        if (!j.lands) {
+            EXPECT_EQ(report.item, "Door");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hamroll

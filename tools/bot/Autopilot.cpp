@@ -1,0 +1,374 @@
+#include "tools/bot/Autopilot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/core/GameCtrl.h"
+#include "game/core/GameData.h"
+#include "game/core/StatusManager.h"
+#include "game/map/MapLibrary.h"
+#include "game/map/MapManager.h"
+#include "game/monsters/MonsterBase.h"
+#include "game/objects/ColorBlock.h"
+#include "game/objects/ColorKey.h"
+#include "game/objects/Door.h"
+#include "game/objects/Key.h"
+#include "game/player/Player.h"
+#include "tools/mapcheck/BallMotion.h"
+#include "tools/mapcheck/BallReach.h"
+#include "tools/mapcheck/ReachGrid.h"
+
+namespace hamroll {
+
+namespace {
+
+using Phase = BallState::Phase;
+
+int Sign(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+// The shortest sideways step from a to b in the wrapping room.
+int WrapDelta(int from, int to) {
+    int d = ReachGrid::WrapX(to - from);
+    return d > ReachGrid::Width / 2 ? d - ReachGrid::Width : d;
+}
+float WrapDelta(float from, float to) {
+    float d = std::fmod(to - from, static_cast<float>(ReachGrid::Width));
+    if (d > ReachGrid::Width / 2.0f) d -= ReachGrid::Width;
+    if (d < -ReachGrid::Width / 2.0f) d += ReachGrid::Width;
+    return d;
+}
+
+// Sideways acceleration of the ball, for the braking estimate.
+constexpr float kBrake = 75;
+// How far off the aim point the ball may be before it steers.
+constexpr float kDeadZone = 0.2f;
+// Seconds without any progress on one goal before that goal is set aside for a while.
+constexpr float kGiveUpSeconds = 15;
+constexpr float kSetAsideSeconds = 10;
+constexpr float kWanderTurnSeconds = 4;
+// A plan search stops after this many states.
+constexpr size_t kMaxStates = 200000;
+
+}  // namespace
+
+struct Autopilot::Impl {
+    // The current map, as the planner sees it.
+    int build = -1;
+    std::unique_ptr<ReachGrid> grid;
+    std::unique_ptr<BallReach> reach;
+    // Authored state per colour, to tell which colours are flipped: 0/1 its blocks' IsActive,
+    // 2/3 its switches' (a colour without blocks), -1 nothing of that colour.
+    std::array<int, ReachGrid::ColorCount> initialColor{-1, -1, -1};
+
+    int held = 0;
+    std::string goal = "none";
+    int wanderDir = 1;
+    double wanderSince = 0;
+    // Progress watch: the goal cell, when it was chosen, and the count of keys at that time.
+    std::optional<Vector2Int> goalCell;
+    double goalSince = 0;
+    int progressMark = -1;
+    std::vector<std::pair<Vector2Int, double>> setAside;  // cell, until when
+
+    void Press(int dir) {
+        if (dir == held) return;
+        if (held < 0) Input::SimulateKey(KeyCode::LeftArrow, false);
+        if (held > 0) Input::SimulateKey(KeyCode::RightArrow, false);
+        if (dir < 0) Input::SimulateKey(KeyCode::LeftArrow, true);
+        if (dir > 0) Input::SimulateKey(KeyCode::RightArrow, true);
+        held = dir;
+    }
+
+    void BuildModel(MapManager& map) {
+        build = map.BuildCount();
+        MapLibrary* library = map.GetMapLibrary();
+        if (!library && GameData::Instance()) library = GameData::Instance()->MapLib();
+        grid.reset();
+        reach.reset();
+        setAside.clear();
+        goalCell.reset();
+        if (!library) return;
+        // Only the objects the game could build take part: a kind whose template is missing is
+        // simply not in the room.
+        MapData live = map.Data();
+        live.Objects.clear();
+        for (const ObjectInfo& info : map.Data().Objects) {
+            try {
+                library->GetObject(info.name);
+                live.Objects.push_back(info);
+            } catch (const std::exception&) {
+            }
+        }
+        const BallMotion motion = BallMotion::ForWorld(live.WorldIndex);
+        grid = std::make_unique<ReachGrid>(ReachGrid::Build(live, *library, motion.constants().fanColumn));
+        reach = std::make_unique<BallReach>(*grid, motion);
+        initialColor = {-1, -1, -1};
+        for (const Ref<ColorBlock>& b : map.ColorBlocks())
+            if (const ColorBlock* block = b.Get()) {
+                int c = static_cast<int>(block->Color());
+                if (c >= 0 && c < ReachGrid::ColorCount && initialColor[c] < 0) initialColor[c] = block->IsActive();
+            }
+        for (const Ref<ColorBlockSwitch>& s : map.ColorBlockSwitches())
+            if (const ColorBlockSwitch* sw = s.Get()) {
+                int c = static_cast<int>(sw->Color());
+                if (c >= 0 && c < ReachGrid::ColorCount && initialColor[c] < 0) initialColor[c] = sw->IsActive() ? 2 : 3;
+            }
+    }
+
+    uint8_t Colors(MapManager& map) const {
+        uint8_t colors = 0;
+        std::array<bool, ReachGrid::ColorCount> seen{};
+        for (const Ref<ColorBlock>& b : map.ColorBlocks())
+            if (const ColorBlock* block = b.Get()) {
+                int c = static_cast<int>(block->Color());
+                if (c < 0 || c >= ReachGrid::ColorCount || seen[c] || initialColor[c] < 0 || initialColor[c] > 1) continue;
+                seen[c] = true;
+                if (block->IsActive() != (initialColor[c] == 1)) colors |= static_cast<uint8_t>(1u << c);
+            }
+        for (const Ref<ColorBlockSwitch>& s : map.ColorBlockSwitches())
+            if (const ColorBlockSwitch* sw = s.Get()) {
+                int c = static_cast<int>(sw->Color());
+                if (c < 0 || c >= ReachGrid::ColorCount || seen[c] || initialColor[c] < 2) continue;
+                seen[c] = true;
+                if (sw->IsActive() != (initialColor[c] == 2)) colors |= static_cast<uint8_t>(1u << c);
+            }
+        return colors;
+    }
+
+    // The graph state nearest to how the ball moves now.
+    std::optional<BallState> Observe(const Player& ball, uint8_t colors) const {
+        const Vector3 p = ball.transform().position();
+        const Vector2 v = ball.velocity();
+        const Vector2Int cell = ReachGrid::CellOf({p.x, p.y});
+        const float g = std::fabs(ball.gravity()) > 0 ? std::fabs(ball.gravity()) : 30.0f;
+        BallState s;
+        s.x = static_cast<int8_t>(cell.x);
+        s.y = static_cast<int8_t>(cell.y);
+        s.colors = colors;
+        s.arrived = grid->PortalAt(cell.x, cell.y) >= 0;
+        if (ball.IsGrounded()) {
+            if (uint32_t tracks = grid->TracksAt(cell.x, cell.y - 1); tracks != 0 && !grid->Support(cell.x, cell.y - 1, colors)) {
+                s.phase = Phase::Ride;
+                for (int t = 0; t < 32; ++t)
+                    if (tracks & (1u << t)) {
+                        s.track = static_cast<int8_t>(t);
+                        break;
+                    }
+                return s;
+            }
+            s.phase = grid->Support(cell.x, cell.y - 1, colors) ? Phase::Stand : Phase::Fall;
+            return s;
+        }
+        if (v.y > 0.5f) {
+            s.phase = Phase::Rise;
+            const int left = static_cast<int>(std::ceil(v.y * v.y / (2 * g)));
+            s.rows = static_cast<uint8_t>(std::max(0, reach->motion().BounceRows() - left));
+            return s;
+        }
+        s.phase = Phase::Fall;
+        s.rows = static_cast<uint8_t>(std::min<int>(BallMotion::MaxFallRows, static_cast<int>(v.y * v.y / (2 * g))));
+        return s;
+    }
+
+    // Shortest move sequence from `from` to a state `isGoal` accepts (breadth first over the
+    // checker's moves); empty when there is none.
+    template <class Goal> std::vector<BallState> Plan(const BallState& from, Goal isGoal) const {
+        std::vector<BallState> states{from};
+        std::vector<int> parent{-1};
+        std::unordered_map<uint64_t, int> index{{from.Key(), 0}};
+        std::vector<BallState> succ;
+        int found = -1;
+        for (size_t i = 0; i < states.size() && states.size() < kMaxStates; ++i) {
+            if (isGoal(states[i])) {
+                found = static_cast<int>(i);
+                break;
+            }
+            succ.clear();
+            reach->Successors(states[i], succ);
+            for (const BallState& n : succ)
+                if (index.emplace(n.Key(), static_cast<int>(states.size())).second) {
+                    states.push_back(n);
+                    parent.push_back(static_cast<int>(i));
+                }
+        }
+        std::vector<BallState> path;
+        for (int i = found; i >= 0; i = parent[static_cast<size_t>(i)]) path.push_back(states[static_cast<size_t>(i)]);
+        std::reverse(path.begin(), path.end());
+        return path;
+    }
+
+    // The sideways step from a to b along a plan, in cells; a move into a portal counts up to
+    // the portal (the state after it is already at the other end).
+    int Step(const BallState& a, const BallState& b, bool& portal) const {
+        portal = b.arrived && !a.arrived;
+        if (!portal) return WrapDelta(a.x, b.x);
+        int best = 99;
+        for (const ReachGrid::Portal& p : grid->portals)
+            if (grid->PortalAt(p.cell.x, p.cell.y) >= 0 && std::abs(p.cell.y - a.y) <= 1 &&
+                std::abs(WrapDelta(a.x, p.cell.x)) < std::abs(best))
+                best = WrapDelta(a.x, p.cell.x);
+        return best == 99 ? 0 : best;
+    }
+
+    // The sideways aim, in units from the ball. On the ground: along the plan as long as it
+    // keeps one direction, up to the first cell where the ball leaves the ground. In the air:
+    // the column of the next couple of rows, so the ball follows the plan row by row.
+    float Aim(const std::vector<BallState>& path, float px) const {
+        float aim = WrapDelta(px, path[0].x + 0.5f);
+        const bool standing = path[0].Standing();
+        int dir = 0;
+        for (size_t i = 1; i < path.size(); ++i) {
+            const BallState& a = path[i - 1];
+            const BallState& b = path[i];
+            if (a.phase == Phase::Ride && b.phase == Phase::Ride) continue;  // carried
+            bool portal = false;
+            const int d = Step(a, b, portal);
+            if (d != 0) {
+                if (dir == 0) dir = Sign(d);
+                else if (Sign(d) != dir) break;
+                aim += static_cast<float>(d);
+            }
+            if (portal || (standing && !b.Standing()) || (!standing && i >= 2)) break;
+        }
+        return aim;
+    }
+
+    bool SetAside(Vector2Int cell, double now) const {
+        for (const auto& [c, until] : setAside)
+            if (c == cell && until > now) return true;
+        return false;
+    }
+
+    void Wander(const Player& ball, double now) {
+        goal = "wander";
+        const bool blocked = std::fabs(ball.velocity().x) < 0.1f && ball.IsGrounded() && now - wanderSince > 0.5;
+        if (now - wanderSince > kWanderTurnSeconds || blocked) {
+            wanderDir = -wanderDir;
+            wanderSince = now;
+        }
+        Press(wanderDir);
+    }
+
+    void Tick() {
+        GameCtrl* ctrl = GameCtrl::Current();
+        MapManager* map = ctrl ? ctrl->GetMapManager() : nullptr;
+        Player* ball = ctrl ? ctrl->GetPlayer() : nullptr;
+        StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr;
+        if (!map || !ball || !stat || !map->IsMapReady() || map->IsStageCleared() || ctrl->IsPause() ||
+            ball->IsDead() || ball->isFreeze() || !ball->gameObject().activeInHierarchy()) {
+            goal = "none";
+            Press(0);
+            return;
+        }
+        if (map->BuildCount() != build) BuildModel(*map);
+        if (!reach) {
+            goal = "none";
+            Press(0);
+            return;
+        }
+        const double now = Time::time();
+        const uint8_t colors = Colors(*map);
+        std::optional<BallState> from = Observe(*ball, colors);
+        if (!from) {
+            Press(0);
+            return;
+        }
+
+        // Targets: keys that can be taken, active colour keys, monsters.
+        std::vector<Vector2Int> keys, monsters;
+        for (Key* k : GameObject::FindObjectsOfType<Key>()) {
+            if (!k->IsTakeable()) continue;
+            if (auto* ck = dynamic_cast<ColorKey*>(k); ck && !ck->IsActive()) continue;
+            const Vector3 p = k->transform().position();
+            keys.push_back(ReachGrid::CellOf({p.x, p.y}));
+        }
+        for (MonsterBase* m : GameObject::FindObjectsOfType<MonsterBase>()) {
+            const Vector3 p = m->transform().position();
+            monsters.push_back(ReachGrid::CellOf({p.x, p.y}));
+        }
+        const int inHand = stat->CurrentHoldKeys();
+        const int missing = map->KeyCount() - inHand;
+        const bool toDoor = stat->IsKeyFull() || missing <= 0;
+
+        // Goal watch: no new key for a long time on one goal sets that goal aside for a while.
+        const int mark = inHand * 100 + map->KeyCount();
+        if (mark != progressMark) {
+            progressMark = mark;
+            goalSince = now;
+            setAside.clear();
+        }
+
+        std::vector<BallState> path;
+        if (!toDoor) {
+            path = Plan(*from, [&](const BallState& s) {
+                const Vector2Int c{s.x, s.y};
+                for (const Vector2Int& k : keys)
+                    if (k == c && !SetAside(k, now)) return true;
+                if (s.phase == Phase::Fall)
+                    for (const Vector2Int& m : monsters)
+                        if (m.x == c.x && (m.y == c.y || ReachGrid::WrapY(m.y + 1) == c.y) && !SetAside(m, now)) return true;
+                return false;
+            });
+        }
+        Door* door = map->GetDoor();
+        std::optional<Vector2Int> doorCell;
+        if (door) {
+            const Vector3 p = door->transform().position();
+            doorCell = ReachGrid::CellOf({p.x, p.y});
+        }
+        if (path.empty() && doorCell && (toDoor || inHand > 0)) {
+            path = Plan(*from, [&](const BallState& s) { return s.Standing() && s.x == doorCell->x && s.y == doorCell->y; });
+        }
+        if (path.empty()) {
+            Wander(*ball, now);
+            return;
+        }
+
+        const Vector2Int target{path.back().x, path.back().y};
+        if (!goalCell || !(*goalCell == target)) {
+            goalCell = target;
+            goalSince = std::max(goalSince, now - kGiveUpSeconds / 2);
+        }
+        if (now - goalSince > kGiveUpSeconds) {
+            setAside.emplace_back(target, now + kSetAsideSeconds);
+            goalSince = now;
+        }
+        const bool atDoor = doorCell && target == *doorCell && path.back().Standing();
+        goal = std::string(atDoor ? "door" : "collect") + " (" + std::to_string(target.x) + "," + std::to_string(target.y) + ")";
+
+        if (path.size() >= 2 && path[0].phase == Phase::Ride && path[1].phase == Phase::Ride) {
+            Press(0);  // the platform carries the ball on
+            return;
+        }
+        const Vector3 p = ball->transform().position();
+        if (ball->IsGrounded() && from->phase == Phase::Fall) {
+            // Hanging over an edge: roll on off it, away from what still holds the ball up.
+            const bool leftHolds = grid->Support(from->x - 1, from->y - 1, colors);
+            const bool rightHolds = grid->Support(from->x + 1, from->y - 1, colors);
+            if (leftHolds != rightHolds) {
+                Press(leftHolds ? 1 : -1);
+                return;
+            }
+        }
+        const float vx = ball->velocity().x;
+        const float error = Aim(path, p.x) - vx * std::fabs(vx) / (2 * kBrake);
+        Press(error > kDeadZone ? 1 : (error < -kDeadZone ? -1 : 0));
+    }
+};
+
+Autopilot::Autopilot() : impl_(std::make_unique<Impl>()) {}
+Autopilot::~Autopilot() = default;
+
+void Autopilot::Tick() { impl_->Tick(); }
+void Autopilot::Release() { impl_->Press(0); }
+const std::string& Autopilot::Goal() const { return impl_->goal; }
+int Autopilot::Held() const { return impl_->held; }
+
+}  // namespace hamroll

@@ -1,0 +1,52 @@
+#pragma once
+// Plays one stage from its first map to the stage clear under the Autopilot, through the
+// game's own start-up path (start-up scene, scene changer, game scene) at the fixed 60 Hz
+// step, and reports how long each map took. Only the arrow keys are touched.
+//
+//   StageRunner::Result r = StageRunner::Play({1, 1});
+//   if (!r.cleared) puts(r.problem.c_str());
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/core/GameScene.h"
+
+namespace hamroll {
+
+class StageRunner {
+public:
+    struct Options {
+        // Game time a map may take before the run is given up.
+        float secondsPerMap = 90;
+        // Frames stepped after the clear, so a recording shows it.
+        int framesAfterClear = 120;
+        // One line per map left, and the reason a run stopped; null for silence.
+        std::function<void(const std::string&)> log;
+        // Every this many frames, one log line with the ball's place, speed and the bot's goal
+        // (0: none).
+        int traceEvery = 0;
+        // Maps (1 = first) the harness leaves through their door for the ball as soon as they
+        // are ready, for maps known not to be clearable yet, so the maps after them are still
+        // played. Not an input: a recording of such a run does not replay.
+        std::vector<int> passMaps;
+    };
+    struct MapRun {
+        int index = 0;   // 1 for the first map of the stage
+        int frames = 0;  // from the map being ready to the next map (or the clear)
+    };
+    struct Result {
+        bool cleared = false;
+        int mapCount = 0;         // maps in the stage
+        std::vector<MapRun> maps;  // maps left through their door, in order
+        std::vector<int> passed;   // maps of passMaps the harness left for the ball
+        std::string problem;       // why the run stopped short
+        int frames = 0;            // all frames stepped
+    };
+
+    // The runtime must be fresh (Runtime::Reset) with the resources root set; component kinds
+    // and templates are registered here.
+    static Result Play(GameScene::StartChoice choice, const Options& options);
+    static Result Play(GameScene::StartChoice choice) { return Play(choice, Options{}); }
+};
+
+}  // namespace hamroll
