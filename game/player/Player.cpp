@@ -393,7 +393,20 @@ void Player::CheckOutside() {
     if (!moved) return;
     Vector3 world = camera->ScreenToWorldPoint({target.x, target.y, 0});
     _newPosition = {world.x, world.y, 0};
+    if (target.x != s.x) _newPosition.y += WrapLift(_newPosition);
     transform().SetPosition(_newPosition);
+}
+
+// A sideways wrap whose far edge holds solid ground at the ball's height would put the ball
+// inside it, stuck for good. Lift it to the first free place above (at most three tiles);
+// anywhere the far side is open this is zero and the wrap is exactly as before.
+float Player::WrapLift(Vector3 at) const {
+    const int ground = LayerMaskOf({"Ground"});
+    constexpr float kStep = 0.125f, kMaxLift = 3.0f;
+    if (!Physics2D::OverlapBox({at.x, at.y}, colliderSize_, 0, ground)) return 0;
+    for (float lift = kStep; lift <= kMaxLift; lift += kStep)
+        if (!Physics2D::OverlapBox({at.x, at.y + lift}, colliderSize_, 0, ground)) return lift;
+    return 0;
 }
 
 void Player::CheckFootCollision() {

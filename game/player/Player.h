@@ -73,6 +73,7 @@ public:
     // The steps of a frame, public so a headless harness can drive them one by one.
     void CheckMovement();
     void CheckOutside();
+    float WrapLift(Vector3 at) const;
     void CheckFootCollision();
     // The collider found where the ball would be after one frame at (x, y) units per second,
     // on "Ground" and "Floor"; null when the place is free.

@@ -12,7 +12,6 @@ namespace hamroll {
 class PlayerDebugKeys : public Component {
     HAMROLL_COMPONENT(PlayerDebugKeys)
 public:
-    static constexpr int KillSwitchDamage = 999;
 
     static void RegisterComponent();
 

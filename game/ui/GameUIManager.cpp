@@ -1,5 +1,8 @@
 #include "game/ui/GameUIManager.h"
 
+#include "game/core/GameCtrl.h"
+#include "game/player/Player.h"
+
 #include "game/ui/UIBossBattle.h"
 #include "game/ui/UIGameControlPanel.h"
 #include "game/ui/UIManager.h"
@@ -23,6 +26,11 @@ void GameUIManager::StartInitialize() {
 }
 
 void GameUIManager::SetActive(bool value) { gameObject().SetActive(value); }
+
+void GameUIManager::KillSwitch() {
+    GameCtrl* ctrl = GameCtrl::Current();
+    if (Player* player = ctrl ? ctrl->GetPlayer() : nullptr) player->GetDamage(KillSwitchDamage);
+}
 
 namespace {
 GameUIManager* Current() {

@@ -21,6 +21,10 @@ public:
     // Entering the game flow, after the run has been set up (also after a restart).
     void StartInitialize();
     void SetActive(bool value);
+    // A tester's switch: deals 999 damage to the ball, which always kills it. Nothing in the
+    // game logic calls it; the debug overlay's F6 key does.
+    void KillSwitch();
+    static constexpr int KillSwitchDamage = 999;
 
     // The panels of the interface root's game part, or null outside it.
     static UIStatusPanel* CurrentStatus();

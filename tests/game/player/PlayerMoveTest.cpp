@@ -124,6 +124,22 @@ TEST_F(PlayerMoveTest, ScreenWrap) {
     }
 }
 
+// A shelf running into the far edge at the ball's height must not swallow the wrapping ball.
+TEST_F(PlayerMoveTest, SidewaysWrapIntoGroundLiftsTheBallOntoIt) {
+    ASSERT_TRUE(StartRun(100004, 120001, {17, 16}));
+    Box("Shelf", "Ground", {1, 15.5f}, {2, 1});  // x 0..2, y 15..16, at the left edge
+    Runtime::Step();
+    player_->Brake();
+    player_->transform().SetPosition({18.2f, 16});
+    player_->CheckOutside();
+    EXPECT_NEAR(BallPosition().x, 0, 0.02f);
+    EXPECT_GE(BallPosition().y - player_->colliderSize().y / 2, 16.0f - 1e-4f);  // on top, not inside
+    ASSERT_TRUE(SettleOnGround());
+    Input::SimulateKey(KeyCode::RightArrow, true);
+    Runtime::Steps(20);
+    EXPECT_GT(BallPosition().x, 1.0f);  // it rolls on instead of sticking
+}
+
 TEST_F(PlayerMoveTest, OneWayFloorOnlyGroundsFromAbove) {
     ASSERT_TRUE(StartRun(100004, 120001, {9, 3}));
     GameObject* floor = OneWayFloor({9, 5.5f}, 4);  // its top at y 6
