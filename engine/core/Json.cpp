@@ -11,6 +11,24 @@ std::optional<Json> ParseJson(const std::string& text, std::string* error) {
     }
 }
 
+std::optional<Json> ParseVersionedJson(const std::string& text, const std::string& where, int newestVersion,
+                                       std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<Json> {
+        if (error) *error = where + why;
+        return std::nullopt;
+    };
+    std::string parseError;
+    std::optional<Json> doc = ParseJson(text, &parseError);
+    if (!doc) return fail(": not JSON (" + parseError + ")");
+    if (!doc->is_object()) return fail(" at /: must be an object");
+    auto version = doc->find("version");
+    if (version == doc->end() || !version->is_number_integer()) return fail(" at /version: is missing or not a whole number");
+    if (version->get<int>() > newestVersion)
+        return fail(" at /version: is " + std::to_string(version->get<int>()) + ", newer than " +
+                    std::to_string(newestVersion));
+    return doc;
+}
+
 std::string DumpJson(const Json& value) {
     return value.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
 }

@@ -16,6 +16,12 @@ using Json = nlohmann::ordered_json;
 // Parses text; on failure returns nullopt and puts "byte N: reason" into *error.
 std::optional<Json> ParseJson(const std::string& text, std::string* error = nullptr);
 
+// Parses a data file that carries a format version: valid JSON, an object, and a whole-number
+// "version" member no newer than `newestVersion`. On failure returns nullopt and puts the
+// reason, naming `where` and the place, into *error.
+std::optional<Json> ParseVersionedJson(const std::string& text, const std::string& where, int newestVersion,
+                                       std::string* error);
+
 // Compact text, the form records are written in.
 std::string DumpJson(const Json& value);
 

@@ -46,22 +46,13 @@ std::optional<EffectLibrary::EffectType> EffectLibrary::ParseType(const std::str
 
 std::optional<EffectLibrary> EffectLibrary::Parse(const std::string& text, const std::string& where,
                                                   std::string* error) {
-    std::string parseError;
-    std::optional<Json> doc = ParseJson(text, &parseError);
-    if (!doc) {
-        if (error) *error = where + ": not JSON (" + parseError + ")";
-        return std::nullopt;
-    }
+    std::optional<Json> doc = ParseVersionedJson(text, where, FormatVersion, error);
+    if (!doc) return std::nullopt;
     JsonReader in(*doc, where);
     auto fail = [&](const std::string& member, const std::string& problem) {
         if (error) *error = where + " at " + in.Pointer(member) + ": " + problem;
         return std::nullopt;
     };
-    if (!in.IsObject()) return fail("", "must be an object");
-    int version = 0;
-    if (!in.Read("version", version) || !in.Has("version")) return fail("version", "is missing or not a whole number");
-    if (version > FormatVersion)
-        return fail("version", "is " + std::to_string(version) + ", newer than " + std::to_string(FormatVersion));
 
     EffectLibrary library;
     if (!in.Read("templates", library.templatesPath)) return fail("templates", "must be a resource path");

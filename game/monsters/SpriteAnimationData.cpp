@@ -44,31 +44,14 @@ std::string SpriteAnimationData::GetSprite(int index) const {
 
 std::optional<SpriteAnimationData> SpriteAnimationData::Parse(const std::string& text, const std::string& where,
                                                               std::string* error) {
-    std::string parseError;
-    std::optional<Json> doc = ParseJson(text, &parseError);
-    if (!doc) {
-        if (error) *error = where + ": not JSON (" + parseError + ")";
-        return std::nullopt;
-    }
+    std::optional<Json> doc = ParseVersionedJson(text, where, FormatVersion, error);
+    if (!doc) return std::nullopt;
     JsonReader in(*doc, where);
     SpriteAnimationData data;
     auto failed = [&]() -> std::optional<SpriteAnimationData> {
         if (error) *error = in.Error();
         return std::nullopt;
     };
-    if (!in.IsObject()) {
-        in.Fail("", "must be an object");
-        return failed();
-    }
-    int version = 0;
-    if (!in.Has("version") || !in.Read("version", version)) {
-        if (in.Ok()) in.Fail("version", "is missing");
-        return failed();
-    }
-    if (version > FormatVersion) {
-        in.Fail("version", "is newer than " + std::to_string(FormatVersion));
-        return failed();
-    }
     if (!ReadSheet(in, "spriteSheet", data.spriteSheet)) return failed();
     if (const Json* overrides = in.Get("overrideData")) {
         if (!overrides->is_array()) {

@@ -112,30 +112,13 @@ std::shared_ptr<AudioClip> SoundLibrary::GetClip(SoundLibrary::BGM bgm) const {
 
 std::optional<SoundLibrary> SoundLibrary::Parse(const std::string& text, const std::string& where,
                                                 std::string* error) {
-    std::string parseError;
-    std::optional<Json> doc = ParseJson(text, &parseError);
-    if (!doc) {
-        if (error) *error = where + ": not JSON (" + parseError + ")";
-        return std::nullopt;
-    }
+    std::optional<Json> doc = ParseVersionedJson(text, where, FormatVersion, error);
+    if (!doc) return std::nullopt;
     JsonReader in(*doc, where);
     auto failed = [&]() -> std::optional<SoundLibrary> {
         if (error) *error = in.Error();
         return std::nullopt;
     };
-    if (!in.IsObject()) {
-        in.Fail("", "must be an object");
-        return failed();
-    }
-    int version = 0;
-    if (!in.Has("version") || !in.Read("version", version)) {
-        if (in.Ok()) in.Fail("version", "is missing");
-        return failed();
-    }
-    if (version > FormatVersion) {
-        in.Fail("version", "is " + std::to_string(version) + ", newer than " + std::to_string(FormatVersion));
-        return failed();
-    }
     SoundLibrary library;
     library.path = where;
     std::string group;
