@@ -20,10 +20,20 @@ function(hamroll_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${HAMROLL_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} hamroll_testsupport GTest::gtest_main GTest::gmock)
+  # The test environment (offscreen video, silent audio, the assets folder) is set inside each
+  # test process, so direct runs and CTest runs behave alike.
+  target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
+  target_compile_definitions(${name} PRIVATE HAMROLL_TEST_ASSETS="${PROJECT_SOURCE_DIR}/assets")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;HAMROLL_ASSETS=${PROJECT_SOURCE_DIR}/assets"
     DISCOVERY_MODE PRE_TEST)
+  # Sanitize builds: whole call stacks in leak reports and the list of known leaks inside
+  # system libraries, built into each test so direct runs behave like CTest runs.
+  if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/SanitizerDefaults.cpp)
+    set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/support/SanitizerDefaults.cpp TARGET_DIRECTORY ${name}
+      APPEND PROPERTY COMPILE_DEFINITIONS "HAMROLL_LSAN_SUPPRESSIONS=\"${PROJECT_SOURCE_DIR}/tests/support/lsan.supp\"")
+  endif()
 endfunction()
 
 # hamroll_bench(<name> SOURCES ... DEPS ...)

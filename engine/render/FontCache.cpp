@@ -37,17 +37,19 @@ struct State {
     std::map<std::tuple<FontKey, std::string, int>, RunEntry> runs;
     std::set<std::string> reported;
     std::uint64_t frame = 0;
+    bool startedTtf = false;  // our own reference on the font library, dropped by Clear
 };
 State& S() { static State s; return s; }
 
 bool EnsureTtf() {
-    if (TTF_WasInit()) return true;
+    if (S().startedTtf) return true;
     if (TTF_Init() != 0) {
         static bool reported = false;
         if (!reported) Log::Error("render: cannot start the font library: ", TTF_GetError());
         reported = true;
         return false;
     }
+    S().startedTtf = true;
     return true;
 }
 
@@ -312,11 +314,12 @@ void FontCache::Clear() {
             if (*t && (*t)->sdl) { SDL_DestroyTexture((*t)->sdl); (*t)->sdl = nullptr; }
     }
     s.runs.clear();
-    if (TTF_WasInit())
-        for (auto& [id, f] : s.fonts) TTF_CloseFont(f.font);
+    for (auto& [id, f] : s.fonts) TTF_CloseFont(f.font);
     s.fonts.clear();
     s.resolved.clear();
     s.reported.clear();
+    if (s.startedTtf) TTF_Quit();
+    s.startedTtf = false;
 }
 
 }  // namespace hamroll

@@ -58,7 +58,8 @@ public:
     // Drops runs not used for a while; the renderer calls it once per drawn frame.
     static void EndFrame();
     static size_t RunCount();
-    // Frees every run (the window is closing) and every font.
+    // Frees every run (the window is closing) and closes every font, then lets go of the font
+    // library; the next use starts it again.
     static void Clear();
 };
 

@@ -19,6 +19,7 @@ struct State {
     SDL_Renderer* renderer = nullptr;
     bool offscreen = false;
     bool startedVideo = false;
+    bool startedImage = false;  // PNG support started by Open, ended by Close
 };
 State& S() { static State s; return s; }
 
@@ -82,8 +83,15 @@ bool Window::Open(const WindowOptions& options) {
         const char* current = SDL_GetCurrentVideoDriver();
         offscreen = current && std::string(current) == "offscreen";
     }
-    IMG_Init(IMG_INIT_PNG);
+    // PNG support, unless someone else already started it (then it is theirs to end).
+    if (!S().startedImage && !(IMG_Init(0) & IMG_INIT_PNG))
+        S().startedImage = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Offscreen, the software renderer draws straight into the window's own surface. Otherwise
+    // SDL would try to present that surface through a GPU texture, loading the system GL
+    // driver for a window nobody sees.
+    if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
 
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (!offscreen) flags |= SDL_WINDOW_SHOWN;
@@ -125,6 +133,8 @@ void Window::Close() {
     if (S().window) SDL_DestroyWindow(S().window);
     S().renderer = nullptr;
     S().window = nullptr;
+    if (S().startedImage) IMG_Quit();
+    S().startedImage = false;
     StopVideo();
 }
 

@@ -21,7 +21,13 @@ const char* kCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
 using Lines = std::vector<std::string>;
 
-TEST(TextLayout, BreaksAtSpacesBetweenCjkCharactersAndAtNewLines) {
+// Layout needs fonts but no window; close them again so nothing stays open past the test.
+class TextLayout : public ::testing::Test {
+protected:
+    void TearDown() override { FontCache::Clear(); }
+};
+
+TEST_F(TextLayout, BreaksAtSpacesBetweenCjkCharactersAndAtNewLines) {
     FontKey mono{kMono, 0, 20, false};
     const int ch = FontCache::MeasureWidth(mono, "a");
     ASSERT_GT(ch, 0);
@@ -46,7 +52,7 @@ TEST(TextLayout, BreaksAtSpacesBetweenCjkCharactersAndAtNewLines) {
     }
 }
 
-TEST(TextLayout, AnUnopenableFontFallsBackToADefaultFaceOnce) {
+TEST_F(TextLayout, AnUnopenableFontFallsBackToADefaultFaceOnce) {
     LogCapture log;
     FontKey missing{"Fonts/NoSuchFont.ttf", 0, 24, false};
     EXPECT_NE(FontCache::Font(missing), nullptr);
