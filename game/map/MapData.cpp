@@ -25,21 +25,16 @@ void ReadVector2(JsonReader& reader, const char* name, Vector2& out) {
     child.Read("y", out.y);
 }
 
-void ReadVector3(JsonReader& reader, const char* name, Vector3& out) {
+// Vector3 and Vector3Int alike: members "x", "y", "z".
+template <class V> void ReadXYZ(JsonReader& reader, const char* name, V& out) {
     if (!ObjectMember(reader, name)) return;
     JsonReader child = reader.Child(name);
     child.Read("x", out.x);
     child.Read("y", out.y);
     child.Read("z", out.z);
 }
-
-void ReadVector3Int(JsonReader& reader, const char* name, Vector3Int& out) {
-    if (!ObjectMember(reader, name)) return;
-    JsonReader child = reader.Child(name);
-    child.Read("x", out.x);
-    child.Read("y", out.y);
-    child.Read("z", out.z);
-}
+void ReadVector3(JsonReader& reader, const char* name, Vector3& out) { ReadXYZ(reader, name, out); }
+void ReadVector3Int(JsonReader& reader, const char* name, Vector3Int& out) { ReadXYZ(reader, name, out); }
 
 void ReadQuaternion(JsonReader& reader, const char* name, Quaternion& out) {
     if (!ObjectMember(reader, name)) return;

@@ -40,15 +40,8 @@ std::optional<OptionDataParameter> OptionDataParameter::FromJson(const Json& jso
     return r;
 }
 
-std::optional<OptionDataParameter> OptionDataParameter::FromText(const std::string& text, const std::string& where,
-                                                                 std::string* error) {
-    std::string why;
-    auto json = ParseJson(text, &why);
-    if (!json) {
-        if (error) *error = where + ": not JSON (" + why + ")";
-        return std::nullopt;
-    }
-    return FromJson(*json, where, error);
+std::optional<OptionDataParameter> OptionDataParameter::FromText(const std::string& text, const std::string& where, std::string* error) {
+    return RecordFromText<OptionDataParameter>(text, where, error);
 }
 
 void to_json(Json& json, const OptionDataParameter& record) { json = record.ToJson(); }

@@ -3,6 +3,7 @@
 // value; a member of the wrong type, a number out of its range or a fractional number where a
 // whole one belongs makes the record unreadable (the first problem is kept, with its place).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,19 @@ private:
     bool Whole(const Json& v, const char* name, int64_t lo, int64_t hi, int64_t& out, const std::string& at);
     JsonReader in_;
 };
+
+// A record from its JSON text through `Record::FromJson`; text that is not JSON gives nullopt
+// with "<where>: not JSON (...)" in *error.
+template <class Record>
+std::optional<Record> RecordFromText(const std::string& text, const std::string& where, std::string* error) {
+    std::string why;
+    auto json = ParseJson(text, &why);
+    if (!json) {
+        if (error) *error = where + ": not JSON (" + why + ")";
+        return std::nullopt;
+    }
+    return Record::FromJson(*json, where, error);
+}
 
 // A float as JSON with its shortest decimal form (0.3f is written 0.3, not 0.30000001...).
 Json FloatJson(float value);

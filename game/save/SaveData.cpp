@@ -72,22 +72,21 @@ std::string DescribeTime(const LocalDateTime& t) {
     return text;
 }
 
-SaveFile::Check ProgressCheck(const fs::path& path, std::optional<SaveDataParameter>* out = nullptr) {
+// The check a save file runs on its decrypted text: it must read as a `Record`. With `out`, the
+// record read is handed back as well.
+template <class Record> SaveFile::Check RecordCheck(const fs::path& path, std::optional<Record>* out = nullptr) {
     return [where = path.string(), out](const std::string& plain, std::string* why) {
-        auto record = SaveDataParameter::FromText(plain, where, why);
+        auto record = Record::FromText(plain, where, why);
         bool ok = record.has_value();
         if (out) *out = std::move(record);
         return ok;
     };
 }
-
+SaveFile::Check ProgressCheck(const fs::path& path, std::optional<SaveDataParameter>* out = nullptr) {
+    return RecordCheck<SaveDataParameter>(path, out);
+}
 SaveFile::Check OptionCheck(const fs::path& path, std::optional<OptionDataParameter>* out = nullptr) {
-    return [where = path.string(), out](const std::string& plain, std::string* why) {
-        auto record = OptionDataParameter::FromText(plain, where, why);
-        bool ok = record.has_value();
-        if (out) *out = std::move(record);
-        return ok;
-    };
+    return RecordCheck<OptionDataParameter>(path, out);
 }
 }  // namespace
 

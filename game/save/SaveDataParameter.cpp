@@ -114,15 +114,8 @@ std::optional<SaveDataParameter> SaveDataParameter::FromJson(const Json& json, c
     return r;
 }
 
-std::optional<SaveDataParameter> SaveDataParameter::FromText(const std::string& text, const std::string& where,
-                                                             std::string* error) {
-    std::string why;
-    auto json = ParseJson(text, &why);
-    if (!json) {
-        if (error) *error = where + ": not JSON (" + why + ")";
-        return std::nullopt;
-    }
-    return FromJson(*json, where, error);
+std::optional<SaveDataParameter> SaveDataParameter::FromText(const std::string& text, const std::string& where, std::string* error) {
+    return RecordFromText<SaveDataParameter>(text, where, error);
 }
 
 void to_json(Json& json, const SaveDataParameter& record) { json = record.ToJson(); }
