@@ -31,6 +31,7 @@
 #include "game/map/MapManager.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/EffectManager.h"
+#include "game/monsters/MonsterComponents.h"
 #include "game/objects/ObjectComponents.h"
 #include "game/player/Player.h"
 #include "game/sound/SoundManager.h"
@@ -228,6 +229,7 @@ void GameScene::RegisterComponents() {
     ObjectComponents::Register();
     Player::RegisterComponent();
     EffectManager::RegisterComponents();
+    MonsterComponents::Register();
     ComponentRegistry::Register<StatusManager>();
     ComponentRegistry::Register<StatusTimeChecker>();
 }

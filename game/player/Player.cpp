@@ -136,7 +136,7 @@ void Player::ResolveAuthoredParts() {
 }
 
 void Player::Awake() {
-    mainCam_ = Camera::main();
+    room_.Find();
     rb2d_ = GetComponent<Rigidbody2D>();
     ResolveAuthoredParts();
     Initialize();
@@ -149,8 +149,6 @@ void Player::Initialize() {
     col_ = GetComponent<BoxCollider2D>();
     animator_ = GetComponent<Animator>();
     if (hamsterBody_) ren_ = hamsterBody_->GetComponent<SpriteRenderer>();
-    cam_ = GameObject::FindObjectOfType<CameraAutoResizer>(true);
-
     if (GameData* data = GameData::Instance()) {
         // The chosen hamster's colours and the chosen ball's look, as animation sets.
         std::string hamster = HamsterAnimationSet(data->CurrentHamsterIndex());
@@ -366,34 +364,11 @@ void Player::CheckWallCollision() {
 
 void Player::CheckOutside() {
     if (transform().parent()) return;
-    Camera* camera = mainCam_.Get();
-    if (!camera) {
-        mainCam_ = camera = Camera::main();
-        if (!camera) return;
-    }
-    if (!cam_) cam_ = GameObject::FindObjectOfType<CameraAutoResizer>(true);
-    float left, right, top, bottom;
-    if (CameraAutoResizer* fit = cam_.Get()) {
-        left = fit->RoomLeft(), right = fit->RoomRight(), top = fit->RoomTop(), bottom = fit->RoomBottom();
-    } else {
-        Rect r = camera->pixelRect();
-        left = r.xMin(), right = r.xMax(), top = r.yMax(), bottom = r.yMin();
-    }
-    Vector3 screen = camera->WorldToScreenPoint(transform().position());
-    _screenPointPos = {screen.x, screen.y};
-    // Each test starts from the same measurement, so at a corner only the last one that applies
-    // (the vertical one) moves the ball this frame; the other follows in the next frame.
-    bool moved = false;
-    Vector2 target;
-    const Vector2 s = _screenPointPos;
-    if (s.x < left) { target = {right, s.y}; moved = true; }
-    if (s.x > right) { target = {left, s.y}; moved = true; }
-    if (s.y > top) { target = {s.x, bottom}; moved = true; }
-    if (s.y < bottom) { target = {s.x, top}; moved = true; }
-    if (!moved) return;
-    Vector3 world = camera->ScreenToWorldPoint({target.x, target.y, 0});
-    _newPosition = {world.x, world.y, 0};
-    if (target.x != s.x) _newPosition.y += WrapLift(_newPosition);
+    if (!room_.Measure(transform().position())) return;
+    _screenPointPos = room_.ScreenPoint();
+    bool sideways = false;
+    if (!room_.Wrapped(&_newPosition, &sideways)) return;
+    if (sideways) _newPosition.y += WrapLift(_newPosition);
     transform().SetPosition(_newPosition);
 }
 
@@ -420,7 +395,12 @@ void Player::CheckFootCollision() {
         if (!other) continue;
         if (!CheckMonsterStomp(*other, bounce, hurt)) CheckJumpObjectStomp(*other, bounce);
     }
-    if (bounce) velocity_.y = std::sqrt(jumpValue_ * 2 * std::fabs(gravity_));
+    if (bounce) {
+        velocity_.y = std::sqrt(jumpValue_ * 2 * std::fabs(gravity_));
+        // The body takes the bounce in this frame's step: a frame later the ball would still
+        // overlap a monster that survived the stomp, now rising, and be hurt by it.
+        if (rb2d_) rb2d_->SetVelocity(velocity_);
+    }
     if (hurt) GetDamage(1);
 }
 

@@ -24,13 +24,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/player/RoomWrap.h"
 
 namespace hamroll {
 
 class Animator;
 class BoxCollider2D;
-class Camera;
-class CameraAutoResizer;
 class Collider2D;
 class IKeyChain;
 class Rigidbody2D;
@@ -222,8 +221,7 @@ private:
     float extendedInvincibleTime_ = 0;
     float debuffSpeed_ = 0;
 
-    Ref<CameraAutoResizer> cam_;
-    Ref<Camera> mainCam_;
+    RoomWrap room_;  // the main camera and the camera fitter, for the wrap
     Ref<BoxCollider2D> col_;
     Vector2 velocity_;
     Ref<Animator> animator_;

@@ -1,0 +1,281 @@
+#include "game/monsters/MonsterBase.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/ConvexShape.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/GameCtrl.h"
+#include "game/core/GameData.h"
+#include "game/core/StatusManager.h"
+#include "game/map/MapData.h"
+#include "game/map/MapManager.h"
+#include "game/monsters/EffectManager.h"
+#include "game/save/SaveData.h"
+#include "game/sound/SoundManager.h"
+
+namespace hamroll {
+
+namespace {
+
+constexpr const char* kMoveTypeNames[] = {"NotMove", "MoveWithAvoidCliff", "MoveFree", "Fly"};
+
+// Unsigned angle in degrees between two vectors from the origin; 0 when either is (almost) zero.
+float AngleBetween(Vector2 a, Vector2 b) {
+    float lengths = a.Magnitude() * b.Magnitude();
+    if (lengths < 1e-15f) return 0;
+    float c = Mathf::Clamp(Vector2::Dot(a, b) / lengths, -1.0f, 1.0f);
+    return std::acos(c) * Mathf::Rad2Deg;
+}
+
+}  // namespace
+
+void MonsterBase::Load(JsonReader& in) {
+    if (const Json* type = in.Get("moveType")) {
+        bool known = false;
+        if (type->is_string())
+            for (int i = 0; i < 4; ++i)
+                if (type->get<std::string>() == kMoveTypeNames[i]) moveType_ = static_cast<MoveType>(i), known = true;
+        if (!known) in.Fail("moveType", "must be \"NotMove\", \"MoveWithAvoidCliff\", \"MoveFree\" or \"Fly\"");
+    }
+    in.Read("isSteppable", isSteppable_);
+    in.Read("isCorpseRemain", isCorpseRemain_);
+    in.Read("hspeed", hspeed);
+    in.Read("vspeed", vspeed);
+    in.Read("gravity", gravity_);
+    in.Read("maxDownwardSpeed", maxDownwardSpeed_);
+    in.Read("jumpAmount", jumpAmount_);
+    in.Read("Health", Health);
+    in.Read("holdKey", holdKeyPath_);
+    in.Read("anim", animPath_);
+}
+
+void MonsterBase::Awake() {
+    col_ = GetComponent<BoxCollider2D>();
+    rb2d_ = GetComponent<Rigidbody2D>();
+    ren_ = GetComponentInChildren<SpriteRenderer>();
+    auto child = [this](const std::string& path) -> GameObject* {
+        if (path.empty()) return nullptr;
+        Transform* t = transform().Find(path);
+        if (!t) Log::Error("monster \"", gameObject().name(), "\": \"", path, "\" is not a child; left empty");
+        return t ? &t->gameObject() : nullptr;
+    };
+    holdKey_ = child(holdKeyPath_);
+    GameObject* animated = animPath_.empty() ? &gameObject() : child(animPath_);
+    anim_ = animated ? animated->GetComponent<Animator>() : nullptr;
+    room_.Find();
+}
+
+void MonsterBase::Start() {
+    room_.Find();
+    isGrounded_ = true;
+    IsCanDestroy = true;
+    if (!isModify) IsKey = true;
+}
+
+void MonsterBase::Update() {
+    if (isDead_) return;
+    if (GameCtrl* ctrl = GameCtrl::Current(); ctrl && ctrl->IsPause()) return;
+    if (moveType_ == MoveType::Fly) MoveNonGravity();
+    else GravityMove();
+    CheckOutside();
+    CheckWallCollision();
+}
+
+void MonsterBase::SetKeyCreate(bool value) {
+    IsKey = value;
+    isModify = true;
+}
+
+BoxCollider2D* MonsterBase::col() const { return col_.Get(); }
+Animator* MonsterBase::anim() const { return anim_.Get(); }
+SpriteRenderer* MonsterBase::ren() const { return ren_.Get(); }
+
+float MonsterBase::velocityCalculatedYPos() const { return transform().position().y - velocity_.y * Time::deltaTime(); }
+
+Vector2 MonsterBase::ColliderSize() const {
+    BoxCollider2D* c = col_.Get();
+    if (!c) return {1, 1};
+    Vector3 scale = transform().lossyScale();
+    return {c->size().x * std::fabs(scale.x), c->size().y * std::fabs(scale.y)};
+}
+
+Vector2 MonsterBase::ColliderCenter() const {
+    Vector2 offset = col_ ? col_->offset() : Vector2{};
+    return Vector2(transform().position()) + offset;
+}
+
+void MonsterBase::Face(float direction) {
+    // z stays 1 so the sprite's transform stays invertible.
+    if (SpriteRenderer* r = ren_.Get()) r->transform().SetLocalScale({direction > 0 ? 1.0f : -1.0f, 1, 1});
+}
+
+// ---- moves ----
+
+void MonsterBase::GravityMove() {
+    const float dt = Time::deltaTime();
+    if (moveType_ == MoveType::MoveWithAvoidCliff && CheckCliff(hspeed)) hspeed = -hspeed;
+    velocity_.x = hspeed;
+    velocity_.y += gravity_ * dt;
+    CheckGround();
+    if (isGrounded_) velocity_.y = 0;
+    if (gravity_ < 0) {
+        if (velocity_.y < maxDownwardSpeed_) velocity_.y = maxDownwardSpeed_;
+    } else if (velocity_.y > -maxDownwardSpeed_) {
+        velocity_.y = -maxDownwardSpeed_;
+    }
+    if (Rigidbody2D* rb = rb2d_.Get()) rb->SetVelocity(velocity_);
+    if (hspeed != 0) Face(hspeed);
+}
+
+void MonsterBase::MoveNonGravity() {
+    if (hspeed == 0 && vspeed == 0) return;
+    velocity_ = {hspeed, vspeed};
+    Face(hspeed > 0 ? 1.0f : -1.0f);
+    if (Rigidbody2D* rb = rb2d_.Get()) rb->SetVelocity(velocity_);
+}
+
+Collider2D* MonsterBase::CheckPlaceFree(float x, float y) {
+    BoxCollider2D* c = col_.Get();
+    if (!c || !c->isActiveAndEnabled()) {
+        placeFreeHits = nullptr;
+        return nullptr;
+    }
+    const float dt = Time::deltaTime();
+    Collider2D* found = Physics2D::OverlapBox(ColliderCenter() + Vector2{x * dt, y * dt}, ColliderSize(), 0,
+                                              Layers::Mask({"Ground", "Floor"}));
+    placeFreeHits = found;
+    return found;
+}
+
+void MonsterBase::CheckGround() {
+    Collider2D* checker = CheckPlaceFree(0, 2 * velocity_.y);
+    ColliderDistance2D d;
+    if (checker && col_) d = Physics2D::Distance(*checker, *col_);
+    if (!d.isOverlapped) {
+        isTouchGround_ = false;
+        isGrounded_ = false;
+        return;
+    }
+    isTouchGround_ = true;
+    if (AngleBetween(d.pointA, d.pointB) < 90) isGrounded_ = true;
+}
+
+bool MonsterBase::CheckCliff(float s) {
+    const Vector2 size = ColliderSize();
+    const Vector3 p = transform().position();
+    float x = p.x + (s <= 0 ? -size.x : size.x) * 0.5f;
+    // The room wraps sideways, so the ground past an edge is the ground at the other side: a
+    // floor running across the edge is no ledge.
+    const float width = static_cast<float>(MapData::RoomWidth);
+    if (x < 0 || x >= width) x -= std::floor(x / width) * width;
+    const Vector2 from{x, p.y};
+    RaycastHit2D hit = Physics2D::Raycast(from, {0, -1}, 100, Layers::Mask({"Ground", "Floor"}));
+    return !hit || hit.distance > size.y;
+}
+
+void MonsterBase::CheckWallCollision() {
+    BoxCollider2D* c = col_.Get();
+    if (!c || !c->isActiveAndEnabled()) return;
+    const Vector2 band{ColliderSize().x, ColliderSize().y * 0.5f};
+    const Vector2 ahead = ColliderCenter() + velocity_ * Time::deltaTime();
+    Collider2D* wall = Physics2D::OverlapBox(ahead, band, 0, Layers::Mask({"Ground"}));
+    _hitWall = wall;
+    if (!wall) return;
+    // "Overlaps now" is measured with the same half-high band where the monster stands, not
+    // with its whole collider: the ground it rests on sinks into its collider by the physics
+    // engine's slop and would otherwise count as a wall every frame.
+    const ConvexShape now = ConvexShape::Box(ColliderCenter(), band);
+    ShapeSeparation deepest;
+    bool overlapped = false;
+    for (const ConvexShape& shape : wall->WorldShapes()) {
+        ShapeSeparation s = ShapeMath::Separation(now, shape);
+        if (s.distance < -kOverlapTolerance && (!overlapped || s.distance < deepest.distance)) {
+            deepest = s;
+            overlapped = true;
+        }
+    }
+    if (!overlapped) return;
+    Vector2 push = deepest.pointB - deepest.pointA;
+    transform().SetPosition(transform().position() + Vector3{push.x, push.y, 0});
+    hspeed = -hspeed;
+}
+
+void MonsterBase::CheckOutside() {
+    if (!room_.Measure(transform().position())) return;
+    _screenPointPos = room_.ScreenPoint();
+    if (room_.Wrapped(&_newPosition)) transform().SetPosition(_newPosition);
+}
+
+// ---- life ----
+
+void MonsterBase::CheckDead() {
+    if (!isSteppable_) return;
+    Health -= 1;
+    if (Health <= 0) Dead();
+}
+
+void MonsterBase::Dead() {
+    // Two stomps in one frame, or a stomp and a closing colour block, must not pay twice.
+    if (isDead_) return;
+    isDead_ = true;
+    GameCtrl* ctrl = GameCtrl::Current();
+    if (EffectManager* effects = ctrl ? ctrl->GetEffectManager() : nullptr) {
+        const Vector3 at = transform().position();
+        auto around = [&] { return Vector3{at.x + Random::Range(-1.0f, 1.0f), at.y + Random::Range(-1.0f, 1.0f), 0}; };
+        effects->GetEffect(EffectLibrary::EffectType::DUST_BIG, around());
+        for (int i = 0; i < 5; ++i) effects->GetEffect(EffectLibrary::EffectType::DUST_SMALL, around());
+    }
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlaySE(SoundLibrary::GROUP::SFX, SoundLibrary::SE::GAME_ENEMY_DAMAGED);
+    if (IsKey) {
+        StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr;
+        if (stat && !stat->IsKeyFull()) {
+            stat->GetKey(1);
+        } else if (GameObject* key = holdKey_.Get()) {
+            // Left lying in the map as an ordinary key, and cleared with it.
+            key->SetActive(true);
+            MapManager* map = ctrl ? ctrl->GetMapManager() : nullptr;
+            if (map) map->RegisterNewObjectInLayer(MapManager::LayerType::Main, &key->transform());
+            else key->transform().SetParent(nullptr, true);
+        }
+    }
+    if (GameData* data = GameData::Instance(); data && data->Save())
+        data->Save()->SetAchievementCount(SaveDataParameter::AchievementParameter::KILL_MONSTER, 1,
+                                          SaveData::Operation::Add);
+    // A dead monster does nothing more: its behaviour ends, and a corpse stays where it is
+    // (with its collider off it would otherwise fall through the floor).
+    StopAct();
+    velocity_ = {0, 0};
+    if (Rigidbody2D* rb = rb2d_.Get()) rb->SetVelocity({0, 0});
+    if (!isCorpseRemain_) {
+        gameObject().SetActive(false);
+        return;
+    }
+    if (Animator* a = anim_.Get()) a->SetTrigger("deadidle");
+    ActiveCollision(false);
+    if (Rigidbody2D* rb = rb2d_.Get()) rb->SetSimulated(false);
+}
+
+void MonsterBase::ActiveCollision(bool value) {
+    if (BoxCollider2D* c = col_.Get()) c->SetEnabled(value);
+}
+
+void MonsterBase::DoCoroutine(Sequence task) {
+    StopAct();
+    currentTask_ = StartSequence(std::move(task));
+}
+
+void MonsterBase::StopAct() {
+    if (currentTask_) StopSequence(currentTask_);
+    currentTask_ = {};
+}
+
+}  // namespace hamroll

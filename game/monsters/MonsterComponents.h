@@ -1,0 +1,7 @@
+#pragma once
+// Registers the monster and bullet components with the template loader, so object templates
+// can name them: every monster kind, BulletBase, BulletPool, TargetBullet. Safe to call more
+// than once.
+namespace hamroll::MonsterComponents {
+void Register();
+}  // namespace hamroll::MonsterComponents

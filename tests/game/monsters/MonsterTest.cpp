@@ -1,0 +1,240 @@
+// Monsters in a headless game scene with the real ball and physics: walking, ledges, walls,
+// the wrap, stomps and side touches, death with its key, corpses, and the snail's flag text.
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/tilemap/Tilemap.h"
+#include "game/map/FlagLayout.h"
+#include "tests/game/monsters/MonsterTestSupport.h"
+
+namespace hamroll::test {
+namespace {
+
+class MonsterTest : public MonsterStageTest {
+protected:
+    // The ball far away on its own ledge, so the monster meets it only when a test wants it.
+    static MapData BallAside(MapData map) {
+        map.StartingPoint = {1.5f, 29.5f};
+        Ground(map, 0, 2, 28);
+        return map;
+    }
+};
+
+TEST_F(MonsterTest, WalkersTurnAtLedgesAsTheirMoveTypeSays) {
+    struct Case { MonsterBase::MoveType type; bool fallsOff; };
+    const Case cases[] = {{MonsterBase::MoveType::MoveWithAvoidCliff, false}, {MonsterBase::MoveType::MoveFree, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        MapData map = BallAside({});
+        Ground(map, 0, 17, 0);
+        Ground(map, 6, 11, 10);  // a ledge six cells wide
+        map.Objects.push_back(Object("Snail", {10.5f, 11.5f}, "Monster_Snail!1.5"));
+        ASSERT_TRUE(Map() ? Rebuild(map) : Play(map));
+        Monster_Snail* snail = Snail();
+        ASSERT_NE(snail, nullptr);
+        snail->SetMoveType(c.type);
+        bool turned = false;
+        for (int frame = 0; frame < 240 && !turned; ++frame) {
+            const float before = snail->horizontalSpeed();
+            const bool ledgeAhead = snail->CheckCliff(before);
+            Runtime::Step();
+            if (c.type == MonsterBase::MoveType::MoveWithAvoidCliff) {
+                // The frame the forward ray finds no ground within its height is the frame it turns.
+                EXPECT_EQ(snail->horizontalSpeed() == -before, ledgeAhead) << "frame " << frame;
+                turned = ledgeAhead;
+            }
+        }
+        if (!c.fallsOff) {
+            EXPECT_TRUE(turned);
+            EXPECT_LT(X(snail), 12);
+            Runtime::Steps(120);
+            EXPECT_GT(Y(snail), 11);
+        } else {
+            EXPECT_GT(X(snail), 12);
+            EXPECT_LT(Y(snail), 2);  // fell to the floor below
+        }
+    }
+}
+
+TEST_F(MonsterTest, AWalkerIsPushedOutOfAWallAndTurns) {
+    MapData map = BallAside({});
+    Ground(map, 0, 17, 1);
+    Ground(map, 12, 12, 2);  // a wall one cell high
+    Ground(map, 12, 12, 3);
+    map.Objects.push_back(Object("Snail", {9.5f, 2.5f}, "Monster_Snail!1.5"));
+    ASSERT_TRUE(Play(map));
+    Monster_Snail* snail = Snail();
+    ASSERT_NE(snail, nullptr);
+    // Walking into it: it never gets further in than the physics engine's slop, then turns.
+    float furthest = 0;
+    for (int i = 0; i < 240 && snail->horizontalSpeed() > 0; ++i) {
+        Runtime::Step();
+        furthest = std::max(furthest, X(snail));
+    }
+    EXPECT_LT(snail->horizontalSpeed(), 0);
+    EXPECT_LT(furthest, 12 - 0.45f + 0.05f);
+    // Put well inside the wall: one frame pushes it out and turns it back.
+    snail->SetHorizontalSpeed(1.5f);
+    snail->transform().SetPosition({11.8f, Y(snail), 0});
+    snail->CheckWallCollision();
+    EXPECT_NEAR(X(snail), 12 - 0.45f, 0.01f);
+    EXPECT_FLOAT_EQ(snail->horizontalSpeed(), -1.5f);
+    // Walking away along the floor never counts the floor as a wall.
+    Runtime::Steps(120);
+    EXPECT_LT(snail->horizontalSpeed(), 0);
+    EXPECT_LT(X(snail), 11);
+}
+
+TEST_F(MonsterTest, WalkersWrapAtTheRoomsEdgesAndAFloorAcrossTheEdgeIsNoLedge) {
+    MapData map = BallAside({});
+    Ground(map, 0, 17, 1);
+    map.Objects.push_back(Object("Snail", {16.5f, 2.5f}, "Monster_Snail!3"));
+    ASSERT_TRUE(Play(map));
+    Monster_Snail* snail = Snail();
+    ASSERT_NE(snail, nullptr);
+    bool wrapped = false;
+    for (int i = 0; i < 120 && !wrapped; ++i) {
+        Runtime::Step();
+        wrapped = X(snail) < 1;
+    }
+    EXPECT_TRUE(wrapped);
+    EXPECT_GT(snail->horizontalSpeed(), 0);
+    EXPECT_NEAR(Y(snail), 2.5f, 0.05f);
+}
+
+// The ball dropped onto a standing monster from above, landing `landings` times.
+struct StompCase {
+    int health;
+    bool steppable;
+    int landings;
+    bool alive;
+    int healthAfter;
+};
+
+TEST_F(MonsterTest, StompsBounceTheBallAndCostSteppableMonstersHealth) {
+    const StompCase cases[] = {
+        {1, true, 1, false, 0},
+        {2, true, 1, true, 1},   // survives the first stomp
+        {2, true, 2, false, 0},  // and dies on the second
+        {1, false, 2, true, 1},  // never hurt, but the ball still bounces
+    };
+    for (const StompCase& c : cases) {
+        SCOPED_TRACE("health " + std::to_string(c.health) + (c.steppable ? "" : " not steppable") + ", " +
+                     std::to_string(c.landings) + " landings");
+        MapData map = EmptyMap({9.5f, 7.5f});
+        Ground(map, 0, 17, 1);
+        map.Objects.push_back(Object("Snail", {9.5f, 2.5f}, "Monster_Snail!0"));
+        ASSERT_TRUE(Map() ? Rebuild(map) : Play(map));
+        Monster_Snail* snail = Snail();
+        ASSERT_NE(snail, nullptr);
+        snail->Health = c.health;
+        snail->SetSteppable(c.steppable);
+        const int hp = Stat()->CurrentHP();
+        int bounces = 0;
+        float lastVy = 0;
+        for (int i = 0; i < 600 && bounces < c.landings; ++i) {
+            Runtime::Step();
+            const float vy = Ball()->velocity().y;
+            if (lastVy < 0 && vy > 20) ++bounces;  // about 24.5 units per second: a 10-unit bounce
+            lastVy = vy;
+        }
+        EXPECT_EQ(bounces, c.landings);
+        EXPECT_EQ(snail->Health, c.healthAfter);
+        EXPECT_EQ(snail->gameObject().activeSelf(), c.alive);
+        EXPECT_EQ(Stat()->CurrentHP(), hp) << "a stomp never hurts the ball";
+        EXPECT_EQ(Stat()->CurrentHoldKeys(), c.alive ? 0 : 1) << "a killed monster hands its key to the ball";
+    }
+}
+
+TEST_F(MonsterTest, TouchingAMonsterFromTheSideHurtsTheBall) {
+    MapData map = EmptyMap({3.5f, 2.5f});
+    Ground(map, 0, 17, 1);
+    map.Objects.push_back(Object("Snail", {7.5f, 2.5f}, "Monster_Snail!-2"));
+    ASSERT_TRUE(Play(map));
+    const int hp = Stat()->CurrentHP();
+    for (int i = 0; i < 180 && Stat()->CurrentHP() == hp; ++i) Runtime::Step();
+    EXPECT_EQ(Stat()->CurrentHP(), hp - 1);
+    EXPECT_TRUE(Snail()->gameObject().activeSelf());
+    EXPECT_EQ(Snail()->Health, 1);
+}
+
+TEST_F(MonsterTest, AKillWithAFullKeyChainLeavesTheKeyInTheMap) {
+    MapData map = BallAside({});
+    Ground(map, 0, 17, 1);
+    map.Objects.push_back(Object("Snail", {9.5f, 2.5f}, "Monster_Snail!0"));
+    ASSERT_TRUE(Play(map));
+    Monster_Snail* snail = Snail();
+    ASSERT_NE(snail, nullptr);
+    Stat()->GetKey(Stat()->KeyCapacity());
+    const int held = Stat()->CurrentHoldKeys();
+    const int kills = Save()->GetAchievementCount(SaveDataParameter::AchievementParameter::KILL_MONSTER);
+    GameObject* key = snail->holdKey();
+    ASSERT_NE(key, nullptr);
+    ASSERT_FALSE(key->activeSelf());
+    snail->CheckDead();
+    EXPECT_FALSE(snail->gameObject().activeSelf());
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), held);
+    EXPECT_TRUE(key->activeInHierarchy());
+    EXPECT_EQ(key->transform().parent(), &Map()->GetTilemapLayer(MapManager::LayerType::Main)->transform());
+    EXPECT_NEAR(key->transform().position().x, 9.5f, 1e-3f);
+    EXPECT_EQ(Save()->GetAchievementCount(SaveDataParameter::AchievementParameter::KILL_MONSTER), kills + 1);
+    // Once the ball has room again, it is an ordinary key to pick up.
+    Stat()->ResetKeys();
+    Ball()->WarpPosition({9.5f, 2.6f});
+    Runtime::Steps(5);
+    EXPECT_FALSE(key->activeSelf());
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 1);
+}
+
+TEST_F(MonsterTest, ACorpseStaysButIsHarmless) {
+    MapData map = EmptyMap({3.5f, 2.5f});
+    Ground(map, 0, 17, 1);
+    map.Objects.push_back(Object("Snail", {9.5f, 2.5f}, "Monster_Snail!0"));
+    ASSERT_TRUE(Play(map));
+    Monster_Snail* snail = Snail();
+    ASSERT_NE(snail, nullptr);
+    snail->SetCorpseRemain(true);
+    snail->Dead();
+    Runtime::Step();
+    EXPECT_TRUE(snail->gameObject().activeSelf());
+    EXPECT_FALSE(snail->col()->enabled());
+    EXPECT_TRUE(snail->anim()->IsInState("DeadIdle"));
+    // Rolling through it, then falling onto it: no hurt, no bounce, and it stays put.
+    const int hp = Stat()->CurrentHP();
+    const Vector3 at = snail->transform().position();
+    Input::SimulateKey(KeyCode::RightArrow, true);
+    Runtime::Steps(60);
+    Input::SimulateKey(KeyCode::RightArrow, false);
+    EXPECT_GT(Ball()->transform().position().x, 11);
+    Ball()->WarpPosition({9.5f, 6.5f});
+    float highest = -100;
+    for (int i = 0; i < 90; ++i) {
+        Runtime::Step();
+        highest = std::max(highest, Ball()->velocity().y);
+    }
+    EXPECT_LE(highest, 0.0f);
+    EXPECT_EQ(Stat()->CurrentHP(), hp);
+    EXPECT_EQ(snail->transform().position(), at);
+}
+
+TEST_F(MonsterTest, TheSnailsFlagTextIsItsSpeed) {
+    struct Case { const char* value; bool ok; float hspeed; const char* written; };
+    const Case cases[] = {{"1.5", true, 1.5f, "1.5"}, {" -2 ", true, -2, "-2"}, {"fast", true, 0, "0"}, {"", false, 0, ""}};
+    const FlagLayout* layout = FlagLayout::Find("Monster_Snail");
+    ASSERT_NE(layout, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Monster_Snail* snail = GameObject::Create("Snail")->AddComponent<Monster_Snail>();
+        EXPECT_EQ(snail->SetData(c.value), c.ok);
+        if (!c.ok) continue;
+        EXPECT_FLOAT_EQ(snail->horizontalSpeed(), c.hspeed);
+        std::string written;
+        ASSERT_TRUE(snail->GetData(written));
+        EXPECT_EQ(written, c.written);
+        EXPECT_TRUE(layout->Check(written));
+    }
+}
+
+}  // namespace
+}  // namespace hamroll::test
