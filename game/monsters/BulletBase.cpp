@@ -150,7 +150,10 @@ bool BulletBase::CheckContact() {
     if (!c) return false;
     Vector3 scale = transform().lossyScale();
     Vector2 size{c->size().x * std::abs(scale.x), c->size().y * std::abs(scale.y)};
-    _hitCheck = Physics2D::OverlapBoxAll(Vector2(transform().position()) + c->offset(), size, 0);
+    // Only the ball and the ground matter to a bullet; the mask spares the test every other
+    // bullet and monster in the room.
+    _hitCheck = Physics2D::OverlapBoxAll(Vector2(transform().position()) + c->offset(), size, 0,
+                                         Layers::Mask({"Ground", "Player"}));
     const int groundLayer = Layers::NameToLayer("Ground");
     const int playerLayer = Layers::NameToLayer("Player");
     for (Collider2D* hit : _hitCheck) {

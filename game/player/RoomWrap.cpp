@@ -9,8 +9,15 @@
 namespace hamroll {
 
 bool RoomWrap::Find() {
-    if (!camera_) camera_ = Camera::main();
-    if (!fit_) fit_ = GameObject::FindObjectOfType<CameraAutoResizer>(true);
+    if (!camera_) {
+        camera_ = Camera::main();
+        searched_ = false;
+    }
+    // A scene without a fitter is searched once per camera, not on every measurement.
+    if (!fit_ && !searched_ && camera_) {
+        fit_ = GameObject::FindObjectOfType<CameraAutoResizer>(true);
+        searched_ = true;
+    }
     return camera_.Get() != nullptr;
 }
 

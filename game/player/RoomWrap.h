@@ -31,6 +31,7 @@ public:
 private:
     Ref<Camera> camera_;
     Ref<CameraAutoResizer> fit_;
+    bool searched_ = false;
     Vector2 screen_;
     float left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
 };
