@@ -205,8 +205,10 @@ void GameObject::Deactivate(Component& c) {
 
 void GameObject::EndConstruction() {
     constructing_ = false;
-    if (!activeInHierarchy()) return;
-    for (size_t i = 0; i < components_.size(); ++i) Activate(*components_[i]);
+    // An inactive part still ends its construction (its children too), so that activating it
+    // later wakes its components.
+    if (activeInHierarchy())
+        for (size_t i = 0; i < components_.size(); ++i) Activate(*components_[i]);
     for (size_t i = 0; i < transform_.children_.size(); ++i) {
         GameObject& child = transform_.children_[i]->owner_;
         if (child.constructing_) child.EndConstruction();

@@ -19,6 +19,7 @@ class Recorder : public Component {
     HAMROLL_COMPONENT(Recorder)
 public:
     std::string id = "r";
+    void Load(JsonReader& in) override { in.Read("id", id); }
     void Awake() override { g_trace.push_back(id + ".Awake"); }
     void OnEnable() override { g_trace.push_back(id + ".OnEnable"); }
     void Start() override { g_trace.push_back(id + ".Start"); }
@@ -198,6 +199,22 @@ TEST_F(RuntimeContract, TemplatesInstantiateIndependentCopiesAndReportBadValues)
     EXPECT_TRUE(log.Contains("\"Broken\" at /components/0/hp: must be positive"));
     EXPECT_TRUE(log.Contains("\"Nope\" is not registered"));
     EXPECT_EQ(Templates::Instantiate("Missing"), nullptr);
+}
+
+// A part authored inactive (a key a monster keeps until it dies) wakes, with its own children,
+// when it is switched on later.
+TEST_F(RuntimeContract, AnInactiveTemplatePartWakesWhenSwitchedOn) {
+    ComponentRegistry::Register<Recorder>();
+    Templates::Clear();
+    ASSERT_EQ(Templates::AddFromText(R"({"templates":[{"name":"Holder","children":[
+        {"name":"Part","active":false,"components":[{"type":"Recorder","id":"part"}],
+         "children":[{"name":"Art","components":[{"type":"Recorder","id":"art"}]}]}]}]})", "test"), 1);
+    GameObject* holder = Templates::Instantiate("Holder");
+    ASSERT_TRUE(holder);
+    Runtime::Step();
+    EXPECT_TRUE(g_trace.empty());
+    holder->transform().GetChild(0)->gameObject().SetActive(true);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"part.Awake", "part.OnEnable", "art.Awake", "art.OnEnable"}));
 }
 
 TEST_F(RuntimeContract, SceneLoadKeepsPersistentObjectsAndAsyncCompletesLater) {
