@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/map/FlagLayout.h"
 #include "tests/game/monsters/MonsterTestSupport.h"
@@ -216,6 +217,60 @@ TEST_F(MonsterTest, ACorpseStaysButIsHarmless) {
     EXPECT_LE(highest, 0.0f);
     EXPECT_EQ(Stat()->CurrentHP(), hp);
     EXPECT_EQ(snail->transform().position(), at);
+}
+
+TEST_F(MonsterTest, FlyersMoveByTheirSpeedsWithoutGravity) {
+    MapData map = BallAside({});
+    map.Objects.push_back(Object("Snail", {6.5f, 12.5f}, "Monster_Snail!0"));
+    ASSERT_TRUE(Play(map));
+    Monster_Snail* snail = Snail();
+    ASSERT_NE(snail, nullptr);
+    snail->SetMoveType(MonsterBase::MoveType::Fly);
+    snail->SetHorizontalSpeed(2);
+    snail->SetVerticalSpeed(-1);
+    const Vector3 from = snail->transform().position();
+    Runtime::Steps(60);
+    EXPECT_NEAR(X(snail) - from.x, 2, 0.05f);
+    EXPECT_NEAR(Y(snail) - from.y, -1, 0.05f);
+    EXPECT_FLOAT_EQ(snail->ren()->transform().localScale().x, 1) << "faces the way it flies";
+    // Both speeds 0: the move leaves the velocity as it was.
+    snail->SetHorizontalSpeed(0);
+    snail->SetVerticalSpeed(0);
+    Runtime::Step();
+    EXPECT_EQ(snail->velocity(), Vector2(2, -1));
+}
+
+TEST_F(MonsterTest, OneBehaviourAtATimeAndAKeyOnlyWhenItCarriesOne) {
+    MapData map = BallAside({});
+    Ground(map, 0, 17, 1);
+    map.Objects.push_back(Object("Snail", {9.5f, 2.5f}, "Monster_Snail!0"));
+    ASSERT_TRUE(Play(map));
+    Monster_Snail* snail = Snail();
+    ASSERT_NE(snail, nullptr);
+    int first = 0, second = 0;
+    auto count = [](int& n) -> Sequence {
+        for (;;) {
+            ++n;
+            co_await WaitFrame();
+        }
+    };
+    snail->DoCoroutine(count(first));
+    Runtime::Steps(3);
+    snail->DoCoroutine(count(second));
+    const int firstStopped = first;
+    Runtime::Steps(3);
+    EXPECT_EQ(first, firstStopped) << "the new behaviour replaces the old";
+    EXPECT_GT(second, 1);
+    snail->StopAct();
+    const int secondStopped = second;
+    Runtime::Steps(3);
+    EXPECT_EQ(second, secondStopped);
+
+    // A monster made without its key (as a boss's drones are) pays none.
+    snail->SetKeyCreate(false);
+    snail->Dead();
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 0);
+    EXPECT_FALSE(snail->holdKey()->activeSelf());
 }
 
 TEST_F(MonsterTest, TheSnailsFlagTextIsItsSpeed) {
