@@ -2,15 +2,10 @@
 // from their templates with their flag texts, and the physics step that builds the colliders.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "bench/BenchStage.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/TilemapCollider2D.h"
-#include "engine/render/TilemapRenderer.h"
-#include "engine/tilemap/Tilemap.h"
-#include "game/core/GameScene.h"
 #include "game/map/MapLibrary.h"
 #include "game/map/MapManager.h"
 
@@ -39,25 +34,9 @@ std::string FullMapText() {
 }
 
 void BM_BuildFullMap(benchmark::State& state) {
-    const char* assets = std::getenv("HAMROLL_ASSETS");
-    Resources::SetRoot(assets ? assets : "assets");
-    Runtime::Reset();
-    GameScene::RegisterComponents();
-    GameScene::LoadTemplates();
+    bench::ResetGame();
     MapLibrary library;
-    GameObject* grid = GameObject::Create("Grid");
-    MapManager* map = GameObject::Create("MapManager")->AddComponent<MapManager>();
-    for (int i = 0; i < MapManager::LayerCount; ++i) {
-        GameObject* layer = GameObject::Create("Layer", &grid->transform());
-        map->SetTilemapLayer(static_cast<MapManager::LayerType>(i), layer->AddComponent<Tilemap>());
-        layer->AddComponent<TilemapRenderer>();
-        if (i == 1) {
-            layer->SetLayer(Layers::NameToLayer("Ground"));
-            layer->AddComponent<TilemapCollider2D>();
-        }
-    }
-    map->SetObjectsNode(&GameObject::Create("Objects")->transform());
-    map->SetMapLibrary(&library);
+    MapManager* map = bench::StageBuilder(library);
     const std::string text = FullMapText();
     int tiles = 0;
     for (auto _ : state) {

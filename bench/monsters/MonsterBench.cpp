@@ -3,20 +3,13 @@
 // the pool as they leave; with and without drawing the frame offscreen.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
-#include "engine/core/Resources.h"
+#include "bench/BenchStage.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Templates.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/TilemapCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/TilemapRenderer.h"
 #include "engine/render/Window.h"
-#include "engine/tilemap/Tilemap.h"
-#include "game/core/GameScene.h"
 #include "game/map/MapLibrary.h"
 #include "game/map/MapManager.h"
 #include "game/monsters/BulletPool.h"
@@ -58,8 +51,6 @@ void Refill(BulletPool& pool, int& shot) {
 }
 
 void RunFrames(benchmark::State& state, bool draw) {
-    const char* assets = std::getenv("HAMROLL_ASSETS");
-    Resources::SetRoot(assets && *assets ? assets : "assets");
     if (draw) {
         WindowOptions options;
         options.headless = true;
@@ -68,24 +59,10 @@ void RunFrames(benchmark::State& state, bool draw) {
             return;
         }
     }
-    Runtime::Reset();
-    GameScene::RegisterComponents();
-    GameScene::LoadTemplates();
+    bench::ResetGame();
     Camera::CreateMain();
     MapLibrary library;
-    GameObject* grid = GameObject::Create("Grid");
-    MapManager* map = GameObject::Create("MapManager")->AddComponent<MapManager>();
-    for (int i = 0; i < MapManager::LayerCount; ++i) {
-        GameObject* layer = GameObject::Create("Layer", &grid->transform());
-        map->SetTilemapLayer(static_cast<MapManager::LayerType>(i), layer->AddComponent<Tilemap>());
-        layer->AddComponent<TilemapRenderer>();
-        if (i == 1) {
-            layer->SetLayer(Layers::NameToLayer("Ground"));
-            layer->AddComponent<TilemapCollider2D>();
-        }
-    }
-    map->SetObjectsNode(&GameObject::Create("Objects")->transform());
-    map->SetMapLibrary(&library);
+    MapManager* map = bench::StageBuilder(library);
     map->LoadMapData(FullRoom());
     auto* pool = GameObject::Create("BulletPool")->AddComponent<BulletPool>();
     int shot = 0;

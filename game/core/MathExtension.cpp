@@ -47,6 +47,13 @@ Vector2 MathExtension::GetParabolicPath(Vector2 StartPos, Vector2 EndPos, float 
     return {StartPos.x - (StartPos.x - EndPos.x) / T * t, StartPos.y + v * t - 0.5f * g * t * t};
 }
 
+float MathExtension::UnsignedAngle(Vector2 a, Vector2 b) {
+    const float lengths = a.Magnitude() * b.Magnitude();
+    if (lengths < 1e-15f) return 0;
+    const float c = Mathf::Clamp(Vector2::Dot(a, b) / lengths, -1.0f, 1.0f);
+    return std::acos(c) * Mathf::Rad2Deg;
+}
+
 std::string MathExtension::SecondsToMinute(int second) {
     int m = second / 60;
     int s = second % 60;

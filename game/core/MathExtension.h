@@ -27,6 +27,10 @@ public:
     static Vector2 GetParabolicPath(Vector2 StartPos, Vector2 EndPos, float MaxTime, float MaxHeight,
                                     float CurrentTime);
 
+    // Unsigned angle in degrees between two vectors from the origin; 0 when the product of their
+    // lengths is below 1e-15 (the ground tests of the ball and of monsters use it).
+    static float UnsignedAngle(Vector2 a, Vector2 b);
+
     // Whole seconds as "mm:ss" (5999 is 99:59).
     static std::string SecondsToMinute(int second);
 };

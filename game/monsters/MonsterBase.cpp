@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
+#include "game/core/MathExtension.h"
 #include "game/core/StatusManager.h"
 #include "game/map/MapData.h"
 #include "game/map/MapManager.h"
@@ -26,14 +27,6 @@ namespace hamroll {
 namespace {
 
 constexpr const char* kMoveTypeNames[] = {"NotMove", "MoveWithAvoidCliff", "MoveFree", "Fly"};
-
-// Unsigned angle in degrees between two vectors from the origin; 0 when either is (almost) zero.
-float AngleBetween(Vector2 a, Vector2 b) {
-    float lengths = a.Magnitude() * b.Magnitude();
-    if (lengths < 1e-15f) return 0;
-    float c = Mathf::Clamp(Vector2::Dot(a, b) / lengths, -1.0f, 1.0f);
-    return std::acos(c) * Mathf::Rad2Deg;
-}
 
 }  // namespace
 
@@ -165,7 +158,7 @@ void MonsterBase::CheckGround() {
         return;
     }
     isTouchGround_ = true;
-    if (AngleBetween(d.pointA, d.pointB) < 90) isGrounded_ = true;
+    if (MathExtension::UnsignedAngle(d.pointA, d.pointB) < 90) isGrounded_ = true;
 }
 
 bool MonsterBase::CheckCliff(float s) {

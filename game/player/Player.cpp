@@ -18,6 +18,7 @@
 #include "game/core/Constant.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
+#include "game/core/MathExtension.h"
 #include "game/core/StatusManager.h"
 #include "game/player/CameraAutoResizer.h"
 #include "game/player/JoystickInput.h"
@@ -55,14 +56,6 @@ template <class I> I* FindOn(const GameObject& object) {
     for (const auto& c : object.components())
         if (auto* found = dynamic_cast<I*>(c.get())) return found;
     return nullptr;
-}
-
-// Unsigned angle in degrees between two vectors from the origin; 0 when either is (almost) zero.
-float AngleBetween(Vector2 a, Vector2 b) {
-    float lengths = a.Magnitude() * b.Magnitude();
-    if (lengths < 1e-15f) return 0;
-    float c = Mathf::Clamp(Vector2::Dot(a, b) / lengths, -1.0f, 1.0f);
-    return std::acos(c) * Mathf::Rad2Deg;
 }
 
 void DamageFlash() {
@@ -349,7 +342,7 @@ void Player::CheckGround() {
         LoseGround();
         return;
     }
-    if (AngleBetween(d.pointA, d.pointB) < 90) {
+    if (MathExtension::UnsignedAngle(d.pointA, d.pointB) < 90) {
         SetAnimatorBool(animator_.Get(), "IsGrounded", true);
         isGrounded_ = true;
     }

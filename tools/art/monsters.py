@@ -18,18 +18,8 @@ import math
 import os
 import sys
 
-U = 64
-LINE = U / 16
-OUTLINE = "#2A2230"
-
-
-def svg(width, height, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g" viewBox="0 0 %g %g">\n%s</svg>\n'
-            % (width, height, width, height, body))
-
-
-def outline(width=LINE, color=OUTLINE):
-    return 'stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"' % (color, width)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from objects import LINE, OUTLINE, outline, svg, write  # noqa: E402  (the shared drawing helpers)
 
 
 # ---- the snail ----
@@ -176,13 +166,6 @@ def target():
     body += '<path d="M %g 2 L %g 18 M %g 46 L %g 62 M 2 %g L 18 %g M 46 %g L 62 %g" stroke="#C8243A" stroke-width="4" stroke-linecap="round"/>\n' % ((c,) * 8)
     body += '<circle cx="%g" cy="%g" r="4" fill="#C8243A"/>\n' % (c, c)
     return svg(64, 64, body)
-
-
-def write(root, rel, text):
-    path = os.path.join(root, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(text)
 
 
 def main():

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/map/FlagLayout.h"
+#include "game/map/FlagText.h"
 #include "tests/game/monsters/MonsterTestSupport.h"
 
 namespace hamroll::test {
@@ -20,6 +21,13 @@ protected:
         Ground(map, 0, 2, 28);
         return map;
     }
+    // Builds the map with one snail walking at `speed` (a fresh map in the running stage when
+    // one is running already); the snail, or null.
+    Monster_Snail* PlaySnail(MapData map, Vector2 at, float speed) {
+        map.Objects.push_back(Object("Snail", at, "Monster_Snail!" + FlagText::FormatFloat(speed)));
+        if (!(Map() ? Rebuild(map) : Play(map))) return nullptr;
+        return Snail();
+    }
 };
 
 TEST_F(MonsterTest, WalkersTurnAtLedgesAsTheirMoveTypeSays) {
@@ -30,9 +38,7 @@ TEST_F(MonsterTest, WalkersTurnAtLedgesAsTheirMoveTypeSays) {
         MapData map = BallAside({});
         Ground(map, 0, 17, 0);
         Ground(map, 6, 11, 10);  // a ledge six cells wide
-        map.Objects.push_back(Object("Snail", {10.5f, 11.5f}, "Monster_Snail!1.5"));
-        ASSERT_TRUE(Map() ? Rebuild(map) : Play(map));
-        Monster_Snail* snail = Snail();
+        Monster_Snail* snail = PlaySnail(map, {10.5f, 11.5f}, 1.5f);
         ASSERT_NE(snail, nullptr);
         snail->SetMoveType(c.type);
         bool turned = false;
@@ -63,9 +69,7 @@ TEST_F(MonsterTest, AWalkerIsPushedOutOfAWallAndTurns) {
     Ground(map, 0, 17, 1);
     Ground(map, 12, 12, 2);  // a wall one cell high
     Ground(map, 12, 12, 3);
-    map.Objects.push_back(Object("Snail", {9.5f, 2.5f}, "Monster_Snail!1.5"));
-    ASSERT_TRUE(Play(map));
-    Monster_Snail* snail = Snail();
+    Monster_Snail* snail = PlaySnail(map, {9.5f, 2.5f}, 1.5f);
     ASSERT_NE(snail, nullptr);
     // Walking into it: it never gets further in than the physics engine's slop, then turns.
     float furthest = 0;
@@ -90,9 +94,7 @@ TEST_F(MonsterTest, AWalkerIsPushedOutOfAWallAndTurns) {
 TEST_F(MonsterTest, WalkersWrapAtTheRoomsEdgesAndAFloorAcrossTheEdgeIsNoLedge) {
     MapData map = BallAside({});
     Ground(map, 0, 17, 1);
-    map.Objects.push_back(Object("Snail", {16.5f, 2.5f}, "Monster_Snail!3"));
-    ASSERT_TRUE(Play(map));
-    Monster_Snail* snail = Snail();
+    Monster_Snail* snail = PlaySnail(map, {16.5f, 2.5f}, 3);
     ASSERT_NE(snail, nullptr);
     bool wrapped = false;
     for (int i = 0; i < 120 && !wrapped; ++i) {
@@ -125,9 +127,7 @@ TEST_F(MonsterTest, StompsBounceTheBallAndCostSteppableMonstersHealth) {
                      std::to_string(c.landings) + " landings");
         MapData map = EmptyMap({9.5f, 7.5f});
         Ground(map, 0, 17, 1);
-        map.Objects.push_back(Object("Snail", {9.5f, 2.5f}, "Monster_Snail!0"));
-        ASSERT_TRUE(Map() ? Rebuild(map) : Play(map));
-        Monster_Snail* snail = Snail();
+        Monster_Snail* snail = PlaySnail(map, {9.5f, 2.5f}, 0);
         ASSERT_NE(snail, nullptr);
         snail->Health = c.health;
         snail->SetSteppable(c.steppable);
@@ -151,8 +151,7 @@ TEST_F(MonsterTest, StompsBounceTheBallAndCostSteppableMonstersHealth) {
 TEST_F(MonsterTest, TouchingAMonsterFromTheSideHurtsTheBall) {
     MapData map = EmptyMap({3.5f, 2.5f});
     Ground(map, 0, 17, 1);
-    map.Objects.push_back(Object("Snail", {7.5f, 2.5f}, "Monster_Snail!-2"));
-    ASSERT_TRUE(Play(map));
+    ASSERT_NE(PlaySnail(map, {7.5f, 2.5f}, -2), nullptr);
     const int hp = Stat()->CurrentHP();
     for (int i = 0; i < 180 && Stat()->CurrentHP() == hp; ++i) Runtime::Step();
     EXPECT_EQ(Stat()->CurrentHP(), hp - 1);
@@ -163,9 +162,7 @@ TEST_F(MonsterTest, TouchingAMonsterFromTheSideHurtsTheBall) {
 TEST_F(MonsterTest, AKillWithAFullKeyChainLeavesTheKeyInTheMap) {
     MapData map = BallAside({});
     Ground(map, 0, 17, 1);
-    map.Objects.push_back(Object("Snail", {9.5f, 2.5f}, "Monster_Snail!0"));
-    ASSERT_TRUE(Play(map));
-    Monster_Snail* snail = Snail();
+    Monster_Snail* snail = PlaySnail(map, {9.5f, 2.5f}, 0);
     ASSERT_NE(snail, nullptr);
     Stat()->GetKey(Stat()->KeyCapacity());
     const int held = Stat()->CurrentHoldKeys();
@@ -191,9 +188,7 @@ TEST_F(MonsterTest, AKillWithAFullKeyChainLeavesTheKeyInTheMap) {
 TEST_F(MonsterTest, ACorpseStaysButIsHarmless) {
     MapData map = EmptyMap({3.5f, 2.5f});
     Ground(map, 0, 17, 1);
-    map.Objects.push_back(Object("Snail", {9.5f, 2.5f}, "Monster_Snail!0"));
-    ASSERT_TRUE(Play(map));
-    Monster_Snail* snail = Snail();
+    Monster_Snail* snail = PlaySnail(map, {9.5f, 2.5f}, 0);
     ASSERT_NE(snail, nullptr);
     snail->SetCorpseRemain(true);
     snail->Dead();
@@ -221,9 +216,7 @@ TEST_F(MonsterTest, ACorpseStaysButIsHarmless) {
 
 TEST_F(MonsterTest, FlyersMoveByTheirSpeedsWithoutGravity) {
     MapData map = BallAside({});
-    map.Objects.push_back(Object("Snail", {6.5f, 12.5f}, "Monster_Snail!0"));
-    ASSERT_TRUE(Play(map));
-    Monster_Snail* snail = Snail();
+    Monster_Snail* snail = PlaySnail(map, {6.5f, 12.5f}, 0);
     ASSERT_NE(snail, nullptr);
     snail->SetMoveType(MonsterBase::MoveType::Fly);
     snail->SetHorizontalSpeed(2);
@@ -243,9 +236,7 @@ TEST_F(MonsterTest, FlyersMoveByTheirSpeedsWithoutGravity) {
 TEST_F(MonsterTest, OneBehaviourAtATimeAndAKeyOnlyWhenItCarriesOne) {
     MapData map = BallAside({});
     Ground(map, 0, 17, 1);
-    map.Objects.push_back(Object("Snail", {9.5f, 2.5f}, "Monster_Snail!0"));
-    ASSERT_TRUE(Play(map));
-    Monster_Snail* snail = Snail();
+    Monster_Snail* snail = PlaySnail(map, {9.5f, 2.5f}, 0);
     ASSERT_NE(snail, nullptr);
     int first = 0, second = 0;
     auto count = [](int& n) -> Sequence {

@@ -1,0 +1,43 @@
+#pragma once
+// What the stage benchmarks share: the game's components and templates from the assets folder
+// (HAMROLL_ASSETS, else ./assets), and a stage builder with its three tile layers (the main one
+// solid), an objects node and the given map library.
+#include <cstdlib>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/TilemapCollider2D.h"
+#include "engine/render/TilemapRenderer.h"
+#include "engine/tilemap/Tilemap.h"
+#include "game/core/GameScene.h"
+#include "game/map/MapLibrary.h"
+#include "game/map/MapManager.h"
+
+namespace hamroll::bench {
+
+inline void ResetGame() {
+    const char* assets = std::getenv("HAMROLL_ASSETS");
+    Resources::SetRoot(assets && *assets ? assets : "assets");
+    Runtime::Reset();
+    GameScene::RegisterComponents();
+    GameScene::LoadTemplates();
+}
+
+inline MapManager* StageBuilder(MapLibrary& library) {
+    GameObject* grid = GameObject::Create("Grid");
+    MapManager* map = GameObject::Create("MapManager")->AddComponent<MapManager>();
+    for (int i = 0; i < MapManager::LayerCount; ++i) {
+        GameObject* layer = GameObject::Create("Layer", &grid->transform());
+        map->SetTilemapLayer(static_cast<MapManager::LayerType>(i), layer->AddComponent<Tilemap>());
+        layer->AddComponent<TilemapRenderer>();
+        if (i == 1) {
+            layer->SetLayer(Layers::NameToLayer("Ground"));
+            layer->AddComponent<TilemapCollider2D>();
+        }
+    }
+    map->SetObjectsNode(&GameObject::Create("Objects")->transform());
+    map->SetMapLibrary(&library);
+    return map;
+}
+
+}  // namespace hamroll::bench
