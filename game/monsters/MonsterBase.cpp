@@ -158,7 +158,10 @@ void MonsterBase::CheckGround() {
         return;
     }
     isTouchGround_ = true;
-    if (MathExtension::UnsignedAngle(d.pointA, d.pointB) < 90) isGrounded_ = true;
+    // Only ground on the side gravity pulls towards holds it (a ceiling it bumps overlaps it by
+    // the physics engine's slop as well).
+    const bool beneath = gravity_ <= 0 ? d.normal.y > 0.5f : d.normal.y < -0.5f;
+    if (beneath && MathExtension::UnsignedAngle(d.pointA, d.pointB) < 90) isGrounded_ = true;
 }
 
 bool MonsterBase::CheckCliff(float s) {

@@ -342,7 +342,9 @@ void Player::CheckGround() {
         LoseGround();
         return;
     }
-    if (MathExtension::UnsignedAngle(d.pointA, d.pointB) < 90) {
+    // Resting contacts overlap by the physics engine's slop, so a ceiling the ball bounced into
+    // (or a wall it leans on) overlaps it too: only ground beneath it holds it up.
+    if (d.normal.y > 0.5f && MathExtension::UnsignedAngle(d.pointA, d.pointB) < 90) {
         SetAnimatorBool(animator_.Get(), "IsGrounded", true);
         isGrounded_ = true;
     }

@@ -148,6 +148,26 @@ TEST_F(MonsterTest, StompsBounceTheBallAndCostSteppableMonstersHealth) {
     }
 }
 
+// A bounce into a low ceiling: the ceiling overlaps the ball by the physics engine's slop, but
+// it is no ground to stand on, so the ball falls back.
+TEST_F(MonsterTest, ABounceIntoACeilingFallsBack) {
+    MapData map = EmptyMap({9.5f, 5.2f});
+    Ground(map, 0, 17, 1);
+    Ground(map, 0, 17, 7);
+    Monster_Snail* snail = PlaySnail(map, {9.5f, 2.5f}, 0);
+    ASSERT_NE(snail, nullptr);
+    snail->Health = 2;  // stays, so the ball comes down on it again
+    float highest = 0;
+    for (int i = 0; i < 40; ++i) {
+        Runtime::Step();
+        highest = std::max(highest, Y(Ball()));
+    }
+    EXPECT_GT(highest, 6.3f) << "it reached the ceiling";
+    Runtime::Steps(60);
+    EXPECT_LT(Y(Ball()), 5) << "and did not stick to it";
+    EXPECT_EQ(snail->Health, 0) << "the second landing killed the snail";
+}
+
 TEST_F(MonsterTest, TouchingAMonsterFromTheSideHurtsTheBall) {
     MapData map = EmptyMap({3.5f, 2.5f});
     Ground(map, 0, 17, 1);
