@@ -37,6 +37,10 @@ class MonsterBase : public ObstacleBase, public IStompable {
 public:
     enum class MoveType : int { NotMove = 0, MoveWithAvoidCliff = 1, MoveFree = 2, Fly = 3 };
 
+    // A monster carries its key from the start: one stomped in the frame it appears, before its
+    // Start, must still pay it, or its map's door could never open.
+    MonsterBase() { IsKey = true; }
+
     // False: IsKey follows the authored default at Start. SetKeyCreate overrides it for good.
     void SetKeyCreate(bool value);
     void SetHorizontalSpeed(float value) { hspeed = value; }
