@@ -233,9 +233,12 @@ void MonsterBase::Dead() {
         sound->PlaySE(SoundLibrary::GROUP::SFX, SoundLibrary::SE::GAME_ENEMY_DAMAGED);
     if (IsKey) {
         StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr;
-        if (stat && !stat->IsKeyFull()) {
+        GameObject* key = holdKey_.Get();
+        if (stat && (!stat->IsKeyFull() || !key)) {
+            // Without a kept key to leave, the ball takes it even when full: the map counts it.
+            if (!key) Log::Error("monster \"", gameObject().name(), "\" has no holdKey to leave; the ball takes its key");
             stat->GetKey(1);
-        } else if (GameObject* key = holdKey_.Get()) {
+        } else if (key) {
             // Left lying in the map as an ordinary key, and cleared with it.
             key->SetActive(true);
             MapManager* map = ctrl ? ctrl->GetMapManager() : nullptr;
