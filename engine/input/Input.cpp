@@ -176,6 +176,7 @@ struct State {
     int width = 540, height = 960;
     bool emulation = false;
     float deadZone = 0.3f;
+    int dragThreshold = 10;
 
     std::vector<RawEvent> pending;
     std::vector<RawEvent> carried;  // finger events held over to the next frame
@@ -838,6 +839,9 @@ Touch Input::GetTouch(int index) {
 }
 void Input::SetTouchEmulation(bool on) { St().emulation = on; }
 bool Input::touchEmulation() { return St().emulation; }
+
+void Input::SetDragThreshold(int pixels) { St().dragThreshold = std::max(pixels, 0); }
+int Input::dragThreshold() { return St().dragThreshold; }
 
 void Input::SetStickDeadZone(float fraction) { St().deadZone = std::clamp(fraction, 0.0f, 0.99f); }
 int Input::connectedControllerCount() {

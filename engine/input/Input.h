@@ -82,6 +82,12 @@ public:
     static void SetTouchEmulation(bool on);
     static bool touchEmulation();
 
+    // Pixels a finger or the pointer must travel from where it went down before the press
+    // counts as a drag (below it, a resting finger's jitter is not a movement). One value for
+    // the whole game: the camera fit sets it from the screen's dpi; default 10.
+    static void SetDragThreshold(int pixels);
+    static int dragThreshold();
+
     // Left stick dead zone as a fraction of full deflection (default 0.3).
     static void SetStickDeadZone(float fraction);
     static int connectedControllerCount();

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
+#include "game/core/InitializeSettings.h"
 
 namespace hamroll {
 
@@ -33,14 +35,12 @@ Camera* CameraAutoResizer::camera() const {
     return Camera::main();
 }
 
-int CameraAutoResizer::DragThresholdForDpi(float dpi) {
-    return static_cast<int>(std::floor(dpi * 0.5f / 2.54f));
-}
+int CameraAutoResizer::DragThresholdForDpi(float dpi) { return InitializeSettings::ThresholdFor(dpi, 0.5f); }
 
 void CameraAutoResizer::RefreshDPI() {
     // A platform that does not tell its dpi keeps the threshold it had; 0 would turn every
     // touch into a drag.
-    if (Screen::dpi() > 0) dragThreshold_ = DragThresholdForDpi(Screen::dpi());
+    if (Screen::dpi() > 0) Input::SetDragThreshold(DragThresholdForDpi(Screen::dpi()));
 }
 
 void CameraAutoResizer::Awake() {

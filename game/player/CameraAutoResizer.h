@@ -42,7 +42,8 @@ public:
     void Refresh() { isRefresh_ = true; }
     bool isRefresh() const { return isRefresh_; }
     bool IsRefreshComplete() const { return !isRefresh_; }
-    // Sets the drag threshold from the screen's dpi (half a centimetre).
+    // Sets the game's drag threshold (Input::dragThreshold) from the screen's dpi: half a
+    // centimetre. A screen that does not report its dpi keeps the threshold it had.
     void RefreshDPI();
 
     // The viewport's size in pixels.
@@ -57,8 +58,6 @@ public:
     float ScreenWidth() const { return screenWidth_; }
     float ScreenHeight() const { return screenHeight_; }
 
-    // Pixels a touch must travel before it counts as a drag, last set by RefreshDPI.
-    int dragThreshold() const { return dragThreshold_; }
     // Half a centimetre at `dpi`, in whole pixels.
     static int DragThresholdForDpi(float dpi);
 
@@ -77,7 +76,6 @@ private:
     float maxWidth_ = 0, maxHeight_ = 0;
     float roomLeft_ = 0, roomRight_ = 0, roomTop_ = 0, roomBottom_ = 0;
     float screenWidth_ = 0, screenHeight_ = 0;
-    int dragThreshold_ = 10;
 };
 
 }  // namespace hamroll

@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
+#include "engine/input/Input.h"
 #include "game/player/CameraAutoResizer.h"
 #include "tests/support/TestSupport.h"
 
@@ -147,13 +148,14 @@ TEST_F(CameraAutoResizerTest, DragThresholdIsHalfACentimetre) {
     struct Case { float dpi; int threshold; };
     const Case cases[] = {{400, 78}, {160, 31}, {96, 18}, {480, 94}};
     for (const Case& c : cases) EXPECT_EQ(CameraAutoResizer::DragThresholdForDpi(c.dpi), c.threshold) << c.dpi;
+    // The fit sets the one threshold the touch controls read.
     Screen::SetDpi(400);
     CameraAutoResizer* fit = AddResizer();
-    EXPECT_EQ(fit->dragThreshold(), 78);
+    EXPECT_EQ(Input::dragThreshold(), 78);
     // A screen that does not report its dpi keeps the threshold (0 would make every touch a drag).
     Screen::SetDpi(0);
     fit->RefreshDPI();
-    EXPECT_EQ(fit->dragThreshold(), 78);
+    EXPECT_EQ(Input::dragThreshold(), 78);
 }
 
 }  // namespace
