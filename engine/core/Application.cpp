@@ -41,11 +41,12 @@ std::string Application::systemLanguage() {
     if (St().languageSet) return St().language;
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
-        if (v && *v && std::string(v) != "C" && std::string(v) != "POSIX") {
-            std::string s = v;
-            auto cut = s.find_first_of(".@");
-            return cut == std::string::npos ? s : s.substr(0, cut);
-        }
+        if (!v || !*v) continue;
+        std::string s = v;
+        s = s.substr(0, s.find_first_of(".@"));
+        // "C", "C.UTF-8" and "POSIX" name no language at all.
+        if (s.empty() || s == "C" || s == "POSIX") continue;
+        return s;
     }
     return "en";
 }
