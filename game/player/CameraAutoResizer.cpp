@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
 #include "game/core/InitializeSettings.h"
@@ -28,6 +29,25 @@ void CameraAutoResizer::SetLetterBoxes(RectTransform* left, RectTransform* right
     right_ = right;
     up_ = up;
     down_ = down;
+}
+
+RectTransform* CameraAutoResizer::BuildLetterBoxes(Transform* parent, int sortingOrder) {
+    GameObject* root = GameObject::Create("LetterBox", parent);
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    canvas->SetScreenMatchMode(Canvas::ScreenMatchMode::Expand);
+    auto* rootRect = root->AddComponent<RectTransform>();
+    RectTransform* bars[4];
+    const char* names[4] = {"LetterBoxLeft", "LetterBoxRight", "LetterBoxUp", "LetterBoxDown"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* bar = GameObject::Create(names[i], &root->transform());
+        bars[i] = bar->AddComponent<RectTransform>();
+        bar->AddComponent<Image>()->SetColor(RenderSettings::BarColor());
+    }
+    SetLetterBoxes(bars[0], bars[1], bars[2], bars[3]);
+    SetUIRect(rootRect);
+    Refresh();
+    return rootRect;
 }
 
 Camera* CameraAutoResizer::camera() const {

@@ -35,6 +35,10 @@ public:
     void SetLetterBoxes(RectTransform* left, RectTransform* right, RectTransform* up, RectTransform* down);
     RectTransform* uiRect() const { return uiRect_.Get(); }
     void SetUIRect(RectTransform* root) { uiRect_ = root; }
+    // Builds an interface root under `parent` (a canvas over the whole window at
+    // `sortingOrder`, the game's 1080 x 1920 layout expanded to fit) with the four bars as
+    // images in the bar colour, and uses them. Returns the root.
+    RectTransform* BuildLetterBoxes(Transform* parent, int sortingOrder);
     // The camera fitted: this object's camera, else the main camera.
     Camera* camera() const;
 

@@ -2,14 +2,18 @@
 // meets, refits on request and on resize, and the dpi-based drag threshold.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/input/Input.h"
 #include "game/player/CameraAutoResizer.h"
+#include "game/ui/GlobalUIManager.h"
+#include "game/ui/UIManager.h"
 #include "tests/support/TestSupport.h"
 
 namespace hamroll {
@@ -114,6 +118,35 @@ TEST_F(CameraAutoResizerTest, BarsSitOnTheOutsideOfTheRoom) {
     EXPECT_NEAR(upper.y, fit->RoomTop(), 1e-2f);
     EXPECT_NEAR(upper.yMax(), 2400, 1e-2f);
     EXPECT_NEAR(lower.width, 1080, 1e-2f);
+}
+
+// The game's own fit (the interface root's global layer) brings its bars and interface root.
+TEST_F(CameraAutoResizerTest, TheGameInterfaceCoversTheOutsideOfTheRoom) {
+    Runtime::Reset();
+    RenderSystem::RegisterComponents();
+    Animator::RegisterComponent();
+    camera_ = Camera::CreateMain();
+    Screen::SetSize(1200, 1600);
+    GameObject::Create("UIManager")->AddComponent<UIManager>();
+    Runtime::Step();
+    CameraAutoResizer* fit = GlobalUIManager::CurrentCamera();
+    ASSERT_NE(fit, nullptr);
+    ASSERT_NE(fit->uiRect(), nullptr);
+    EXPECT_NE(fit->uiRect()->canvas(), nullptr);
+    for (RectTransform* bar : {fit->UILetterBoxLeft(), fit->UILetterBoxRight(), fit->UILetterBoxUp(), fit->UILetterBoxDown()}) {
+        ASSERT_NE(bar, nullptr);
+        EXPECT_NE(bar->GetComponent<Image>(), nullptr);
+    }
+    // Bars left and right, exactly over the 150 pixels on each side of the 900-pixel room.
+    EXPECT_FALSE(fit->UILetterBoxUp()->gameObject().activeInHierarchy());
+    Rect a = fit->UILetterBoxLeft()->ScreenRect(), b = fit->UILetterBoxRight()->ScreenRect();
+    Rect left = a.x < b.x ? a : b, right = a.x < b.x ? b : a;
+    EXPECT_NEAR(left.x, 0, 0.5f);
+    EXPECT_NEAR(left.xMax(), 150, 0.5f);
+    EXPECT_NEAR(right.x, 1050, 0.5f);
+    EXPECT_NEAR(right.xMax(), 1200, 0.5f);
+    EXPECT_NEAR(left.height, 1600, 0.5f);
+    EXPECT_NEAR(camera_->rect().x, 0.125f, 1e-5f);
 }
 
 TEST_F(CameraAutoResizerTest, RefitsAtTheEndOfTheFrameWhenAskedOrResized) {
