@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 #include <SDL.h>
@@ -378,11 +379,21 @@ TEST_F(InputTest, FocusLossBroadcastsOncePerChange) {
     Window(SDL_WINDOWEVENT_FOCUS_LOST);
     Step();
     EXPECT_EQ(listener->calls.size(), 1u);
+    // In the background no game time passes, whatever the time scale is set to meanwhile.
+    const double gameTime = Time::time(), realTime = Time::unscaledTime();
+    Time::SetTimeScale(0.5f);
+    Step();
+    EXPECT_EQ(Time::time(), gameTime);
+    EXPECT_EQ(Time::deltaTime(), 0);
+    EXPECT_GT(Time::unscaledTime(), realTime);
 
     Window(SDL_WINDOWEVENT_RESTORED);
     Window(SDL_WINDOWEVENT_FOCUS_GAINED);
     Step();
     EXPECT_EQ(listener->calls, (std::vector<bool>{true, false}));
+    EXPECT_FLOAT_EQ(Time::deltaTime(), Time::FixedStep * 0.5f);  // the scale set meanwhile holds
+    Step();
+    EXPECT_GT(Time::time(), gameTime);
 }
 
 // Everything a game could read in one frame, as text.
