@@ -58,6 +58,7 @@ void ScreenshotToDataFolder() {
 void SyncScreenSize() {
 #ifdef HAMROLL_HAS_INPUT
     Input::SetScreenSize(Screen::width(), Screen::height());
+    Input::SetPointScale(Screen::pointScaleX(), Screen::pointScaleY());
 #endif
 }
 

@@ -261,6 +261,65 @@ TEST_F(InputTest, ControllerHotPlug) {
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0);
 }
 
+// A pad SDL's database does not know is no controller until a mappings file names it.
+TEST_F(InputTest, ControllerMappingsFileMakesAnUnknownPadAController) {
+    auto pump = [] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Input::HandleEvent(e);
+    };
+    pump();
+    const int before = Input::connectedControllerCount();
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+    desc.nbuttons = 3;
+    desc.vendor_id = 0x1234;
+    desc.product_id = 0x5678;
+    desc.name = "odd pad";
+    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    pump();
+    EXPECT_FALSE(SDL_IsGameController(device));
+    EXPECT_EQ(Input::connectedControllerCount(), before);
+
+    char guid[64];
+    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(device), guid, sizeof guid);
+    test::TempDir dir;
+    const auto file = dir.Write("pads.txt", std::string("# one pad\n") + guid + ",Odd Pad,a:b0,b:b1,dpleft:b2,platform:Linux,\n");
+    EXPECT_EQ(Input::LoadControllerMappings(file), 1);
+    pump();
+    EXPECT_TRUE(SDL_IsGameController(device));
+    EXPECT_EQ(Input::connectedControllerCount(), before + 1);  // opened like a pad plugged in
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(stick, nullptr);
+    SDL_JoystickSetVirtualButton(stick, 2, SDL_PRESSED);
+    SDL_JoystickSetVirtualButton(stick, 1, SDL_PRESSED);
+    SDL_JoystickUpdate();
+    pump();
+    Step();
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1);  // the d-pad as the file maps it
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));  // B, the back key
+    SDL_JoystickDetachVirtual(device);
+    pump();
+
+    LogCapture log;
+    EXPECT_EQ(Input::LoadControllerMappings(dir / "missing.txt"), -1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+// On a high-DPI window the mouse comes in window coordinates, half the drawable's pixels.
+TEST_F(InputTest, MouseIsScaledToDrawablePixels) {
+    Input::SetScreenSize(1080, 1920);
+    Input::SetPointScale(2, 2);
+    MouseMove(270, 480, false);
+    Step();
+    EXPECT_EQ(Input::mousePosition(), (Vector2{540, 960}));
+    Input::SimulateMouseButton(0, true, {100, 1800});  // tests and bots speak pixels too
+    Step();
+    EXPECT_EQ(Input::mousePosition(), (Vector2{100, 1800}));
+    Input::SetPointScale(1, 1);
+}
+
 void ExpectTouch(const Touch& t, int id, TouchPhase phase, Vector2 pos, Vector2 delta) {
     EXPECT_EQ(t.fingerId, id);
     EXPECT_EQ(t.phase, phase);
