@@ -58,6 +58,7 @@ Camera* CameraAutoResizer::camera() const {
 int CameraAutoResizer::DragThresholdForDpi(float dpi) { return InitializeSettings::ThresholdFor(dpi, 0.5f); }
 
 void CameraAutoResizer::RefreshDPI() {
+    seenDpi_ = Screen::dpi();
     // A platform that does not tell its dpi keeps the threshold it had; 0 would turn every
     // touch into a drag.
     if (Screen::dpi() > 0) Input::SetDragThreshold(DragThresholdForDpi(Screen::dpi()));
@@ -71,7 +72,8 @@ void CameraAutoResizer::Awake() {
 void CameraAutoResizer::OnEnable() { StartSequence(RefitAtEndOfFrames()); }
 
 void CameraAutoResizer::Update() {
-    if (Screen::sizeChangeCount() != seenScreenChanges_) isRefresh_ = true;
+    // A resize, or a move to a display of another density.
+    if (Screen::sizeChangeCount() != seenScreenChanges_ || Screen::dpi() != seenDpi_) isRefresh_ = true;
 }
 
 Sequence CameraAutoResizer::RefitAtEndOfFrames() {

@@ -6,7 +6,7 @@
 // leaves it compares screen positions with these bounds.
 //
 // It fits once when created, then at the end of every frame in which a refit was asked for
-// (Refresh) or the window changed size.
+// (Refresh), the window changed size or it moved to a display of another dpi.
 //
 // Screen narrower than 9:16: bars at the top and bottom (UILetterBoxUp / UILetterBoxDown);
 // wider: bars left and right (UILetterBoxLeft / UILetterBoxRight). The bars are interface
@@ -77,6 +77,7 @@ private:
     Ref<RectTransform> left_, right_, up_, down_, uiRect_;
     bool isRefresh_ = false;
     unsigned seenScreenChanges_ = 0;
+    float seenDpi_ = 0;
     float maxWidth_ = 0, maxHeight_ = 0;
     float roomLeft_ = 0, roomRight_ = 0, roomTop_ = 0, roomBottom_ = 0;
     float screenWidth_ = 0, screenHeight_ = 0;

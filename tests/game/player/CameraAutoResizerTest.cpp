@@ -175,6 +175,12 @@ TEST_F(CameraAutoResizerTest, RefitsAtTheEndOfTheFrameWhenAskedOrResized) {
     camera_->SetRect({0, 0, 1, 1});
     Runtime::Steps(3);
     EXPECT_FLOAT_EQ(camera_->rect().y, 0);
+
+    // Moved to a display of another density: refitted, with that display's drag threshold.
+    Screen::SetDpi(160);
+    Runtime::Step();
+    EXPECT_NEAR(camera_->rect().y, 0.1f, 1e-5f);
+    EXPECT_EQ(Input::dragThreshold(), 31);
 }
 
 TEST_F(CameraAutoResizerTest, DragThresholdIsHalfACentimetre) {
