@@ -223,23 +223,32 @@ TEST_F(InputTest, ControllerStickHasADeadZoneAndDpadSteers) {
 }
 
 // A virtual SDL controller, plugged in and out while the game runs.
-TEST_F(InputTest, ControllerHotPlug) {
-    auto pump = [] {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) Input::HandleEvent(e);
-    };
-    pump();
-    const int before = Input::connectedControllerCount();
+// Hands every queued SDL event to the input module, as the frame loop does.
+void Pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Input::HandleEvent(e);
+}
 
+// Plugs in a virtual pad; returns its device index (< 0 on failure).
+int AttachPad(SDL_JoystickType type, int axes, int buttons, const char* name) {
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "test pad";
-    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    desc.type = static_cast<Uint16>(type);
+    desc.naxes = static_cast<Uint16>(axes);
+    desc.nbuttons = static_cast<Uint16>(buttons);
+    desc.vendor_id = 0x1234;
+    desc.product_id = 0x5678;
+    desc.name = name;
+    return SDL_JoystickAttachVirtualEx(&desc);
+}
+
+TEST_F(InputTest, ControllerHotPlug) {
+    Pump();
+    const int before = Input::connectedControllerCount();
+
+    const int device = AttachPad(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, "test pad");
     ASSERT_GE(device, 0) << SDL_GetError();
-    pump();
+    Pump();
     EXPECT_EQ(Input::connectedControllerCount(), before + 1);
 
     SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
@@ -247,14 +256,14 @@ TEST_F(InputTest, ControllerHotPlug) {
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
     SDL_JoystickUpdate();
-    pump();
+    Pump();
     Step();
     EXPECT_EQ(Edges("Fire1"), "HD-");
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1);
 
     // Pulling it out lets go of what it held.
     SDL_JoystickDetachVirtual(device);
-    pump();
+    Pump();
     Step();
     EXPECT_EQ(Input::connectedControllerCount(), before);
     EXPECT_EQ(Edges("Fire1"), "--U");
@@ -263,22 +272,11 @@ TEST_F(InputTest, ControllerHotPlug) {
 
 // A pad SDL's database does not know is no controller until a mappings file names it.
 TEST_F(InputTest, ControllerMappingsFileMakesAnUnknownPadAController) {
-    auto pump = [] {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) Input::HandleEvent(e);
-    };
-    pump();
+    Pump();
     const int before = Input::connectedControllerCount();
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
-    desc.nbuttons = 3;
-    desc.vendor_id = 0x1234;
-    desc.product_id = 0x5678;
-    desc.name = "odd pad";
-    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    const int device = AttachPad(SDL_JOYSTICK_TYPE_UNKNOWN, 0, 3, "odd pad");
     ASSERT_GE(device, 0) << SDL_GetError();
-    pump();
+    Pump();
     EXPECT_FALSE(SDL_IsGameController(device));
     EXPECT_EQ(Input::connectedControllerCount(), before);
 
@@ -287,7 +285,7 @@ TEST_F(InputTest, ControllerMappingsFileMakesAnUnknownPadAController) {
     test::TempDir dir;
     const auto file = dir.Write("pads.txt", std::string("# one pad\n") + guid + ",Odd Pad,a:b0,b:b1,dpleft:b2,platform:Linux,\n");
     EXPECT_EQ(Input::LoadControllerMappings(file), 1);
-    pump();
+    Pump();
     EXPECT_TRUE(SDL_IsGameController(device));
     EXPECT_EQ(Input::connectedControllerCount(), before + 1);  // opened like a pad plugged in
     SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
@@ -295,12 +293,12 @@ TEST_F(InputTest, ControllerMappingsFileMakesAnUnknownPadAController) {
     SDL_JoystickSetVirtualButton(stick, 2, SDL_PRESSED);
     SDL_JoystickSetVirtualButton(stick, 1, SDL_PRESSED);
     SDL_JoystickUpdate();
-    pump();
+    Pump();
     Step();
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1);  // the d-pad as the file maps it
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));  // B, the back key
     SDL_JoystickDetachVirtual(device);
-    pump();
+    Pump();
 
     LogCapture log;
     EXPECT_EQ(Input::LoadControllerMappings(dir / "missing.txt"), -1);
