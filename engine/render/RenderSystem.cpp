@@ -149,13 +149,11 @@ int WrapOffsets(const SpriteRenderer& sprite, const Affine& world, Vector2 out[4
     out[0] = {0, 0};
     const RoomWrap* wrap = sprite.GetComponentInParent<RoomWrap>();
     if (!wrap || !wrap->enabled()) return 1;
-    float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    bool first = true;
-    for (Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}}) {
-        const Vector2 p = world.Apply(corner);
-        minX = first ? p.x : std::min(minX, p.x), maxX = first ? p.x : std::max(maxX, p.x);
-        minY = first ? p.y : std::min(minY, p.y), maxY = first ? p.y : std::max(maxY, p.y);
-        first = false;
+    const Vector2 corners[4] = {world.Apply({0, 0}), world.Apply({1, 0}), world.Apply({0, 1}), world.Apply({1, 1})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vector2& p : corners) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
     constexpr float W = RenderSettings::kRoomWidth, H = RenderSettings::kRoomHeight;
     const float dx = minX < 0 ? W : maxX > W ? -W : 0;

@@ -64,6 +64,7 @@ void UpdateScreen() {
     else Screen::SetDpi(0);
     Screen::SetFullScreenFlag(S().window && (SDL_GetWindowFlags(S().window) & SDL_WINDOW_FULLSCREEN) != 0);
 }
+
 // The display under the mouse pointer: where the player is looking when the game starts.
 int DisplayUnderPointer() {
     int x = 0, y = 0;
