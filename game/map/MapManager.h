@@ -1,15 +1,15 @@
 #pragma once
 // The stage builder of the game scene: turns the maps of the current stage into a playable
 // level, one map at a time. It lays the tiles into the three tile layers, creates the map's
-// objects from the object catalogue with their stored parameters, counts the keys and registers
-// the door, colour keys, blocks, switches and portals, places the ball at the start point, and
+// objects from the object catalogue with their stored parameters, counts the keys (every object
+// with an IMapKey), places the ball at the start point, and
 // when the door is entered wipes to the next map. After the last map it tells the in-game
 // interface that the stage is cleared; in adventure mode it puts the break map after every
 // fifth map.
 //
 // Every object it creates belongs to the current map and is destroyed when the next map is
 // built: static ground objects and re-parented drops under the tile layers, the rest under the
-// objects node.
+// objects node. The objects enlist themselves by kind (StageObjects); Find and All read them.
 #include <array>
 #include <set>
 #include <string>
@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "game/core/StageObjects.h"
 #include "game/map/MapData.h"
 #include "game/objects/ColorBlockSwitch.h"
 
@@ -28,9 +29,6 @@ class Tilemap;
 class SpriteRenderer;
 class Player;
 class Door;
-class ColorKey;
-class ColorBlock;
-class Portal;
 
 class MapManager : public Component {
     HAMROLL_COMPONENT(MapManager)
@@ -68,10 +66,12 @@ public:
     // Leaves the map through this door: timers paused, ball frozen and invincible, door opened,
     // then after 1.5 s the wipe to the next map (or the stage clear after the last one).
     void DoorIn(Door* d);
-    // The first registered portal with this portalIndex, or null.
-    Portal* FindPortal(int index) const;
+    // The first live placed object of a kind for which pred(object) holds, or null; and all of
+    // them, in the order they were created.
+    template <class T, class Pred> T* Find(Pred pred) const { return StageObjects::Find<T>(pred); }
+    template <class T> std::vector<T*> All() const { return StageObjects::All<T>(); }
     // A colour switch was pressed: flips every colour key, block and switch of that colour.
-    void ToggleBlock(ColorBlockSwitch::ColorType color);
+    void ToggleBlock(ColorBlockSwitch::ColorType color) { ColorBlockSwitch::ToggleColor(color); }
     // Moves a node created during play (a dropped key) under a tile layer, so it goes with the map.
     void RegisterNewObjectInLayer(LayerType type, Transform* node);
 
@@ -82,11 +82,8 @@ public:
     MapMode GetMapMode() const { return mapMode; }
     // Keys still to be brought to the door in this map.
     int KeyCount() const { return keyCount; }
+    // The map's door (the last one placed).
     Door* GetDoor() const;
-    const std::vector<Ref<ColorKey>>& ColorKeys() const { return colorKeys; }
-    const std::vector<Ref<ColorBlock>>& ColorBlocks() const { return colorBlocks; }
-    const std::vector<Ref<ColorBlockSwitch>>& ColorBlockSwitches() const { return colorBlockSwitches; }
-    const std::vector<Ref<Portal>>& Portals() const { return portals; }
     const MapData& Data() const { return _data; }
     // The objects of the map have been created (one frame after the tiles).
     bool IsMapReady() const { return mapReady_; }
@@ -111,7 +108,6 @@ public:
 private:
     void BeginStage(MapMode mode, int world);
     bool IsBossStage() const;
-    void CheckRegister(GameObject& copy);
     Sequence SetObjects();
     Sequence NextMap();
     static void DestroyChildren(Transform& parent);
@@ -122,12 +118,7 @@ private:
     Ref<SpriteRenderer> lightLayer;
     Ref<GameObject> objects;
     int keyCount = 0;
-    Ref<Door> door;
     Ref<Player> player;
-    std::vector<Ref<ColorKey>> colorKeys;
-    std::vector<Ref<ColorBlock>> colorBlocks;
-    std::vector<Ref<ColorBlockSwitch>> colorBlockSwitches;
-    std::vector<Ref<Portal>> portals;
     MapMode mapMode = MapMode::Normal;
     bool isAdventureBreak = false;
     MapData _data;

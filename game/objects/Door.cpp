@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
+#include "game/core/StageObjects.h"
 #include "game/core/StatusManager.h"
 #include "game/map/FlagText.h"
 #include "game/map/MapManager.h"
@@ -48,14 +49,17 @@ void Door::Load(JsonReader& in) {
         else if (type == "Coin") doorType = DoorType::Coin;
         else in.Fail("doorType", "must be KeyDoor, LifeUp, TimeUp or Coin, not \"" + type + "\"");
     }
-    in.Read("DoorIndex", DoorIndex);
+    LoadFlags(in);
     in.Read("target", targetPath_);
     in.Read("exitArrow", arrowPath_);
     in.Read("countText", countPath_);
     in.Read("cancel", cancelPath_);
 }
 
+void Door::OnDestroy() { StageObjects::Delist(this); }
+
 void Door::Awake() {
+    StageObjects::Enlist(this);
     if (!col) col = GetComponent<BoxCollider2D>();
     if (!anim) anim = GetComponent<Animator>();
     GameObject* target = Child(transform(), targetPath_);
@@ -86,7 +90,7 @@ void Door::Start() {
     if (cancel) cancel->SetActive(false);
     if (!cancel || !ctrl) return;
     StatusManager* stat = ctrl->GetStatusManager();
-    bool closed = (doorType == DoorType::Coin && DoorIndex >= 0 && ctrl->AdventureChecker.IsClosed(DoorIndex)) ||
+    bool closed = (doorType == DoorType::Coin && def_.DoorIndex >= 0 && ctrl->AdventureChecker.IsClosed(def_.DoorIndex)) ||
                   (doorType == DoorType::LifeUp && stat && stat->IsMaxHp());
     if (closed) {
         isIn = true;
@@ -195,7 +199,7 @@ void Door::DoorResult() {
         case DoorType::Coin: {
             tally.coinDoor += 1;
             // A coin door without a valid index still pays, but has no slot to stay closed in.
-            if (DoorIndex >= 0 && DoorIndex < GameCtrl::AdventureCheck::CoinDoorCount) tally.IsCoinDoorClosed[DoorIndex] = true;
+            if (def_.DoorIndex >= 0 && def_.DoorIndex < GameCtrl::AdventureCheck::CoinDoorCount) tally.IsCoinDoorClosed[def_.DoorIndex] = true;
             tally.earnCoin += tally.CoinDoorBonus;
             if (GameData* data = GameData::Instance(); data && data->Save()) {
                 data->Save()->SetCoin(tally.CoinDoorBonus, SaveData::Operation::Add);
@@ -226,18 +230,6 @@ void Door::DoorResult() {
         case DoorType::KeyDoor:
             break;
     }
-}
-
-bool Door::GetData(std::string& flag) {
-    flag = std::to_string(DoorIndex);
-    return true;
-}
-
-bool Door::SetData(const std::string& flag) {
-    int index = 0;
-    if (!FlagText::ParseInt(FlagText::Trim(flag), index)) return false;
-    DoorIndex = index;
-    return true;
 }
 
 }  // namespace hamroll

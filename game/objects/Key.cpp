@@ -14,8 +14,11 @@ namespace hamroll {
 BoxCollider2D* Key::Collider() const { return col.Get(); }
 
 void Key::Awake() {
+    StageObjects::Enlist(this);
     if (!col) col = GetComponent<BoxCollider2D>();
 }
+
+void Key::OnDestroy() { StageObjects::Delist(this); }
 
 bool Key::IsTakeable() const {
     BoxCollider2D* c = col.Get();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/map/FlagLayout.h"
+#include "game/objects/ObjectKinds.h"
 #include "game/map/IMapSave.h"
 #include "tests/support/TestSupport.h"
 
@@ -142,6 +143,7 @@ TEST_F(FlagApplyTest, GivesEachEntryToTheComponentsOfItsClass) {
 
 TEST(FlagLayoutTest, ChecksValuesAgainstTheKindsLayout) {
     struct Case { const char* kind; const char* value; bool ok; const char* problem; };
+    ObjectKinds::RegisterLayouts();
     const Case cases[] = {
         {"Door", "-1", true, ""},
         {"Door", "2.5", false, "Door.DoorIndex \"2.5\" should be an integer"},
