@@ -12,7 +12,7 @@
 #include "engine/tilemap/Tilemap.h"
 #include "game/core/GameScene.h"
 #include "game/map/MapLibrary.h"
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 
 namespace hamroll {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/core/StatusManager.h"
 #include "game/core/StatusTimeChecker.h"
 #include "game/data/TableManager.h"
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/EffectManager.h"
 #include "game/ui/TutorialGuide.h"

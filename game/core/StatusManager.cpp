@@ -6,7 +6,7 @@
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/core/StatusTimeChecker.h"
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 #include "game/player/Player.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIStatusPanel.h"

@@ -12,7 +12,7 @@
 #include "game/core/StageObjects.h"
 #include "game/core/StatusManager.h"
 #include "game/map/FlagText.h"
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 #include "game/monsters/EffectManager.h"
 #include "game/objects/KeyEffect.h"
 #include "game/player/Player.h"

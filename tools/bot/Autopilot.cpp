@@ -15,7 +15,7 @@
 #include "game/core/GameData.h"
 #include "game/core/StatusManager.h"
 #include "game/map/MapLibrary.h"
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 #include "game/monsters/MonsterBase.h"
 #include "game/objects/ColorBlock.h"
 #include "game/objects/ColorKey.h"

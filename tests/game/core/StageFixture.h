@@ -25,7 +25,7 @@
 #include "game/core/StatusManager.h"
 #include "game/core/StatusTimeChecker.h"
 #include "game/map/MapData.h"
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 #include "game/monsters/MonsterBase.h"
 #include "game/player/Player.h"
 #include "game/save/SaveData.h"

@@ -1,4 +1,4 @@
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 
 #include <exception>
 #include <set>
