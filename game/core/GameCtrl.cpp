@@ -70,6 +70,7 @@ void GameCtrl::SetTutorialGuide(TutorialGuide* g) { guide = g; }
 StatusManager* GameCtrl::GetStatusManager() const { return Stat_.Get(); }
 Player* GameCtrl::GetPlayer() const { return player.Get(); }
 MapManager* GameCtrl::GetMapManager() const { return mapManager.Get(); }
+IStageFlow* GameCtrl::GetStageFlow() const { return mapManager.Get(); }
 EffectManager* GameCtrl::GetEffectManager() const { return effectManager.Get(); }
 BulletPool* GameCtrl::GetBulletPool() const { return bulletPool.Get(); }
 BossBattleManager* GameCtrl::GetBossBattleManager() const { return boss.Get(); }

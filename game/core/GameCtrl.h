@@ -20,6 +20,7 @@ namespace hamroll {
 class StatusManager;
 class Player;
 class MapManager;
+class IStageFlow;
 class EffectManager;
 class BulletPool;
 class BossBattleManager;
@@ -64,6 +65,8 @@ public:
     StatusManager* GetStatusManager() const;
     Player* GetPlayer() const;
     MapManager* GetMapManager() const;
+    // The stage builder as the objects see it (game/core/StageFlow.h).
+    IStageFlow* GetStageFlow() const;
     EffectManager* GetEffectManager() const;
     BulletPool* GetBulletPool() const;
     BossBattleManager* GetBossBattleManager() const;

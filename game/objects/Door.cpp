@@ -9,10 +9,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
+#include "game/core/StageFlow.h"
 #include "game/core/StageObjects.h"
 #include "game/core/StatusManager.h"
 #include "game/map/FlagText.h"
-#include "game/stage/MapManager.h"
 #include "game/monsters/EffectManager.h"
 #include "game/objects/KeyEffect.h"
 #include "game/player/Player.h"
@@ -174,7 +174,7 @@ void Door::DoorResult() {
     GameCtrl* ctrl = GameCtrl::Current();
     if (!ctrl) return;
     StatusManager* stat = ctrl->GetStatusManager();
-    MapManager* map = ctrl->GetMapManager();
+    IStageFlow* map = ctrl->GetStageFlow();
     Player* player = ctrl->GetPlayer();
     if (!stat) return;
     Vector3 ballAt = player ? player->transform().position() : transform().position();

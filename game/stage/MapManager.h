@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "game/core/StageFlow.h"
 #include "game/core/StageObjects.h"
 #include "game/map/MapData.h"
 #include "game/objects/ColorBlockSwitch.h"
@@ -30,7 +31,7 @@ class SpriteRenderer;
 class Player;
 class Door;
 
-class MapManager : public Component {
+class MapManager : public Component, public IStageFlow {
     HAMROLL_COMPONENT(MapManager)
 public:
     // The tile layers; the values are TileLayerIndex / layerIndex of the map texts.
@@ -60,12 +61,12 @@ public:
 
     // After a key pick-up: shows the door's arrow, in its exit look when the keys in hand
     // finish the map (not in boss stages).
-    void CheckKey();
+    void CheckKey() override;
     // The ball hands its keys in at the key door; enters the door once the map's count is 0.
-    void ReturnKey();
+    void ReturnKey() override;
     // Leaves the map through this door: timers paused, ball frozen and invincible, door opened,
     // then after 1.5 s the wipe to the next map (or the stage clear after the last one).
-    void DoorIn(Door* d);
+    void DoorIn(Door* d) override;
     // The first live placed object of a kind for which pred(object) holds, or null; and all of
     // them, in the order they were created.
     template <class T, class Pred> T* Find(Pred pred) const { return StageObjects::Find<T>(pred); }
