@@ -14,6 +14,7 @@
 #include "game/core/StatusManager.h"
 #include "game/map/FlagText.h"
 #include "game/monsters/EffectManager.h"
+#include "game/objects/BallOverlap.h"
 #include "game/objects/KeyEffect.h"
 #include "game/player/Player.h"
 #include "game/save/SaveData.h"
@@ -158,9 +159,7 @@ void Door::GenerateKeyEffect(int count) {
 void Door::Update() {
     BoxCollider2D* c = col.Get();
     if (!c) return;
-    Vector3 scale = transform().lossyScale();
-    Vector2 size{c->size().x * std::abs(scale.x), c->size().y * std::abs(scale.y)};
-    _cols = Physics2D::OverlapBoxAll(transform().position(), size, 0);
+    _cols = BallOverlap::All(*c);
     for (Collider2D* other : _cols) {
         if (!other->gameObject().CompareTag("Player")) continue;
         Player* player = other->GetComponentInParent<Player>();

@@ -7,6 +7,7 @@
 #include "game/core/GameCtrl.h"
 #include "game/core/StatusManager.h"
 #include "game/monsters/EffectManager.h"
+#include "game/objects/BallOverlap.h"
 #include "game/sound/SoundManager.h"
 
 namespace hamroll {
@@ -34,9 +35,7 @@ bool Key::CheckPickup() {
     GameCtrl* ctrl = GameCtrl::Current();
     StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr;
     if (!c || !stat) return false;
-    Vector3 scale = transform().lossyScale();
-    Vector2 size{c->size().x * std::abs(scale.x), c->size().y * std::abs(scale.y)};
-    _hit = Physics2D::OverlapBox(transform().position(), size, 0, Layers::Mask({"Player"}));
+    _hit = BallOverlap::First(*c);
     if (!_hit || stat->IsKeyFull()) return false;
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlaySE(SoundLibrary::GROUP::SFX, SoundLibrary::SE::GAME_HAMSTER_KEY_GET);

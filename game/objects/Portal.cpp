@@ -9,6 +9,7 @@
 #include "game/core/StageObjects.h"
 #include "game/map/FlagText.h"
 #include "game/monsters/EffectManager.h"
+#include "game/objects/BallOverlap.h"
 #include "game/player/Player.h"
 
 namespace hamroll {
@@ -31,13 +32,8 @@ void Portal::Update() {
     _isCheckEnter = false;
     BoxCollider2D* c = col.Get();
     if (!c) return;
-    Vector3 scale = transform().lossyScale();
-    Vector2 size{c->size().x * std::abs(scale.x), c->size().y * std::abs(scale.y)};
-    Vector2 center = Vector2(transform().position()) + c->offset();
-    _hitCheck = Physics2D::OverlapBoxAll(center, size, 0);
-    const int playerLayer = Layers::NameToLayer("Player");
+    _hitCheck = BallOverlap::All(*c);
     for (Collider2D* hit : _hitCheck) {
-        if (hit == c || hit->gameObject().layer() != playerLayer) continue;
         _isCheckEnter = true;
         if (!isEnter) {
             Warp(hit->gameObject());

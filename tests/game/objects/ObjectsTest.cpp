@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/map/FlagLayout.h"
 #include "game/map/FlagText.h"
@@ -12,6 +13,7 @@
 #include "game/objects/ColorBlockSwitch.h"
 #include "game/objects/ColorKey.h"
 #include "game/objects/Door.h"
+#include "game/objects/Key.h"
 #include "game/objects/KeyEffect.h"
 #include "game/objects/ObjectKinds.h"
 #include "game/objects/Portal.h"
@@ -142,6 +144,25 @@ protected:
         return n;
     }
 };
+
+// Keys and doors test the ball against their collider's box where it is drawn: offset included.
+TEST_F(PlayTest, TouchBoxesFollowTheColliderOffset) {
+    WriteMap(1, 1, 1, KeysAndDoor(1));
+    ASSERT_TRUE(Start(1, 1));
+    Key* key = StageObjects::All<Key>().at(0);
+    key->Collider()->SetOffset({4, 0});
+    DropAt({5.5f, 2.6f});
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 0) << "the ball sits on the object, outside its shifted box";
+    DropAt({9.5f, 2.6f});
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 1);
+
+    Door* door = Map()->GetDoor();
+    door->GetComponent<BoxCollider2D>()->SetOffset({-4, 0});
+    DropAt(kDoor);
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 1) << "the door's box has moved away";
+    DropAt({kDoor.x - 4, kDoor.y});
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 0);
+}
 
 TEST_F(PlayTest, ThreeKeysWithCapacityTwo) {
     WriteMap(1, 1, 1, KeysAndDoor(3));
