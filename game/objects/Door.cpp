@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Ensure.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -175,7 +176,7 @@ void Door::DoorResult() {
     StatusManager* stat = ctrl->GetStatusManager();
     IStageFlow* map = ctrl->GetStageFlow();
     Player* player = ctrl->GetPlayer();
-    if (!stat) return;
+    if (!HAMROLL_ENSURE(stat, "door used in a game scene without a status object")) return;
     Vector3 ballAt = player ? player->transform().position() : transform().position();
 
     if (doorType == DoorType::KeyDoor) {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <set>
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -123,8 +124,9 @@ void MapManager::LoadNextLevel() {
     Player* ball = player.Get();
     if (ball) ball->transform().SetParent(nullptr, true);
     ClearAllTiles();
+    const bool canLay = HAMROLL_ENSURE(mapLibrary, "stage builder has no map library; the map's tiles are not laid");
     for (const WorldTile& tile : _data.tiles) {
-        if (!mapLibrary) break;
+        if (!canLay) break;
         const Tile* t = mapLibrary->GetTile(tile.TileName);
         if (!t || tile.TileLayerIndex < 0 || tile.TileLayerIndex >= LayerCount) continue;
         Tilemap* layer = TilemapLayer[tile.TileLayerIndex].Get();
@@ -160,7 +162,9 @@ Sequence MapManager::SetObjects() {
 }
 
 void MapManager::SetObject(const ObjectInfo& info) {
-    if (!mapLibrary || !objects) return;
+    if (!HAMROLL_ENSURE(mapLibrary, "stage builder has no map library; the map's objects are not built") ||
+        !HAMROLL_ENSURE(objects, "stage builder has no objects node; the map's objects are not built"))
+        return;
     GameObject* copy = nullptr;
     try {
         const ObjectTemplate& tmpl = mapLibrary->GetObject(info.name);
