@@ -159,7 +159,7 @@ void Door::GenerateKeyEffect(int count) {
 
 void Door::Update() {
     BoxCollider2D* c = col.Get();
-    if (!c) return;
+    if (!HAMROLL_ENSURE(c, "door without a BoxCollider2D on its object")) return;
     _cols = BallOverlap::All(*c);
     for (Collider2D* other : _cols) {
         if (!other->gameObject().CompareTag("Player")) continue;

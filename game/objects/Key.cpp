@@ -1,5 +1,6 @@
 #include "game/objects/Key.h"
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -33,8 +34,9 @@ void Key::Update() {
 bool Key::CheckPickup() {
     BoxCollider2D* c = col.Get();
     GameCtrl* ctrl = GameCtrl::Current();
-    StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr;
-    if (!c || !stat) return false;
+    if (!c || !ctrl) return false;  // a bare scene without the game controller
+    StatusManager* stat = ctrl->GetStatusManager();
+    if (!HAMROLL_ENSURE(stat, "key in a game scene without a status object")) return false;
     _hit = BallOverlap::First(*c);
     if (!_hit || stat->IsKeyFull()) return false;
     if (SoundManager* sound = SoundManager::Instance())

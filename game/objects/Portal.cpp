@@ -1,6 +1,7 @@
 #include "game/objects/Portal.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Ensure.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -31,7 +32,7 @@ void Portal::Start() {
 void Portal::Update() {
     _isCheckEnter = false;
     BoxCollider2D* c = col.Get();
-    if (!c) return;
+    if (!HAMROLL_ENSURE(c, "portal without a BoxCollider2D on its object")) return;
     _hitCheck = BallOverlap::All(*c);
     for (Collider2D* hit : _hitCheck) {
         _isCheckEnter = true;

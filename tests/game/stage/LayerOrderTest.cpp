@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -25,11 +24,14 @@ std::vector<std::string> Order() {
     std::ifstream in(test::AssetsDir().parent_path() / "game" / "CMakeLists.txt");
     std::stringstream text;
     text << in.rdbuf();
-    std::smatch m;
     const std::string s = text.str();
-    if (!std::regex_search(s, m, std::regex(R"(set\(HAMROLL_GAME_ORDER ([a-z ]+))"))) return {};
+    const std::string key = "set(HAMROLL_GAME_ORDER ";
+    const size_t at = s.find(key);
+    if (at == std::string::npos) return {};
     std::vector<std::string> order;
-    std::istringstream words(m[1].str());
+    const size_t from = at + key.size();
+    const size_t to = s.find_first_not_of("abcdefghijklmnopqrstuvwxyz \n", from);  // up to "CACHE"
+    std::istringstream words(s.substr(from, to - from));
     for (std::string w; words >> w;) order.push_back(w);
     return order;
 }
@@ -44,7 +46,6 @@ TEST(LayerOrder, FoldersIncludeOnlyTheFoldersBelowThem) {
     auto rank = [&](const std::string& d) { return std::find(order.begin(), order.end(), d) - order.begin(); };
     const fs::path game = test::AssetsDir().parent_path() / "game";
     std::set<Edge> upwards;
-    const std::regex include(R"re(#include "game/([a-z]+)/)re");
     for (const auto& entry : fs::recursive_directory_iterator(game)) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".h" && ext != ".cpp") continue;
@@ -54,8 +55,10 @@ TEST(LayerOrder, FoldersIncludeOnlyTheFoldersBelowThem) {
         std::stringstream text;
         text << in.rdbuf();
         const std::string s = text.str();
-        for (std::sregex_iterator it(s.begin(), s.end(), include), end; it != end; ++it) {
-            const std::string to = (*it)[1].str();
+        const std::string key = "#include \"game/";
+        for (size_t at = s.find(key); at != std::string::npos; at = s.find(key, at + 1)) {
+            const size_t from = at + key.size();
+            const std::string to = s.substr(from, s.find('/', from) - from);
             EXPECT_TRUE(folder != "map" || to == "map") << entry.path().string() << ": map data depends on nothing else";
             if (to != folder && rank(to) > rank(folder)) {
                 upwards.insert({folder, to});
