@@ -19,7 +19,7 @@
 #include "engine/core/Time.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
-#include "game/core/GameScene.h"
+#include "game/stage/GameScene.h"
 #include "game/core/GameStartup.h"
 #include "game/core/SceneChanger.h"
 #include "game/core/StatusManager.h"

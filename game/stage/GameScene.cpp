@@ -1,4 +1,4 @@
-#include "game/core/GameScene.h"
+#include "game/stage/GameScene.h"
 
 #include <functional>
 #include <memory>
