@@ -1,7 +1,9 @@
 #pragma once
-// What the placed objects and the status object tell the stage builder. The builder
-// (game/stage/MapManager) sits above them and implements this; they reach it through
-// GameCtrl::GetStageFlow without knowing it.
+// What the placed objects, the status object and the run controller ask of the stage builder.
+// The builder (game/stage/MapManager) sits above them and implements this; they reach it
+// through GameCtrl::GetStageFlow without knowing it.
+#include <string>
+
 namespace hamroll {
 
 class Door;
@@ -15,6 +17,12 @@ public:
     virtual void ReturnKey() = 0;
     // Leaves the map through this door.
     virtual void DoorIn(Door* door) = 0;
+    // Builds the first map of an act, the boss stage or the tutorial (stage 0); of the world's
+    // adventure run.
+    virtual void LoadStage(int world, int stage) = 0;
+    virtual void LoadAdventureMode(int world) = 0;
+    // One line for the debug overlay: map, keys left, cleared.
+    virtual std::string DebugLine() const = 0;
 };
 
 }  // namespace hamroll

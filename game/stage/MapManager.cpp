@@ -81,6 +81,12 @@ void MapManager::LoadStage(int world, int stage) {
     BeginStage(MapMode::Normal, world);
 }
 
+std::string MapManager::DebugLine() const {
+    return "map " + std::to_string(CurrentLevelIndex()) + "/" + std::to_string(MapCount()) +
+           (IsAdventureBreak() ? " (break)" : "") + "  keys left " + std::to_string(KeyCount()) +
+           (IsStageCleared() ? "  CLEARED" : "");
+}
+
 void MapManager::LoadAdventureMode(int world) {
     stage_ = static_cast<int>(StageType::Adventure);
     BeginStage(MapMode::Adventure, world);

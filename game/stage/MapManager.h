@@ -55,9 +55,10 @@ public:
     void SetPlayer(Player* p);
 
     // Builds the first map of an act, the boss stage or the tutorial (stage 0).
-    void LoadStage(int world, int stage);
+    void LoadStage(int world, int stage) override;
     // Builds the first map of the world's adventure run.
-    void LoadAdventureMode(int world);
+    void LoadAdventureMode(int world) override;
+    std::string DebugLine() const override;
 
     // After a key pick-up: shows the door's arrow, in its exit look when the keys in hand
     // finish the map (not in boss stages).

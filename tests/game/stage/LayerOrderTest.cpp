@@ -39,7 +39,7 @@ std::vector<std::string> Order() {
 TEST(LayerOrder, FoldersIncludeOnlyTheFoldersBelowThem) {
     const std::set<Edge> known = {
         {"save", "core"}, {"sound", "core"},  {"core", "monsters"}, {"core", "player"},
-        {"core", "boss"}, {"core", "ui"},     {"core", "stage"},    {"player", "ui"},
+        {"core", "boss"}, {"core", "ui"},     {"player", "ui"},
     };
     const std::vector<std::string> order = Order();
     ASSERT_FALSE(order.empty()) << "game/CMakeLists.txt states no HAMROLL_GAME_ORDER";
