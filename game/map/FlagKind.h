@@ -21,8 +21,8 @@ namespace hamroll {
 template <class Kind, class Def>
 class FlagKind : public IMapSave {
 public:
-    using Definition = Def;
-    const Def& Defined() const { return def_; }
+    // The values the kind was given (template, then flag text).
+    const Def& Definition() const { return def_; }
 
     bool GetData(std::string& flag) override {
         flag = Kind::Flags().Read(&def_);

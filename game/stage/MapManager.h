@@ -2,8 +2,8 @@
 // The stage builder of the game scene: turns the maps of the current stage into a playable
 // level, one map at a time. It lays the tiles into the three tile layers, creates the map's
 // objects from the object catalogue with their stored parameters, counts the keys (every object
-// with an IMapKey), places the ball at the start point, and
-// when the door is entered wipes to the next map. After the last map it tells the in-game
+// with an IMapKey), places the ball at the start point, and when the door is entered wipes to
+// the next map. It has no branch per kind of object. After the last map it tells the in-game
 // interface that the stage is cleared; in adventure mode it puts the break map after every
 // fifth map.
 //

@@ -192,7 +192,6 @@ public:
             {"OldProbe"});
         return layout;
     }
-    const ProbeDef& Def() const { return def_; }
     void Load(JsonReader& in) override { LoadFlags(in); }
     int applied = 0;
 
@@ -217,11 +216,11 @@ TEST_F(FlagApplyTest, ADeclaredKindReadsWritesAndLoadsThroughItsLayout) {
     // A refused value changes nothing, not even the fields before the bad one.
     EXPECT_FALSE(probe->SetData("4,2,True,2"));
     EXPECT_FALSE(probe->SetData("4,2"));
-    EXPECT_EQ(probe->Def().count, 3);
+    EXPECT_EQ(probe->Definition().count, 3);
     EXPECT_EQ(probe->applied, 1);
     // Fields left off keep their value; reads by name fall back to the default.
     ASSERT_TRUE(probe->SetData("5,1,True"));
-    EXPECT_EQ(probe->Def().mode, ProbeDef::Mode::B);
+    EXPECT_EQ(probe->Definition().mode, ProbeDef::Mode::B);
     EXPECT_EQ(layout->Int("5,1,True", "mode"), 0);
     EXPECT_EQ(layout->Float("5,1,True", "speed"), 1.0f);
     EXPECT_EQ(layout->Bool("5,1,True", "nothing"), std::nullopt);
@@ -232,8 +231,8 @@ TEST_F(FlagApplyTest, ADeclaredKindReadsWritesAndLoadsThroughItsLayout) {
     GameObject* made = Templates::Instantiate("ProbeThing");
     ASSERT_NE(made, nullptr);
     ASSERT_NE(made->GetComponent<Probe>(), nullptr);
-    EXPECT_EQ(made->GetComponent<Probe>()->Def().count, 9);
-    EXPECT_EQ(made->GetComponent<Probe>()->Def().mode, ProbeDef::Mode::A) << "out of range: left as it was";
+    EXPECT_EQ(made->GetComponent<Probe>()->Definition().count, 9);
+    EXPECT_EQ(made->GetComponent<Probe>()->Definition().mode, ProbeDef::Mode::A) << "out of range: left as it was";
 }
 
 }  // namespace
