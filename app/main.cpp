@@ -29,7 +29,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/core/Scene.h"
-#include "game/core/GameScene.h"
+#include "game/stage/GameScene.h"
 #include "game/core/GameStartup.h"
 #include "game/player/JoystickInput.h"
 #if __has_include("engine/input/Input.h")

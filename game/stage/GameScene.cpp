@@ -1,4 +1,4 @@
-#include "game/core/GameScene.h"
+#include "game/stage/GameScene.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +28,7 @@
 #include "game/core/SceneChanger.h"
 #include "game/core/StatusManager.h"
 #include "game/core/StatusTimeChecker.h"
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/EffectManager.h"
 #include "game/objects/ObjectComponents.h"
