@@ -6,7 +6,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/GameScene.h"
+#include "game/stage/GameScene.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/TargetBullet.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/map/MapLibrary.h"
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 
 namespace hamroll {
 namespace {

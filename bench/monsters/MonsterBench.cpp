@@ -11,7 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "game/map/MapLibrary.h"
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/Monster_Snail.h"
 

@@ -15,9 +15,9 @@
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/core/MathExtension.h"
+#include "game/core/StageFlow.h"
 #include "game/core/StatusManager.h"
 #include "game/map/MapData.h"
-#include "game/map/MapManager.h"
 #include "game/monsters/EffectManager.h"
 #include "game/save/SaveData.h"
 #include "game/sound/SoundManager.h"
@@ -51,6 +51,7 @@ void MonsterBase::Load(JsonReader& in) {
 }
 
 void MonsterBase::Awake() {
+    StageObjects::Enlist(this);
     col_ = GetComponent<BoxCollider2D>();
     rb2d_ = GetComponent<Rigidbody2D>();
     ren_ = GetComponentInChildren<SpriteRenderer>();
@@ -65,6 +66,8 @@ void MonsterBase::Awake() {
     anim_ = animated ? animated->GetComponent<Animator>() : nullptr;
     room_.Find();
 }
+
+void MonsterBase::OnDestroy() { StageObjects::Delist(this); }
 
 void MonsterBase::Start() {
     room_.Find();
@@ -241,8 +244,8 @@ void MonsterBase::Dead() {
         } else if (key) {
             // Left lying in the map as an ordinary key, and cleared with it.
             key->SetActive(true);
-            MapManager* map = ctrl ? ctrl->GetMapManager() : nullptr;
-            if (map) map->RegisterNewObjectInLayer(MapManager::LayerType::Main, &key->transform());
+            IStageFlow* map = ctrl ? ctrl->GetStageFlow() : nullptr;
+            if (map) map->RegisterNewObjectInLayer(1, &key->transform());
             else key->transform().SetParent(nullptr, true);
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The common body of every monster: a walker or flyer with its own gravity, ledge and wall
 // tests, the screen wrap, a health count, death with its effects, and the key it carries. Each
-// monster placed in a map carries one of the map's keys, so the stage builder counts it as a key.
+// monster placed in a map carries one of the map's keys (IMapKey), so the stage builder counts it
+// as a key; monsters enlist with StageObjects as MonsterBase.
 //
 // Per frame (Update): flyers move by (hspeed, vspeed); everything else runs the gravity move
 // (turn at ledges for MoveWithAvoidCliff, fall, ground test, clamp); then the screen wrap and
@@ -20,6 +21,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "game/core/StageObjects.h"
 #include "game/monsters/ObstacleBase.h"
 #include "game/player/PlayerLinks.h"
 #include "game/player/RoomWrap.h"
@@ -32,7 +34,7 @@ class Collider2D;
 class Rigidbody2D;
 class SpriteRenderer;
 
-class MonsterBase : public ObstacleBase, public IStompable {
+class MonsterBase : public ObstacleBase, public IStompable, public IMapKey {
     HAMROLL_COMPONENT(MonsterBase)
 public:
     enum class MoveType : int { NotMove = 0, MoveWithAvoidCliff = 1, MoveFree = 2, Fly = 3 };
@@ -96,6 +98,7 @@ public:
     int Health = 1;
 
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     // Authored values: "moveType" ("NotMove", "MoveWithAvoidCliff", "MoveFree", "Fly"),

@@ -3,14 +3,13 @@
 #include "engine/core/Templates.h"
 #include "game/monsters/BulletBase.h"
 #include "game/monsters/BulletPool.h"
-#include "game/monsters/Monster_Snail.h"
+#include "game/monsters/MonsterKinds.h"
 #include "game/monsters/TargetBullet.h"
 
 namespace hamroll::MonsterComponents {
 
 void Register() {
-    // The placed monster kinds, one line each.
-    ComponentRegistry::Register<Monster_Snail>();
+    MonsterKinds::RegisterComponents();
 
     ComponentRegistry::Register<BulletBase>();
     ComponentRegistry::Register<BulletPool>();

@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/Tilemap.h"
-#include "game/map/FlagLayout.h"
 #include "game/map/FlagText.h"
 #include "tests/game/monsters/MonsterTestSupport.h"
 
@@ -282,24 +281,6 @@ TEST_F(MonsterTest, OneBehaviourAtATimeAndAKeyOnlyWhenItCarriesOne) {
     snail->Dead();
     EXPECT_EQ(Stat()->CurrentHoldKeys(), 0);
     EXPECT_FALSE(snail->holdKey()->activeSelf());
-}
-
-TEST_F(MonsterTest, TheSnailsFlagTextIsItsSpeed) {
-    struct Case { const char* value; bool ok; float hspeed; const char* written; };
-    const Case cases[] = {{"1.5", true, 1.5f, "1.5"}, {" -2 ", true, -2, "-2"}, {"fast", true, 0, "0"}, {"", false, 0, ""}};
-    const FlagLayout* layout = FlagLayout::Find("Monster_Snail");
-    ASSERT_NE(layout, nullptr);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
-        Monster_Snail* snail = GameObject::Create("Snail")->AddComponent<Monster_Snail>();
-        EXPECT_EQ(snail->SetData(c.value), c.ok);
-        if (!c.ok) continue;
-        EXPECT_FLOAT_EQ(snail->horizontalSpeed(), c.hspeed);
-        std::string written;
-        ASSERT_TRUE(snail->GetData(written));
-        EXPECT_EQ(written, c.written);
-        EXPECT_TRUE(layout->Check(written));
-    }
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// The placed kinds of game/objects, one entry each. ObjectComponents::Register makes their
+// components known to templates; the map tools, which link no game code, take only their flag
+// layouts (RegisterLayouts is header-only for that reason).
+#include "game/map/FlagKind.h"
+#include "game/monsters/MonsterKinds.h"
+#include "game/objects/ColorBlock.h"
+#include "game/objects/ColorBlockSwitch.h"
+#include "game/objects/ColorKey.h"
+#include "game/objects/Door.h"
+#include "game/objects/Key.h"
+#include "game/objects/KeyEffect.h"
+#include "game/objects/Portal.h"
+#include "game/objects/TutorialKeyWeb.h"
+
+namespace hamroll {
+
+using ObjectKinds = KindList<Key, ColorKey, KeyEffect, Door, Portal, TutorialKeyWeb, ColorBlock, ColorBlockSwitch>;
+
+// Every placed kind, the objects' and the monsters' (MonsterKinds.h): what the map tools and the
+// kind tests read.
+using PlacedKinds = KindList<ObjectKinds, MonsterKinds>;
+
+}  // namespace hamroll
