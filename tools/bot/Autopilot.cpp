@@ -61,6 +61,7 @@ constexpr size_t kMaxStates = 200000;
 struct Autopilot::Impl {
     // The current map, as the planner sees it.
     int build = -1;
+    int aliveMonsters = 0;  // when this changes (a kill), the model is built again without it
     std::unique_ptr<ReachGrid> grid;
     std::unique_ptr<BallReach> reach;
     // Authored state per colour, to tell which colours are flipped: 0/1 its blocks' IsActive,
@@ -86,6 +87,13 @@ struct Autopilot::Impl {
         held = dir;
     }
 
+    static bool Alive(const MonsterBase& m) { return !m.IsDead() && m.gameObject().activeInHierarchy(); }
+    static int AliveMonsters(const MapManager& map) {
+        int n = 0;
+        for (const MonsterBase* m : map.All<MonsterBase>()) n += Alive(*m);
+        return n;
+    }
+
     void BuildModel(MapManager& map) {
         build = map.BuildCount();
         MapLibrary* library = map.GetMapLibrary();
@@ -96,15 +104,24 @@ struct Autopilot::Impl {
         goalCell.reset();
         if (!library) return;
         // Only the objects the game could build take part: a kind whose template is missing is
-        // simply not in the room.
+        // simply not in the room. A monster that is dead is no longer in the way either; the
+        // monsters enlisted in the order the map lists them.
         MapData live = map.Data();
         live.Objects.clear();
+        const std::vector<MonsterBase*> monsters = map.All<MonsterBase>();
+        size_t nextMonster = 0;
+        aliveMonsters = 0;
         for (const ObjectInfo& info : map.Data().Objects) {
             try {
                 library->GetObject(info.name);
-                live.Objects.push_back(info);
             } catch (const std::exception&) {
+                continue;
             }
+            if (ReachGrid::IsMonster(info.name) && nextMonster < monsters.size()) {
+                if (!Alive(*monsters[nextMonster++])) continue;
+                ++aliveMonsters;
+            }
+            live.Objects.push_back(info);
         }
         const BallMotion motion = BallMotion::ForWorld(live.WorldIndex);
         grid = std::make_unique<ReachGrid>(ReachGrid::Build(live, *library, motion.constants().fanColumn));
@@ -263,7 +280,7 @@ struct Autopilot::Impl {
             Press(0);
             return;
         }
-        if (map->BuildCount() != build) BuildModel(*map);
+        if (map->BuildCount() != build || AliveMonsters(*map) != aliveMonsters) BuildModel(*map);
         if (!reach) {
             goal = "none";
             Press(0);
@@ -285,7 +302,8 @@ struct Autopilot::Impl {
             const Vector3 p = k->transform().position();
             keys.push_back(ReachGrid::CellOf({p.x, p.y}));
         }
-        for (MonsterBase* m : GameObject::FindObjectsOfType<MonsterBase>()) {
+        for (MonsterBase* m : map->All<MonsterBase>()) {
+            if (!Alive(*m)) continue;
             const Vector3 p = m->transform().position();
             monsters.push_back(ReachGrid::CellOf({p.x, p.y}));
         }

@@ -102,6 +102,9 @@ BallReach::BallReach(const ReachGrid& grid, const BallMotion& motion) : grid_(gr
 
 bool BallReach::Enterable(int x, int y, uint8_t colors, Phase phase) const {
     if (grid_.Solid(x, y, colors) || grid_.Thorns(x, y)) return false;
+    // A monster hurts the ball that meets it other than from above (a stomp, see Stomps), and it
+    // may be anywhere along its floor: the ball is not sure to pass it.
+    if (grid_.Walker(x, y)) return false;
     if (phase == Phase::Rise) return true;  // one-way floors and platforms let the ball up
     if (grid_.Floor(x, y)) return false;     // landing on it is decided from the cell above
     // A platform running up and down may be anywhere in its column: only riding it is sure.

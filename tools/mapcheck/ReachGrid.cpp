@@ -17,7 +17,7 @@ namespace {
 
 // Monsters carry a key each. The flag entry holding a walker's speed, or "" for the kinds
 // that keep to one place as far as the map tells (their speed is authored in the template).
-bool IsMonster(const std::string& name, const char** speedEntry) {
+bool IsMonsterKind(const std::string& name, const char** speedEntry) {
     static const std::map<std::string, const char*> kMonsters = {
         {"Snail", "Monster_Snail"}, {"Slime", "Monster_Slime"}, {"Scorpion", "Monster_Scorpion"},
         {"Shooter", "Monster_RangeAttack"}, {"Frog", ""}, {"RedFrog", ""}, {"Mole", ""}};
@@ -65,6 +65,11 @@ private:
 int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 }  // namespace
+
+bool ReachGrid::IsMonster(const std::string& name) {
+    const char* speedEntry = nullptr;
+    return IsMonsterKind(name, &speedEntry);
+}
 
 ReachGrid::ReachGrid() : cells_(static_cast<size_t>(Width * Height)) {}
 
@@ -123,7 +128,7 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
         Target t{Target::Kind::ColorKey, name, cell};
         readColor("ColorKey", t.color, t.active);
         targets.push_back(t);
-    } else if (const char* speedEntry = nullptr; IsMonster(name, &speedEntry)) {
+    } else if (const char* speedEntry = nullptr; IsMonsterKind(name, &speedEntry)) {
         Target t{Target::Kind::Monster, name, cell};
         if (*speedEntry) t.speed = EntryFields(object, speedEntry).Float("hspeed").value_or(0);
         targets.push_back(t);
@@ -201,15 +206,17 @@ void ReachGrid::SettleMonsters() {
         for (int i = 0; i < Height && !Support(c.x, c.y - 1, 0); ++i) c.y = WrapY(c.y - 1);
         if (Support(c.x, c.y - 1, 0)) t.cell = c;
         t.patrol = {t.cell};
-        if (t.speed == 0 || !Support(c.x, c.y - 1, 0)) continue;
-        // A walker goes to and fro along its floor between walls and ledges.
-        for (int dir : {-1, 1}) {
-            for (int i = 1; i < Width; ++i) {
-                int x = WrapX(c.x + dir * i);
-                if (x == c.x || Solid(x, c.y, 0) || !Support(x, c.y - 1, 0)) break;
-                t.patrol.push_back({x, c.y});
+        if (t.speed != 0 && Support(c.x, c.y - 1, 0)) {
+            // A walker goes to and fro along its floor between walls and ledges.
+            for (int dir : {-1, 1}) {
+                for (int i = 1; i < Width; ++i) {
+                    int x = WrapX(c.x + dir * i);
+                    if (x == c.x || Solid(x, c.y, 0) || !Support(x, c.y - 1, 0)) break;
+                    t.patrol.push_back({x, c.y});
+                }
             }
         }
+        for (const Vector2Int& p : t.patrol) Mut(p.x, p.y).walker = true;
     }
 }
 

@@ -66,6 +66,10 @@ public:
     bool Floor(int x, int y) const { return At(x, y).floor; }  // one-way floor
     bool Thorns(int x, int y) const { return At(x, y).thorns; }
     bool Launcher(int x, int y) const { return At(x, y).launcher; }
+    // A cell a monster stands in or walks through: touching it from the side or from below hurts.
+    bool Walker(int x, int y) const { return At(x, y).walker; }
+    // A map object name that is a monster kind (it carries a key and can be stomped).
+    static bool IsMonster(const std::string& name);
     // Something the ball stands on from above: solid or a one-way floor.
     bool Support(int x, int y, uint8_t colors) const { return Solid(x, y, colors) || Floor(x, y); }
     // The index of the portal in this cell whose destination exists, or -1.
@@ -97,6 +101,7 @@ private:
         bool floor = false;
         bool launcher = false;
         bool thorns = false;
+        bool walker = false;
         int8_t blockColor = -1;  // a colour block
         bool blockActive = false;
         int8_t switchColor = -1;
