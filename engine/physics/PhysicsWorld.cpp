@@ -899,4 +899,38 @@ int PhysicsWorld::ContactCount() const {
     return n;
 }
 
+std::unique_ptr<b2World> PhysicsWorld::BareCopy() const {
+    const b2World& from = *impl_->world;
+    auto copy = std::make_unique<b2World>(from.GetGravity());
+    copy->SetAllowSleeping(from.GetAllowSleeping());
+    for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
+        b2BodyDef def;
+        def.type = b->GetType();
+        def.position = b->GetPosition();
+        def.angle = b->GetAngle();
+        def.linearVelocity = b->GetLinearVelocity();
+        def.angularVelocity = b->GetAngularVelocity();
+        def.gravityScale = b->GetGravityScale();
+        def.fixedRotation = b->IsFixedRotation();
+        def.linearDamping = b->GetLinearDamping();
+        def.angularDamping = b->GetAngularDamping();
+        def.enabled = b->IsEnabled();
+        b2Body* to = copy->CreateBody(&def);
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.density = f->GetDensity();
+            fd.isSensor = f->IsSensor();
+            fd.filter = f->GetFilterData();
+            to->CreateFixture(&fd);
+        }
+        b2MassData md;
+        b->GetMassData(&md);
+        if (def.type == b2_dynamicBody) to->SetMassData(&md);
+    }
+    return copy;
+}
+
 }  // namespace hamroll

@@ -16,6 +16,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 
+class b2World;
+
 namespace hamroll {
 
 class Collider2D;
@@ -55,6 +57,9 @@ public:
     // Counts for tests and benchmarks.
     int BodyCount() const;
     int ContactCount() const;
+    // For benchmarks: a plain Box2D world holding copies of the bodies and fixtures as they
+    // are now, with no filter, listener or upkeep of ours.
+    std::unique_ptr<b2World> BareCopy() const;
 
 private:
     PhysicsWorld();

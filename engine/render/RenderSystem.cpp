@@ -55,6 +55,7 @@ struct State {
     bool installed = false;
     bool drawEnabled = true;
     int drawCount = 0;
+    std::vector<RenderSystem::DrawnQuad>* recording = nullptr;
     Clock::time_point lastDraw{};
 };
 State& S() { static State s; return s; }
@@ -134,6 +135,7 @@ void DrawTexture(SDL_Renderer* r, const Texture& tex, const Placement& p, Color 
     if (c.a == 0) return;
     SDL_SetTextureColorMod(tex.sdl, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex.sdl, c.a);
+    if (S().recording) S().recording->push_back({tex.sdl, p.dst, p.angle, p.flip, c});
     if (p.angle == 0 && p.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, tex.sdl, nullptr, &p.dst);
     else SDL_RenderCopyExF(r, tex.sdl, nullptr, &p.dst, p.angle, nullptr, p.flip);
     ++S().drawCount;
@@ -384,6 +386,7 @@ void RenderSystem::RegisterComponents() {
 void RenderSystem::SetDrawEnabled(bool enabled) { S().drawEnabled = enabled; }
 bool RenderSystem::drawEnabled() { return S().drawEnabled; }
 int RenderSystem::lastDrawCount() { return S().drawCount; }
+void RenderSystem::RecordDraws(std::vector<DrawnQuad>* into) { S().recording = into; }
 
 void RenderSystem::DrawFrame() {
     SDL_Renderer* r = Window::sdlRenderer();

@@ -3,11 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -68,6 +72,72 @@ TextureRef MakeTexture(SDL_Surface* surface, const std::string& path, bool vecto
     return t;
 }
 
+// Pictures larger than this on a side are refused: rasterising one would take gigabytes.
+constexpr float kMaxSvgSide = 16384;
+// The longest side a raster may have.
+constexpr int kMaxRasterSide = 4096;
+
+// The value of attribute `name` in the tag text, or nothing.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        size_t eq = at + name.size();
+        while (eq < tag.size() && std::isspace(static_cast<unsigned char>(tag[eq]))) ++eq;
+        if (!starts || eq >= tag.size() || tag[eq] != '=') continue;
+        size_t open = eq + 1;
+        while (open < tag.size() && std::isspace(static_cast<unsigned char>(tag[open]))) ++open;
+        if (open >= tag.size() || (tag[open] != '"' && tag[open] != '\'')) return std::nullopt;
+        const size_t close = tag.find(tag[open], open + 1);
+        if (close == std::string_view::npos) return std::nullopt;
+        return tag.substr(open + 1, close - open - 1);
+    }
+    return std::nullopt;
+}
+
+// A length in pixels (plain numbers, px and the absolute units at 96 per inch); nothing for
+// relative units (%, em), which say nothing about the picture's own size.
+std::optional<float> Length(std::string_view text) {
+    const std::string s(text);
+    char* end = nullptr;
+    const float v = std::strtof(s.c_str(), &end);
+    if (end == s.c_str() || !(v > 0)) return std::nullopt;
+    const std::string unit(end);
+    const std::map<std::string, float> perUnit{{"", 1}, {"px", 1}, {"pt", 96 / 72.0f}, {"pc", 16},
+                                               {"mm", 96 / 25.4f}, {"cm", 96 / 2.54f}, {"in", 96}};
+    auto it = perUnit.find(unit);
+    if (it == perUnit.end()) return std::nullopt;
+    return v * it->second;
+}
+
+// An SVG's own size in pixels, read from its root element (width and height, else the view
+// box) without rasterising it; nothing when it states none.
+std::optional<Vector2> SvgSize(const std::string& text) {
+    size_t start = text.find("<svg");
+    while (start != std::string::npos && start + 4 < text.size() &&
+           !std::isspace(static_cast<unsigned char>(text[start + 4])) && text[start + 4] != '>')
+        start = text.find("<svg", start + 4);
+    if (start == std::string::npos) return std::nullopt;
+    const size_t end = text.find('>', start);
+    if (end == std::string::npos) return std::nullopt;
+    const std::string_view tag = std::string_view(text).substr(start, end - start);
+    std::optional<float> width, height;
+    if (auto w = Attribute(tag, "width")) width = Length(*w);
+    if (auto h = Attribute(tag, "height")) height = Length(*h);
+    if (auto box = Attribute(tag, "viewBox"); box && (!width || !height)) {
+        std::string numbers(*box);
+        for (char& ch : numbers) if (ch == ',') ch = ' ';
+        std::istringstream in(numbers);
+        float x = 0, y = 0, w = 0, h = 0;
+        if (in >> x >> y >> w >> h && w > 0 && h > 0) {
+            if (!width) width = w;
+            if (!height) height = h;
+        }
+    }
+    if (!width || !height) return std::nullopt;
+    // As the rasteriser rounds its own size.
+    return Vector2{std::ceil(*width), std::ceil(*height)};
+}
+
 SDL_Surface* RasteriseSvg(const std::string& text, int width) {
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, 0);
@@ -92,16 +162,19 @@ SourceFile& Source(const std::string& path) {
         std::ostringstream text;
         text << in.rdbuf();
         src.svgText = text.str();
-        // The natural size: nanosvg's reading of width/height (or the view box).
-        SDL_Surface* probe = src.svgText.empty() ? nullptr : RasteriseSvg(src.svgText, 0);
-        if (!probe || probe->w <= 0 || probe->h <= 0) {
-            if (probe) SDL_FreeSurface(probe);
-            ReportOnce(path, "render: " + src.file + ": not a readable SVG picture" +
-                                 (probe ? std::string(" (zero size)") : std::string(": ") + IMG_GetError()));
+        const std::optional<Vector2> size = SvgSize(src.svgText);
+        if (!size) {
+            ReportOnce(path, "render: " + src.file + ": not a readable SVG picture (no <svg> element with a width and height or a viewBox)");
             return src;
         }
-        src.nativeSize = {static_cast<float>(probe->w), static_cast<float>(probe->h)};
-        SDL_FreeSurface(probe);
+        if (size->x > kMaxSvgSide || size->y > kMaxSvgSide) {
+            ReportOnce(path, "render: " + src.file + ": picture of " + std::to_string(static_cast<long>(size->x)) + "x" +
+                                 std::to_string(static_cast<long>(size->y)) + " is larger than " +
+                                 std::to_string(static_cast<int>(kMaxSvgSide)) + " on a side; not drawn");
+            src.svgText.clear();
+            return src;
+        }
+        src.nativeSize = *size;
         src.ok = true;
     } else {
         SDL_Surface* surface = IMG_Load(src.file.c_str());
@@ -120,7 +193,7 @@ SourceFile& Source(const std::string& path) {
 }  // namespace
 
 int TextureCache::BucketSize(float pixels) {
-    constexpr int kMin = 8, kMax = 4096;
+    constexpr int kMin = 8, kMax = kMaxRasterSide;
     if (!(pixels > kMin)) return kMin;
     if (pixels >= kMax) return kMax;
     // Quarter steps of a power of two, rounded up: ..., 64, 77, 91, 108, 128, ...
@@ -137,6 +210,9 @@ TextureRef TextureCache::Get(const std::string& spritePath, float pixelWidth, fl
     // The raster must cover the drawn size on both axes; it keeps the picture's aspect.
     float scale = std::max(std::fabs(pixelWidth) / src.nativeSize.x, std::fabs(pixelHeight) / src.nativeSize.y);
     int width = BucketSize(scale * src.nativeSize.x);
+    // A tall picture keeps its raster's height within bounds too.
+    if (width * src.nativeSize.y > kMaxRasterSide * src.nativeSize.x)
+        width = std::max(1, static_cast<int>(kMaxRasterSide * src.nativeSize.x / src.nativeSize.y));
     auto key = std::make_pair(spritePath, width);
     Cache& c = C();
     if (auto it = c.rasters.find(key); it != c.rasters.end() && it->second->sdl) return it->second;

@@ -102,6 +102,38 @@ TEST_F(TextureCacheTest, MissingAndBrokenPicturesAreReportedOnceAndDrawNothing) 
     EXPECT_EQ(TextureCache::Count(), 0u);
 }
 
+// The size comes from the root element's attributes, so a huge picture is refused before any
+// rasterising (it used to be rasterised whole just to learn its size).
+TEST_F(TextureCacheTest, SvgSizeIsReadFromTheRootElementAndHugePicturesAreRefused) {
+    const std::string body = R"(><rect width="10" height="10" fill="#FF0000"/></svg>)";
+    struct Case {
+        const char* name;
+        std::string root;
+        Vector2 size;  // (0, 0): refused with one error line
+    } cases[] = {
+        {"plain", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32" viewBox="0 0 64 32")", {64, 32}},
+        {"viewbox", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0,0,40,20")", {40, 20}},
+        {"units", R"(<svg xmlns="http://www.w3.org/2000/svg" width='1in' height="12pt")", {96, 16}},
+        {"percent", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="50%" viewBox="0 0 8 9")", {8, 9}},
+        {"huge", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000")", {}},
+        {"sizeless", R"(<svg xmlns="http://www.w3.org/2000/svg")", {}},
+    };
+    for (const Case& c : cases) assets_.Write(std::string(c.name) + ".svg", c.root + body);
+    Resources::SetRoot(assets_.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(TextureCache::NativeSize(c.name), c.size);
+        AddSprite(c.name, {9, 16}, {2, 2});
+        RenderSystem::DrawFrame();
+        const bool refused = c.size == Vector2{};
+        EXPECT_EQ(log.Count(LogLevel::Error), refused ? 1 : 0);
+        if (refused) {
+            EXPECT_TRUE(log.Contains(std::string(c.name) + ".svg"));
+        }
+    }
+}
+
 TEST_F(TextureCacheTest, PngPicturesLoadAndKeepTheirPixelSize) {
     Camera* cam = RoomCamera();
     // A PNG written by the renderer itself: a screenshot of a green frame.
