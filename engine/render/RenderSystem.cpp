@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <set>
@@ -83,6 +84,7 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 // How one camera maps the world into window pixels (SDL's: origin top left, y down).
 struct View {
     SDL_Renderer* renderer = nullptr;
+    const Camera* camera = nullptr;
     Affine toPixels;  // world -> SDL pixels
     float pixelsPerUnit = 1;
     SDL_FRect clip{};
@@ -135,6 +137,7 @@ void DrawTexture(SDL_Renderer* r, const Texture& tex, const Placement& p, Color 
     if (c.a == 0) return;
     SDL_SetTextureColorMod(tex.sdl, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex.sdl, c.a);
+    SDL_SetTextureBlendMode(tex.sdl, tex.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (S().recording) S().recording->push_back({tex.sdl, p.dst, p.angle, p.flip, c});
     if (p.angle == 0 && p.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, tex.sdl, nullptr, &p.dst);
     else SDL_RenderCopyExF(r, tex.sdl, nullptr, &p.dst, p.angle, nullptr, p.flip);
@@ -156,12 +159,18 @@ void DrawSprite(const View& view, SpriteRenderer& sprite) {
     if (tex && tex->sdl) DrawTexture(view.renderer, *tex, p, sprite.color());
 }
 
-void DrawTilemap(const View& view, TilemapRenderer& renderer) {
-    auto* map = renderer.GetComponent<Tilemap>();
-    if (!map || renderer.color().a <= 0) return;
-    RenderAccess::PruneSlots(renderer, *map);
-    Affine toPixels = view.toPixels * Affine::From(map->transform().localToWorldMatrix());
-    map->ForEachTile([&](Vector3Int cell, const Tile& tile, const Matrix4x4& cellMatrix) {
+// One tile of a map as it is drawn: its picture and where it goes.
+struct TileQuad {
+    TextureRef texture;
+    Placement place;
+    Color tint;  // the tile's own colour
+};
+
+// The tiles of a map the view shows, each with its picture at its drawn size.
+std::vector<TileQuad> TileQuads(const View& view, TilemapRenderer& renderer, const Tilemap& map) {
+    std::vector<TileQuad> quads;
+    Affine toPixels = view.toPixels * Affine::From(map.transform().localToWorldMatrix());
+    map.ForEachTile([&](Vector3Int cell, const Tile& tile, const Matrix4x4& cellMatrix) {
         if (tile.sprite.empty()) return;
         // The cell's matrix turns the tile about the cell centre.
         Affine quad = toPixels * Affine::Translate(cell.x + 0.5f, cell.y + 0.5f) * Affine::From(cellMatrix) *
@@ -169,8 +178,144 @@ void DrawTilemap(const View& view, TilemapRenderer& renderer) {
         Placement p;
         if (!Place(quad, view.clip, p)) return;
         TextureRef tex = RenderAccess::Slot(renderer, tile.sprite).Resolve(tile.sprite, p.width, p.height);
-        if (tex && tex->sdl) DrawTexture(view.renderer, *tex, p, Multiply(tile.color, renderer.color()));
+        if (tex && tex->sdl) quads.push_back({tex, p, tile.color});
     });
+    return quads;
+}
+
+// A tile layer drawn once into a texture the size of the camera's viewport, and drawn again
+// only when a tile, the view or the layer's place changes: one copy a frame instead of one per
+// tile. The tiles' edges are snapped to whole pixels, so neighbours meet without a seam when
+// the room is scaled by a fraction.
+//
+// The tiles are copied into the texture as they are (no blending: no two tiles share a pixel),
+// so drawing the texture blends each pixel exactly as drawing its tile would. That needs one
+// tint for the whole layer and tiles that are not turned by other than flips; other layers are
+// drawn tile by tile.
+struct LayerCache {
+    Ref<TilemapRenderer> owner;
+    Ref<Camera> camera;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect area{};  // window pixels it covers
+    Color tint;       // the tiles' colour
+    bool empty = false;
+    bool direct = false;  // drawn tile by tile
+    std::uint64_t change = 0;
+    Affine toPixels;
+
+    LayerCache() = default;
+    LayerCache(LayerCache&& o) noexcept { *this = std::move(o); }
+    LayerCache& operator=(LayerCache&& o) noexcept {
+        std::swap(owner, o.owner);
+        std::swap(camera, o.camera);
+        std::swap(texture, o.texture);
+        area = o.area;
+        tint = o.tint;
+        empty = o.empty;
+        direct = o.direct;
+        change = o.change;
+        toPixels = o.toPixels;
+        return *this;
+    }
+    ~LayerCache() {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+};
+
+std::vector<LayerCache>& LayerCaches() {
+    static std::vector<LayerCache> caches;
+    return caches;
+}
+
+bool SameAffine(const Affine& a, const Affine& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+SDL_Rect ClipRect(const SDL_FRect& clip) {
+    return {static_cast<int>(std::lround(clip.x)), static_cast<int>(std::lround(clip.y)),
+            static_cast<int>(std::lround(clip.w)), static_cast<int>(std::lround(clip.h))};
+}
+
+// Redraws the layer's texture; false when the layer cannot be drawn this way.
+bool BuildLayer(const View& view, const std::vector<TileQuad>& quads, LayerCache& cache) {
+    for (const TileQuad& q : quads)
+        if (q.place.angle != 0 || !(q.tint == quads.front().tint)) return false;
+    cache.empty = quads.empty();
+    if (cache.empty) return true;
+    cache.tint = quads.front().tint;
+    SDL_Renderer* r = view.renderer;
+    if (!cache.texture || cache.area.w != ClipRect(view.clip).w || cache.area.h != ClipRect(view.clip).h) {
+        if (cache.texture) SDL_DestroyTexture(cache.texture);
+        const SDL_Rect area = ClipRect(view.clip);
+        cache.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+        if (!cache.texture) return false;
+    }
+    cache.area = ClipRect(view.clip);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    if (SDL_SetRenderTarget(r, cache.texture) != 0) return false;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    auto snap = [](float v) { return std::round(v); };
+    for (const TileQuad& q : quads) {
+        const SDL_FRect& d = q.place.dst;
+        const float x0 = snap(d.x), y0 = snap(d.y);
+        const SDL_FRect dst{x0 - cache.area.x, y0 - cache.area.y, snap(d.x + d.w) - x0, snap(d.y + d.h) - y0};
+        SDL_Texture* t = q.texture->sdl;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        if (q.place.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, t, nullptr, &dst);
+        else SDL_RenderCopyExF(r, t, nullptr, &dst, 0, nullptr, q.place.flip);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, &clip);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(cache.texture, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void DrawTilemap(const View& view, TilemapRenderer& renderer) {
+    auto* map = renderer.GetComponent<Tilemap>();
+    if (!map || renderer.color().a <= 0) return;
+    RenderAccess::PruneSlots(renderer, *map);
+    auto drawEach = [&] {
+        for (const TileQuad& q : TileQuads(view, renderer, *map))
+            DrawTexture(view.renderer, *q.texture, q.place, Multiply(q.tint, renderer.color()));
+    };
+    if (S().recording) return drawEach();
+
+    auto& caches = LayerCaches();
+    auto it = std::find_if(caches.begin(), caches.end(),
+                           [&](const LayerCache& c) { return c.owner.Get() == &renderer && c.camera.Get() == view.camera; });
+    if (it == caches.end()) {
+        caches.emplace_back();
+        it = std::prev(caches.end());
+        it->owner = &renderer;
+        it->camera = const_cast<Camera*>(view.camera);
+        it->change = map->changeCount() + 1;  // not built yet
+    }
+    LayerCache& cache = *it;
+    const Affine toPixels = view.toPixels * Affine::From(map->transform().localToWorldMatrix());
+    const SDL_Rect area = ClipRect(view.clip);
+    if (cache.change != map->changeCount() || !SameAffine(cache.toPixels, toPixels) || cache.area.x != area.x ||
+        cache.area.y != area.y || cache.area.w != area.w || cache.area.h != area.h) {
+        cache.change = map->changeCount();
+        cache.toPixels = toPixels;
+        cache.direct = !BuildLayer(view, TileQuads(view, renderer, *map), cache);
+        cache.area = area;
+    }
+    if (cache.direct) return drawEach();
+    if (cache.empty) return;
+    Texture layer;
+    layer.sdl = cache.texture;
+    Placement p;
+    p.dst = {static_cast<float>(cache.area.x), static_cast<float>(cache.area.y), static_cast<float>(cache.area.w),
+             static_cast<float>(cache.area.h)};
+    DrawTexture(view.renderer, layer, p, Multiply(cache.tint, renderer.color()));
+    layer.sdl = nullptr;  // the cache keeps it
 }
 
 void DrawLine(const View& view, const LineRenderer& line) {
@@ -225,6 +370,7 @@ void DrawCamera(SDL_Renderer* r, const Camera& cam, const std::vector<DrawItem>&
     Rect world = cam.WorldRect();
     View view;
     view.renderer = r;
+    view.camera = &cam;
     view.pixelsPerUnit = cam.pixelsPerUnit();
     float ppu = view.pixelsPerUnit;
     // World x, y -> SDL pixels: the viewport's bottom-left corner shows the world rect's.
@@ -367,6 +513,7 @@ void RenderSystem::Install() {
 }
 
 void RenderSystem::Uninstall() {
+    LayerCaches().clear();  // their textures belong to the renderer
     if (!S().installed) return;
     Runtime::RemoveHook(&Instance());
     S().installed = false;
@@ -405,6 +552,7 @@ void RenderSystem::DrawFrame() {
     for (Canvas* canvas : RenderQueue::RootCanvases()) DrawElement(r, canvas->gameObject());
     if (DebugOverlay::visible()) DrawOverlay(r);
     FontCache::EndFrame();
+    std::erase_if(LayerCaches(), [](const LayerCache& c) { return !c.owner.Get() || !c.camera.Get(); });
     // A resize re-rasterises every SVG at its new size; the old rasters go at once rather
     // than piling up while the player drags the window edge.
     if (S().seenScreenChanges != Screen::sizeChangeCount()) {

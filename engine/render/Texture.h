@@ -15,6 +15,8 @@ struct Texture {
     std::string path;           // the sprite's resource path
     bool vector = false;        // rasterised from an SVG at a size bucket
     int bucket = 0;             // SVG: the raster width asked for (TextureCache::BucketSize)
+    bool fitted = false;        // SVG: made at exactly the size it is drawn at (large pictures)
+    bool opaque = false;        // no pixel lets anything through: copied, not blended
 
     Texture() = default;
     Texture(const Texture&) = delete;

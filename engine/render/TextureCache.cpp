@@ -12,6 +12,8 @@
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <tuple>
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -38,7 +40,8 @@ struct SourceFile {
 
 struct Cache {
     std::map<std::string, SourceFile> sources;
-    std::map<std::pair<std::string, int>, TextureRef> rasters;  // (path, raster width) -> SVG raster
+    // (path, raster width, height) -> SVG raster; the height is 0 for a size bucket.
+    std::map<std::tuple<std::string, int, int>, TextureRef> rasters;
     std::set<std::string> reported;
     int releaseHook = 0;
 };
@@ -53,6 +56,20 @@ void ReportOnce(const std::string& path, const std::string& line) {
     if (C().reported.insert(path).second) Log::Error(line);
 }
 
+bool Opaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    const Uint32 mask = surface->format->Amask;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask) { opaque = false; break; }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 TextureRef MakeTexture(SDL_Surface* surface, const std::string& path, bool vector) {
     SDL_Renderer* renderer = Window::sdlRenderer();
     if (!renderer || !surface) return nullptr;
@@ -64,6 +81,7 @@ TextureRef MakeTexture(SDL_Surface* surface, const std::string& path, bool vecto
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     auto t = std::make_shared<Texture>();
+    t->opaque = Opaque(surface);
     t->sdl = tex;
     t->width = surface->w;
     t->height = surface->h;
@@ -202,6 +220,16 @@ int TextureCache::BucketSize(float pixels) {
     return size < static_cast<int>(std::ceil(pixels)) ? static_cast<int>(std::ceil(pixels)) : size;
 }
 
+bool TextureCache::Fits(float pixelWidth, float pixelHeight) {
+    constexpr float kFitFrom = 256;
+    return std::fabs(pixelWidth) >= kFitFrom && std::fabs(pixelHeight) >= kFitFrom;
+}
+
+Vector2Int TextureCache::FittedSize(float pixelWidth, float pixelHeight) {
+    auto side = [](float v) { return std::clamp(static_cast<int>(std::lround(std::fabs(v))), 1, kMaxRasterSide); };
+    return {side(pixelWidth), side(pixelHeight)};
+}
+
 TextureRef TextureCache::Get(const std::string& spritePath, float pixelWidth, float pixelHeight) {
     if (spritePath.empty() || !Window::sdlRenderer()) return nullptr;
     SourceFile& src = Source(spritePath);
@@ -213,7 +241,9 @@ TextureRef TextureCache::Get(const std::string& spritePath, float pixelWidth, fl
     // A tall picture keeps its raster's height within bounds too.
     if (width * src.nativeSize.y > kMaxRasterSide * src.nativeSize.x)
         width = std::max(1, static_cast<int>(kMaxRasterSide * src.nativeSize.x / src.nativeSize.y));
-    auto key = std::make_pair(spritePath, width);
+    const bool fit = Fits(pixelWidth, pixelHeight);
+    const Vector2Int fitted = FittedSize(pixelWidth, pixelHeight);
+    auto key = fit ? std::make_tuple(spritePath, fitted.x, fitted.y) : std::make_tuple(spritePath, width, 0);
     Cache& c = C();
     if (auto it = c.rasters.find(key); it != c.rasters.end() && it->second->sdl) return it->second;
     SDL_Surface* surface = RasteriseSvg(src.svgText, width);
@@ -222,10 +252,21 @@ TextureRef TextureCache::Get(const std::string& spritePath, float pixelWidth, fl
                    "render: " + src.file + ": cannot rasterise at width " + std::to_string(width) + ": " + IMG_GetError());
         return nullptr;
     }
+    if (fit) {
+        // Stretched once here as the renderer would stretch it in every frame.
+        SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, fitted.x, fitted.y, 32, surface->format->format);
+        if (exact && SDL_SoftStretchLinear(surface, nullptr, exact, nullptr) == 0) {
+            SDL_FreeSurface(surface);
+            surface = exact;
+        } else if (exact) {
+            SDL_FreeSurface(exact);
+        }
+    }
     TextureRef t = MakeTexture(surface, spritePath, true);
     SDL_FreeSurface(surface);
     if (t) {
         t->bucket = width;
+        t->fitted = fit && t->width == fitted.x && t->height == fitted.y;
         c.rasters[key] = t;
     }
     return t;
@@ -253,8 +294,8 @@ void TextureCache::ReleaseUnused() {
         bool bitmapUnused = !src.bitmap || src.bitmap.use_count() == 1;
         bool rastersUnused = true;
         if (src.vector) {
-            auto r = c.rasters.lower_bound({it->first, 0});
-            rastersUnused = r == c.rasters.end() || r->first.first != it->first;
+            auto r = c.rasters.lower_bound({it->first, 0, 0});
+            rastersUnused = r == c.rasters.end() || std::get<0>(r->first) != it->first;
         }
         // Failed lookups stay, so a missing sprite is reported once, not once per release.
         it = (src.ok && bitmapUnused && rastersUnused) ? c.sources.erase(it) : std::next(it);
