@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -135,6 +136,17 @@ bool Place(const Affine& quad, const SDL_FRect& clip, Placement& out) {
 void DrawTexture(SDL_Renderer* r, const Texture& tex, const Placement& p, Color tint) {
     SDL_Color c = ToSdl(tint);
     if (c.a == 0) return;
+    if (tex.plain && p.angle == 0 && !S().recording) {
+        // One colour all over (a light layer, a flat panel): filling is cheaper than copying.
+        auto mod = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
+        const Uint8 alpha = mod(tex.plainColor[3], c.a);
+        SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, mod(tex.plainColor[0], c.r), mod(tex.plainColor[1], c.g), mod(tex.plainColor[2], c.b), alpha);
+        SDL_RenderFillRectF(r, &p.dst);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        ++S().drawCount;
+        return;
+    }
     SDL_SetTextureColorMod(tex.sdl, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex.sdl, c.a);
     SDL_SetTextureBlendMode(tex.sdl, tex.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -197,6 +209,7 @@ struct LayerCache {
     Ref<Camera> camera;
     SDL_Texture* texture = nullptr;
     SDL_Rect area{};  // window pixels it covers
+    std::vector<SDL_Rect> bands;  // the parts holding tiles, in the texture's pixels
     Color tint;       // the tiles' colour
     bool empty = false;
     bool direct = false;  // drawn tile by tile
@@ -210,6 +223,7 @@ struct LayerCache {
         std::swap(camera, o.camera);
         std::swap(texture, o.texture);
         area = o.area;
+        bands = std::move(o.bands);
         tint = o.tint;
         empty = o.empty;
         direct = o.direct;
@@ -258,10 +272,17 @@ bool BuildLayer(const View& view, const std::vector<TileQuad>& quads, LayerCache
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
     SDL_RenderClear(r);
     auto snap = [](float v) { return std::round(v); };
+    std::map<std::pair<int, int>, std::pair<int, int>> rows;  // (top, bottom) -> (left, right)
     for (const TileQuad& q : quads) {
         const SDL_FRect& d = q.place.dst;
         const float x0 = snap(d.x), y0 = snap(d.y);
         const SDL_FRect dst{x0 - cache.area.x, y0 - cache.area.y, snap(d.x + d.w) - x0, snap(d.y + d.h) - y0};
+        auto [row, added] = rows.try_emplace({static_cast<int>(dst.y), static_cast<int>(dst.y + dst.h)},
+                                             static_cast<int>(dst.x), static_cast<int>(dst.x + dst.w));
+        if (!added) {
+            row->second.first = std::min(row->second.first, static_cast<int>(dst.x));
+            row->second.second = std::max(row->second.second, static_cast<int>(dst.x + dst.w));
+        }
         SDL_Texture* t = q.texture->sdl;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(t, 255, 255, 255);
@@ -274,6 +295,25 @@ bool BuildLayer(const View& view, const std::vector<TileQuad>& quads, LayerCache
     SDL_RenderSetClipRect(r, &clip);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(cache.texture, SDL_BLENDMODE_BLEND);
+    // Only the rows of tiles are drawn: blending the empty rest costs as much as the tiles.
+    const SDL_Rect whole{0, 0, cache.area.w, cache.area.h};
+    cache.bands.clear();
+    for (const auto& [ys, xs] : rows) {
+        SDL_Rect band{xs.first, ys.first, xs.second - xs.first, ys.second - ys.first}, inside;
+        if (!SDL_IntersectRect(&band, &whole, &inside)) continue;
+        if (!cache.bands.empty()) {
+            SDL_Rect& last = cache.bands.back();
+            if (inside.y < last.y + last.h) {  // rows overlap: all of it at once
+                cache.bands = {whole};
+                break;
+            }
+            if (last.x == inside.x && last.w == inside.w && last.y + last.h == inside.y) {
+                last.h += inside.h;
+                continue;
+            }
+        }
+        cache.bands.push_back(inside);
+    }
     return true;
 }
 
@@ -309,13 +349,15 @@ void DrawTilemap(const View& view, TilemapRenderer& renderer) {
     }
     if (cache.direct) return drawEach();
     if (cache.empty) return;
-    Texture layer;
-    layer.sdl = cache.texture;
-    Placement p;
-    p.dst = {static_cast<float>(cache.area.x), static_cast<float>(cache.area.y), static_cast<float>(cache.area.w),
-             static_cast<float>(cache.area.h)};
-    DrawTexture(view.renderer, layer, p, Multiply(cache.tint, renderer.color()));
-    layer.sdl = nullptr;  // the cache keeps it
+    const SDL_Color c = ToSdl(Multiply(cache.tint, renderer.color()));
+    if (c.a == 0) return;
+    SDL_SetTextureColorMod(cache.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(cache.texture, c.a);
+    for (const SDL_Rect& band : cache.bands) {
+        const SDL_Rect dst{band.x + cache.area.x, band.y + cache.area.y, band.w, band.h};
+        SDL_RenderCopy(view.renderer, cache.texture, &band, &dst);
+        ++S().drawCount;
+    }
 }
 
 void DrawLine(const View& view, const LineRenderer& line) {

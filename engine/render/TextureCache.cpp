@@ -56,37 +56,49 @@ void ReportOnce(const std::string& path, const std::string& line) {
     if (C().reported.insert(path).second) Log::Error(line);
 }
 
-bool Opaque(SDL_Surface* surface) {
-    if (!surface->format->Amask) return true;
-    if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
-    bool opaque = true;
+// Notes whether the picture lets anything through and whether it is all one colour.
+void NotePixels(SDL_Surface* surface, Texture& t) {
+    if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return;
     const Uint32 mask = surface->format->Amask;
-    for (int y = 0; y < surface->h && opaque; ++y) {
+    const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
+    bool opaque = true, plain = true;
+    for (int y = 0; y < surface->h && (opaque || plain); ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & mask) != mask) { opaque = false; break; }
+        for (int x = 0; x < surface->w; ++x) {
+            opaque = opaque && (row[x] & mask) == mask;
+            plain = plain && row[x] == first;
+        }
     }
+    SDL_GetRGBA(first, surface->format, &t.plainColor[0], &t.plainColor[1], &t.plainColor[2], &t.plainColor[3]);
     SDL_UnlockSurface(surface);
-    return opaque;
+    t.opaque = opaque;
+    t.plain = plain;
 }
 
 TextureRef MakeTexture(SDL_Surface* surface, const std::string& path, bool vector) {
     SDL_Renderer* renderer = Window::sdlRenderer();
     if (!renderer || !surface) return nullptr;
+    // In the software renderer's own layout blending takes its fast path.
+    SDL_Surface* converted = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                                 ? nullptr
+                                 : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (converted) surface = converted;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
     if (!tex) {
         ReportOnce(path + "#texture", "render: cannot make a texture of \"" + path + "\": " + SDL_GetError());
+        if (converted) SDL_FreeSurface(converted);
         return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     auto t = std::make_shared<Texture>();
-    t->opaque = Opaque(surface);
+    NotePixels(surface, *t);
     t->sdl = tex;
     t->width = surface->w;
     t->height = surface->h;
     t->path = path;
     t->vector = vector;
+    if (converted) SDL_FreeSurface(converted);
     return t;
 }
 
@@ -246,13 +258,15 @@ TextureRef TextureCache::Get(const std::string& spritePath, float pixelWidth, fl
     auto key = fit ? std::make_tuple(spritePath, fitted.x, fitted.y) : std::make_tuple(spritePath, width, 0);
     Cache& c = C();
     if (auto it = c.rasters.find(key); it != c.rasters.end() && it->second->sdl) return it->second;
+    // A large picture drawn at its own aspect is rasterised at exactly the drawn size.
+    if (fit && std::lround(fitted.x * src.nativeSize.y) == std::lround(fitted.y * src.nativeSize.x)) width = fitted.x;
     SDL_Surface* surface = RasteriseSvg(src.svgText, width);
     if (!surface) {
         ReportOnce(spritePath + "#" + std::to_string(width),
                    "render: " + src.file + ": cannot rasterise at width " + std::to_string(width) + ": " + IMG_GetError());
         return nullptr;
     }
-    if (fit) {
+    if (fit && (surface->w != fitted.x || surface->h != fitted.y)) {
         // Stretched once here as the renderer would stretch it in every frame.
         SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, fitted.x, fitted.y, 32, surface->format->format);
         if (exact && SDL_SoftStretchLinear(surface, nullptr, exact, nullptr) == 0) {
