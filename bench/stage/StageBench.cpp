@@ -1,8 +1,10 @@
 // The heaviest world-1 map (stage 1:2, first map: the ball, 28 one-way floors, sensors and the
 // merged ground), started through the game's own start-up path and left alone. Each figure is
 // printed next to its floor, measured in the same run:
-//   step        one simulation step (no drawing)  vs  a bare Box2D world with the same bodies
-//   step+300    the same with 300 more one-way floors  vs  their bare Box2D world
+//   step        one game step (no drawing): updates, queries, physics  vs  a bare Box2D world
+//               with the same bodies; floors:300 adds 300 one-way floors to both
+//   physics     the physics world's own step (catching up with the scene, stepping, writing
+//               back, callbacks) against the same floor
 //   frame WxH   one game frame drawn by the software renderer  vs  bare SDL copies of the
 //               quads it stands for (every tile and sprite at its drawn size)
 #include <benchmark/benchmark.h>
@@ -100,6 +102,14 @@ void BM_StageStep(benchmark::State& state) {
     state.counters["bodies"] = PhysicsWorld::Get().BodyCount();
 }
 BENCHMARK(BM_StageStep)->Apply(StepArgs);
+
+void BM_StagePhysicsStep(benchmark::State& state) {
+    Stage stage(0, 0);
+    if (!stage.ready()) { state.SkipWithError("the map was not built"); return; }
+    AddFloors(static_cast<int>(state.range(0)));
+    for (auto _ : state) PhysicsWorld::Get().PhysicsStep(1.0f / 60);
+}
+BENCHMARK(BM_StagePhysicsStep)->Apply(StepArgs);
 
 void BM_StageStep_Floor_BareBox2D(benchmark::State& state) {
     Stage stage(0, 0);
