@@ -17,6 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/RasterDiskCache.h"
 #include "engine/render/Window.h"
 
 namespace hamroll {
@@ -168,11 +169,28 @@ std::optional<Vector2> SvgSize(const std::string& text) {
     return Vector2{std::ceil(*width), std::ceil(*height)};
 }
 
-SDL_Surface* RasteriseSvg(const std::string& text, int width) {
+SDL_Surface* RasteriseSvg(std::string_view text, int width) {
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, 0);
     SDL_RWclose(rw);
     return surface;
+}
+
+// The raster a key asks for, in ARGB8888: rasterised at the key's width and, for a picture
+// fitted to its drawn size, stretched to that size as the renderer would stretch it every frame.
+SDL_Surface* Rasterise(const RasterDiskCache::Key& job) {
+    SDL_Surface* surface = RasteriseSvg(job.text, job.width);
+    if (!surface) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!argb || job.fitWidth <= 0 || (argb->w == job.fitWidth && argb->h == job.fitHeight)) return argb;
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, job.fitWidth, job.fitHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!exact || SDL_SoftStretchLinear(argb, nullptr, exact, nullptr) != 0) {
+        if (exact) SDL_FreeSurface(exact);
+        return argb;
+    }
+    SDL_FreeSurface(argb);
+    return exact;
 }
 
 SourceFile& Source(const std::string& path) {
@@ -249,37 +267,35 @@ TextureRef TextureCache::Get(const std::string& spritePath, float pixelWidth, fl
     if (!src.vector) return src.bitmap;
     // The raster must cover the drawn size on both axes; it keeps the picture's aspect.
     float scale = std::max(std::fabs(pixelWidth) / src.nativeSize.x, std::fabs(pixelHeight) / src.nativeSize.y);
-    int width = BucketSize(scale * src.nativeSize.x);
+    RasterDiskCache::Key job{src.svgText, BucketSize(scale * src.nativeSize.x)};
     // A tall picture keeps its raster's height within bounds too.
-    if (width * src.nativeSize.y > kMaxRasterSide * src.nativeSize.x)
-        width = std::max(1, static_cast<int>(kMaxRasterSide * src.nativeSize.x / src.nativeSize.y));
+    if (job.width * src.nativeSize.y > kMaxRasterSide * src.nativeSize.x)
+        job.width = std::max(1, static_cast<int>(kMaxRasterSide * src.nativeSize.x / src.nativeSize.y));
     const bool fit = Fits(pixelWidth, pixelHeight);
     const Vector2Int fitted = FittedSize(pixelWidth, pixelHeight);
-    auto key = fit ? std::make_tuple(spritePath, fitted.x, fitted.y) : std::make_tuple(spritePath, width, 0);
+    auto key = fit ? std::make_tuple(spritePath, fitted.x, fitted.y) : std::make_tuple(spritePath, job.width, 0);
     Cache& c = C();
     if (auto it = c.rasters.find(key); it != c.rasters.end() && it->second->sdl) return it->second;
-    // A large picture drawn at its own aspect is rasterised at exactly the drawn size.
-    if (fit && std::lround(fitted.x * src.nativeSize.y) == std::lround(fitted.y * src.nativeSize.x)) width = fitted.x;
-    SDL_Surface* surface = RasteriseSvg(src.svgText, width);
-    if (!surface) {
-        ReportOnce(spritePath + "#" + std::to_string(width),
-                   "render: " + src.file + ": cannot rasterise at width " + std::to_string(width) + ": " + IMG_GetError());
-        return nullptr;
+    if (fit) {
+        // A large picture drawn at its own aspect is rasterised at exactly the drawn size.
+        if (std::lround(fitted.x * src.nativeSize.y) == std::lround(fitted.y * src.nativeSize.x)) job.width = fitted.x;
+        job.fitWidth = fitted.x;
+        job.fitHeight = fitted.y;
     }
-    if (fit && (surface->w != fitted.x || surface->h != fitted.y)) {
-        // Stretched once here as the renderer would stretch it in every frame.
-        SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, fitted.x, fitted.y, 32, surface->format->format);
-        if (exact && SDL_SoftStretchLinear(surface, nullptr, exact, nullptr) == 0) {
-            SDL_FreeSurface(surface);
-            surface = exact;
-        } else if (exact) {
-            SDL_FreeSurface(exact);
+    SDL_Surface* surface = RasterDiskCache::Load(job);
+    if (!surface) {
+        surface = Rasterise(job);
+        if (!surface) {
+            ReportOnce(spritePath + "#" + std::to_string(job.width), "render: " + src.file + ": cannot rasterise at width " +
+                                                                         std::to_string(job.width) + ": " + IMG_GetError());
+            return nullptr;
         }
+        RasterDiskCache::Store(job, surface);
     }
     TextureRef t = MakeTexture(surface, spritePath, true);
     SDL_FreeSurface(surface);
     if (t) {
-        t->bucket = width;
+        t->bucket = job.width;
         t->fitted = fit && t->width == fitted.x && t->height == fitted.y;
         c.rasters[key] = t;
     }

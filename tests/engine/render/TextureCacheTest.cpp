@@ -2,9 +2,15 @@
 // nothing holds them; missing and broken pictures are reported once and draw nothing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RasterDiskCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TilemapRenderer.h"
@@ -132,6 +138,50 @@ TEST_F(TextureCacheTest, SvgSizeIsReadFromTheRootElementAndHugePicturesAreRefuse
             EXPECT_TRUE(log.Contains(std::string(c.name) + ".svg"));
         }
     }
+}
+
+// Rasters are kept on disk by the picture's text and size: a later start reads them back rather
+// than rasterising, an edited picture gets its own entry, and a damaged entry is only a miss.
+TEST_F(TextureCacheTest, RastersAreKeptOnDiskByContentAndSize) {
+    namespace fs = std::filesystem;
+    test::TempDir cache;
+    RasterDiskCache::SetFolder(cache.path());
+    auto entries = [&] {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(cache.path())) out.push_back(e.path());
+        return out;
+    };
+    auto restart = [&](Color expected) {
+        TextureCache::Clear();
+        RenderSystem::DrawFrame();
+        return PixelAtWorld(*RoomCamera(), {9, 16}) == expected;
+    };
+    RoomCamera();
+    AddSprite(SolidSvg("solid", "#ff0000"), {9, 16}, {2, 2});
+    EXPECT_TRUE(restart(Color::Red()));
+    ASSERT_EQ(entries().size(), 1u);
+
+    // Painted green on disk: what shows is the stored copy.
+    const fs::path entry = entries().front();
+    const auto size = fs::file_size(entry);
+    {
+        std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(16);
+        const std::uint32_t green = 0xFF00FF00;  // ARGB
+        for (std::uintmax_t at = 16; at + 4 <= size; at += 4) f.write(reinterpret_cast<const char*>(&green), 4);
+    }
+    EXPECT_TRUE(restart(Color::Green()));
+
+    SolidSvg("solid", "#0000ff");
+    EXPECT_TRUE(restart(Color{0, 0, 1, 1}));
+    EXPECT_EQ(entries().size(), 2u);
+
+    // Cut short, the first entry is rasterised afresh (and stored whole again).
+    fs::resize_file(entry, 10);
+    SolidSvg("solid", "#ff0000");
+    EXPECT_TRUE(restart(Color::Red()));
+    EXPECT_EQ(fs::file_size(entry), size);
+    RasterDiskCache::SetFolder({});
 }
 
 TEST_F(TextureCacheTest, PngPicturesLoadAndKeepTheirPixelSize) {
