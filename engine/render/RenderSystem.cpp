@@ -577,13 +577,10 @@ bool RenderSystem::drawEnabled() { return S().drawEnabled; }
 int RenderSystem::lastDrawCount() { return S().drawCount; }
 void RenderSystem::RecordDraws(std::vector<DrawnQuad>* into) { S().recording = into; }
 
-void RenderSystem::DrawFrame() {
-    SDL_Renderer* r = Window::sdlRenderer();
-    if (!r) return;
-    auto start = Clock::now();
+namespace {
+
+void DrawScene(SDL_Renderer* r) {
     S().drawCount = 0;
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(r, &w, &h) == 0) Screen::SetSize(w, h);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_Color bar = ToSdl(RenderSettings::BarColor());
     SDL_SetRenderDrawColor(r, bar.r, bar.g, bar.b, 255);
@@ -593,6 +590,24 @@ void RenderSystem::DrawFrame() {
     for (Camera* cam : Camera::allCameras()) DrawCamera(r, *cam, items);
     for (Canvas* canvas : RenderQueue::RootCanvases()) DrawElement(r, canvas->gameObject());
     if (DebugOverlay::visible()) DrawOverlay(r);
+}
+
+}  // namespace
+
+void RenderSystem::DrawFrame() {
+    SDL_Renderer* r = Window::sdlRenderer();
+    if (!r) return;
+    auto start = Clock::now();
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(r, &w, &h) == 0) Screen::SetSize(w, h);
+    // Pictures not rasterised yet are noted in a first pass and made together (in parallel);
+    // the frame is then drawn again with all of them.
+    TextureCache::BeginBatch();
+    DrawScene(r);
+    if (TextureCache::EndBatch()) {
+        LayerCaches().clear();  // built without the missing tiles
+        DrawScene(r);
+    }
     FontCache::EndFrame();
     std::erase_if(LayerCaches(), [](const LayerCache& c) { return !c.owner.Get() || !c.camera.Get(); });
     // A resize re-rasterises every SVG at its new size; the old rasters go at once rather

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -12,8 +14,9 @@
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <thread>
 #include <tuple>
-#include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -39,12 +42,24 @@ struct SourceFile {
     TextureRef bitmap;  // PNG: the one texture
 };
 
+// An SVG raster to make: where it goes in the cache, how it is made, and once made the pixels.
+struct Pending {
+    std::tuple<std::string, int, int> key;
+    RasterDiskCache::Key job;
+    std::string file;
+    bool fit = false;
+    SDL_Surface* surface = nullptr;
+    std::string error;
+};
+
 struct Cache {
     std::map<std::string, SourceFile> sources;
     // (path, raster width, height) -> SVG raster; the height is 0 for a size bucket.
     std::map<std::tuple<std::string, int, int>, TextureRef> rasters;
     std::set<std::string> reported;
     int releaseHook = 0;
+    bool batching = false;
+    std::vector<Pending> pending;  // misses while batching
 };
 
 Cache& C() {
@@ -260,6 +275,39 @@ Vector2Int TextureCache::FittedSize(float pixelWidth, float pixelHeight) {
     return {side(pixelWidth), side(pixelHeight)};
 }
 
+namespace {
+
+// Loads or rasterises (and stores) a pending raster; touches nothing shared, so it may run on
+// any thread.
+void Make(Pending& p) {
+    p.surface = RasterDiskCache::Load(p.job);
+    if (p.surface) return;
+    p.surface = Rasterise(p.job);
+    if (p.surface) RasterDiskCache::Store(p.job, p.surface);
+    else p.error = IMG_GetError();
+}
+
+// Turns a made raster into the cache's texture (on the renderer's thread).
+TextureRef Finish(Pending& p) {
+    const std::string& path = std::get<0>(p.key);
+    if (!p.surface) {
+        ReportOnce(path + "#" + std::to_string(p.job.width),
+                   "render: " + p.file + ": cannot rasterise at width " + std::to_string(p.job.width) + ": " + p.error);
+        return nullptr;
+    }
+    TextureRef t = MakeTexture(p.surface, path, true);
+    SDL_FreeSurface(p.surface);
+    p.surface = nullptr;
+    if (t) {
+        t->bucket = p.job.width;
+        t->fitted = p.fit && t->width == p.job.fitWidth && t->height == p.job.fitHeight;
+        C().rasters[p.key] = t;
+    }
+    return t;
+}
+
+}  // namespace
+
 TextureRef TextureCache::Get(const std::string& spritePath, float pixelWidth, float pixelHeight) {
     if (spritePath.empty() || !Window::sdlRenderer()) return nullptr;
     SourceFile& src = Source(spritePath);
@@ -267,39 +315,52 @@ TextureRef TextureCache::Get(const std::string& spritePath, float pixelWidth, fl
     if (!src.vector) return src.bitmap;
     // The raster must cover the drawn size on both axes; it keeps the picture's aspect.
     float scale = std::max(std::fabs(pixelWidth) / src.nativeSize.x, std::fabs(pixelHeight) / src.nativeSize.y);
-    RasterDiskCache::Key job{src.svgText, BucketSize(scale * src.nativeSize.x)};
+    Pending p;
+    p.file = src.file;
+    p.job = {src.svgText, BucketSize(scale * src.nativeSize.x)};
     // A tall picture keeps its raster's height within bounds too.
-    if (job.width * src.nativeSize.y > kMaxRasterSide * src.nativeSize.x)
-        job.width = std::max(1, static_cast<int>(kMaxRasterSide * src.nativeSize.x / src.nativeSize.y));
-    const bool fit = Fits(pixelWidth, pixelHeight);
+    if (p.job.width * src.nativeSize.y > kMaxRasterSide * src.nativeSize.x)
+        p.job.width = std::max(1, static_cast<int>(kMaxRasterSide * src.nativeSize.x / src.nativeSize.y));
+    p.fit = Fits(pixelWidth, pixelHeight);
     const Vector2Int fitted = FittedSize(pixelWidth, pixelHeight);
-    auto key = fit ? std::make_tuple(spritePath, fitted.x, fitted.y) : std::make_tuple(spritePath, job.width, 0);
+    p.key = p.fit ? std::make_tuple(spritePath, fitted.x, fitted.y) : std::make_tuple(spritePath, p.job.width, 0);
     Cache& c = C();
-    if (auto it = c.rasters.find(key); it != c.rasters.end() && it->second->sdl) return it->second;
-    if (fit) {
+    if (auto it = c.rasters.find(p.key); it != c.rasters.end() && it->second->sdl) return it->second;
+    if (p.fit) {
         // A large picture drawn at its own aspect is rasterised at exactly the drawn size.
-        if (std::lround(fitted.x * src.nativeSize.y) == std::lround(fitted.y * src.nativeSize.x)) job.width = fitted.x;
-        job.fitWidth = fitted.x;
-        job.fitHeight = fitted.y;
+        if (std::lround(fitted.x * src.nativeSize.y) == std::lround(fitted.y * src.nativeSize.x)) p.job.width = fitted.x;
+        p.job.fitWidth = fitted.x;
+        p.job.fitHeight = fitted.y;
     }
-    SDL_Surface* surface = RasterDiskCache::Load(job);
-    if (!surface) {
-        surface = Rasterise(job);
-        if (!surface) {
-            ReportOnce(spritePath + "#" + std::to_string(job.width), "render: " + src.file + ": cannot rasterise at width " +
-                                                                         std::to_string(job.width) + ": " + IMG_GetError());
-            return nullptr;
-        }
-        RasterDiskCache::Store(job, surface);
+    if (c.batching) {
+        if (std::none_of(c.pending.begin(), c.pending.end(), [&](const Pending& q) { return q.key == p.key; }))
+            c.pending.push_back(std::move(p));
+        return nullptr;
     }
-    TextureRef t = MakeTexture(surface, spritePath, true);
-    SDL_FreeSurface(surface);
-    if (t) {
-        t->bucket = job.width;
-        t->fitted = fit && t->width == fitted.x && t->height == fitted.y;
-        c.rasters[key] = t;
-    }
-    return t;
+    Make(p);
+    return Finish(p);
+}
+
+void TextureCache::BeginBatch() { C().batching = true; }
+
+bool TextureCache::EndBatch() {
+    Cache& c = C();
+    c.batching = false;
+    if (c.pending.empty()) return false;
+    std::vector<Pending> jobs = std::move(c.pending);
+    c.pending.clear();
+    // Rasterising is the slow part of a first frame: spread it over a few threads.
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) Make(jobs[i]);
+    };
+    const size_t helpers = std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8}) - 1;
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (Pending& p : jobs) Finish(p);
+    return true;
 }
 
 Vector2 TextureCache::NativeSize(const std::string& spritePath) {

@@ -34,6 +34,13 @@ public:
     static bool Fits(float pixelWidth, float pixelHeight);
     static Vector2Int FittedSize(float pixelWidth, float pixelHeight);
 
+    // Between these two, Get returns null for rasters not made yet and notes them; EndBatch
+    // then makes them all at once, spread over threads, and tells whether there were any.
+    // A frame drawn in between and drawn again after finds every picture (the first frame of
+    // a stage, a resize).
+    static void BeginBatch();
+    static bool EndBatch();
+
     static size_t Count();
     // Drops every texture nothing but the cache holds. Registered with Resources::ReleaseUnused.
     static void ReleaseUnused();
