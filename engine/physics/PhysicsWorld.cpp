@@ -414,13 +414,10 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
         if (owner.dirty_) return true;
         for (Rigidbody2D* rb : bodies)
             if (!rb || rb->propertiesDirty_ || rb->massDirty_ || rb->seenTransform_ != rb->transform().worldVersion()) return true;
-        for (Collider2D* c : colliders) {
-            if (!c) return true;
-            const ColliderState& st = states[c];
+        for (const auto& [c, st] : states)
             if (st.seenTransform != c->transform().worldVersion() || st.seenGeometry != c->GeometryStamp() ||
                 st.seenLayer != c->gameObject().layer())
                 return true;
-        }
         return false;
     }
 
@@ -428,8 +425,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
     void NoteTransforms() {
         for (Rigidbody2D* rb : bodies)
             if (rb) rb->seenTransform_ = rb->transform().worldVersion();
-        for (Collider2D* c : colliders)
-            if (c) states[c].seenTransform = c->transform().worldVersion();
+        for (auto& [c, st] : states) st.seenTransform = c->transform().worldVersion();
     }
 
     // Brings the Box2D side up to date, when something changed.
