@@ -5,6 +5,7 @@
 //                      art cache warm (every start after the first) and cold (an empty cache)
 //   title              `hamroll --headless --frames 1` with the dummy audio driver  vs  a bare
 //                      program opening the window and the audio device for one frame
+// HAMROLL_BENCH_GAME names another build of the game to time (to compare two builds).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -58,7 +59,8 @@ bool Run(const std::vector<std::string>& args, const fs::path& cache) {
 }
 
 std::vector<std::string> Game(std::vector<std::string> more, const fs::path& data) {
-    std::vector<std::string> args{HAMROLL_EXE, "--headless", "--assets", HAMROLL_ASSETS_DIR, "--data-dir", data.string()};
+    const char* other = std::getenv("HAMROLL_BENCH_GAME");
+    std::vector<std::string> args{other && *other ? other : HAMROLL_EXE, "--headless", "--assets", HAMROLL_ASSETS_DIR, "--data-dir", data.string()};
     args.insert(args.end(), more.begin(), more.end());
     return args;
 }
@@ -117,7 +119,7 @@ int Bare(bool withAudio, const char* png) {
         want.freq = 44100;
         want.format = AUDIO_S16SYS;
         want.channels = 2;
-        want.samples = 1024;
+        want.samples = 128;  // as the game asks of the dummy driver
         audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
         SDL_PauseAudioDevice(audio, 0);
     }
