@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -205,35 +206,19 @@ std::vector<TileQuad> TileQuads(const View& view, TilemapRenderer& renderer, con
 // tint for the whole layer and tiles that are not turned by other than flips; other layers are
 // drawn tile by tile.
 struct LayerCache {
+    struct Destroy {
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    };
     Ref<TilemapRenderer> owner;
     Ref<Camera> camera;
-    SDL_Texture* texture = nullptr;
-    SDL_Rect area{};  // window pixels it covers
+    std::unique_ptr<SDL_Texture, Destroy> texture;
+    SDL_Rect area{};              // window pixels it covers
     std::vector<SDL_Rect> bands;  // the parts holding tiles, in the texture's pixels
-    Color tint;       // the tiles' colour
+    Color tint;                   // the tiles' colour
     bool empty = false;
     bool direct = false;  // drawn tile by tile
     std::uint64_t change = 0;
     Affine toPixels;
-
-    LayerCache() = default;
-    LayerCache(LayerCache&& o) noexcept { *this = std::move(o); }
-    LayerCache& operator=(LayerCache&& o) noexcept {
-        std::swap(owner, o.owner);
-        std::swap(camera, o.camera);
-        std::swap(texture, o.texture);
-        area = o.area;
-        bands = std::move(o.bands);
-        tint = o.tint;
-        empty = o.empty;
-        direct = o.direct;
-        change = o.change;
-        toPixels = o.toPixels;
-        return *this;
-    }
-    ~LayerCache() {
-        if (texture) SDL_DestroyTexture(texture);
-    }
 };
 
 std::vector<LayerCache>& LayerCaches() {
@@ -250,6 +235,8 @@ SDL_Rect ClipRect(const SDL_FRect& clip) {
             static_cast<int>(std::lround(clip.w)), static_cast<int>(std::lround(clip.h))};
 }
 
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
 // Redraws the layer's texture; false when the layer cannot be drawn this way.
 bool BuildLayer(const View& view, const std::vector<TileQuad>& quads, LayerCache& cache) {
     for (const TileQuad& q : quads)
@@ -258,16 +245,14 @@ bool BuildLayer(const View& view, const std::vector<TileQuad>& quads, LayerCache
     if (cache.empty) return true;
     cache.tint = quads.front().tint;
     SDL_Renderer* r = view.renderer;
-    if (!cache.texture || cache.area.w != ClipRect(view.clip).w || cache.area.h != ClipRect(view.clip).h) {
-        if (cache.texture) SDL_DestroyTexture(cache.texture);
-        const SDL_Rect area = ClipRect(view.clip);
-        cache.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
-        if (!cache.texture) return false;
-    }
-    cache.area = ClipRect(view.clip);
+    const SDL_Rect area = ClipRect(view.clip);
+    if (!cache.texture || cache.area.w != area.w || cache.area.h != area.h)
+        cache.texture.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
+    if (!cache.texture) return false;
+    cache.area = area;
     SDL_Rect clip;
     SDL_RenderGetClipRect(r, &clip);
-    if (SDL_SetRenderTarget(r, cache.texture) != 0) return false;
+    if (SDL_SetRenderTarget(r, cache.texture.get()) != 0) return false;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
     SDL_RenderClear(r);
@@ -294,7 +279,7 @@ bool BuildLayer(const View& view, const std::vector<TileQuad>& quads, LayerCache
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, &clip);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(cache.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(cache.texture.get(), SDL_BLENDMODE_BLEND);
     // Only the rows of tiles are drawn: blending the empty rest costs as much as the tiles.
     const SDL_Rect whole{0, 0, cache.area.w, cache.area.h};
     cache.bands.clear();
@@ -340,8 +325,7 @@ void DrawTilemap(const View& view, TilemapRenderer& renderer) {
     LayerCache& cache = *it;
     const Affine toPixels = view.toPixels * Affine::From(map->transform().localToWorldMatrix());
     const SDL_Rect area = ClipRect(view.clip);
-    if (cache.change != map->changeCount() || !SameAffine(cache.toPixels, toPixels) || cache.area.x != area.x ||
-        cache.area.y != area.y || cache.area.w != area.w || cache.area.h != area.h) {
+    if (cache.change != map->changeCount() || !SameAffine(cache.toPixels, toPixels) || !SameRect(cache.area, area)) {
         cache.change = map->changeCount();
         cache.toPixels = toPixels;
         cache.direct = !BuildLayer(view, TileQuads(view, renderer, *map), cache);
@@ -351,11 +335,11 @@ void DrawTilemap(const View& view, TilemapRenderer& renderer) {
     if (cache.empty) return;
     const SDL_Color c = ToSdl(Multiply(cache.tint, renderer.color()));
     if (c.a == 0) return;
-    SDL_SetTextureColorMod(cache.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(cache.texture, c.a);
+    SDL_SetTextureColorMod(cache.texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(cache.texture.get(), c.a);
     for (const SDL_Rect& band : cache.bands) {
         const SDL_Rect dst{band.x + cache.area.x, band.y + cache.area.y, band.w, band.h};
-        SDL_RenderCopy(view.renderer, cache.texture, &band, &dst);
+        SDL_RenderCopy(view.renderer, cache.texture.get(), &band, &dst);
         ++S().drawCount;
     }
 }
