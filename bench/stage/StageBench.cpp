@@ -28,9 +28,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "game/core/GameCtrl.h"
-#include "game/core/GameScene.h"
+#include "game/stage/GameScene.h"
 #include "game/core/GameStartup.h"
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 
 namespace hamroll {
 namespace {
