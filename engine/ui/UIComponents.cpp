@@ -7,6 +7,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SlicedImage.h"
+#include "engine/ui/Spinner.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UITween.h"
@@ -25,6 +26,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<ScrollRect>();
     ComponentRegistry::Register<FocusScope>();
     ComponentRegistry::Register<UITween>();
+    ComponentRegistry::Register<Spinner>();
 }
 
 }  // namespace hamroll::ui

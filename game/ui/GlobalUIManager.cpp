@@ -7,6 +7,8 @@
 #include "game/player/CameraAutoResizer.h"
 #include "game/ui/Fade.h"
 #include "game/ui/SceneTransition.h"
+#include "game/ui/UIGlobalUsedButtonPanel.h"
+#include "game/ui/UILoading.h"
 #include "game/ui/UIManager.h"
 
 namespace hamroll {
@@ -96,7 +98,26 @@ void GlobalUIManager::SetParts(CameraAutoResizer* cam, hamroll::Fade* f, SceneTr
     transition = t;
 }
 
+Canvas* GlobalUIManager::Scaler() const { return scaler.Get(); }
+UIGlobalUsedButtonPanel* GlobalUIManager::Button() const { return globalButton.Get(); }
+UILoading* GlobalUIManager::Loading() const { return loading.Get(); }
+
 void GlobalUIManager::Awake() {
+    Transform* canvasT = transform().Find("Canvas");
+    if (canvasT) scaler = canvasT->gameObject().GetComponent<hamroll::Canvas>();
+    if (!scaler) {
+        auto* c = GameObject::Create("Canvas", &transform())->AddComponent<hamroll::Canvas>();
+        c->SetSortingOrder(UIManager::GlobalSortingOrder);
+        scaler = c;
+    }
+    if (Transform* b = transform().Find("Canvas/GlobalButton")) {
+        globalButton = b->gameObject().GetComponent<UIGlobalUsedButtonPanel>();
+        b->gameObject().SetActive(false);
+    }
+    if (Transform* l = transform().Find("Canvas/Loading")) {
+        loading = l->gameObject().GetComponent<UILoading>();
+        l->gameObject().SetActive(false);
+    }
     if (!Cam) Cam = GameObject::Create("CameraFitter", &transform())->AddComponent<CameraAutoResizer>();
     if (!fade) fade = BuildFade(&transform());
     if (!transition) transition = BuildTransition(&transform());
