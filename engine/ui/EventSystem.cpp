@@ -39,6 +39,7 @@ struct State {
     Vector2 pressStart, lastPoint;
     Ref<FocusScope> lastScope;
     bool hadScope = false;
+    bool focusPending = false;  // the top scope had no widget to focus yet
     EventSystem::RingLook ring;
 };
 State& S() {
@@ -280,10 +281,19 @@ Selectable* EventSystem::FindNext(const Selectable& from, int dx, int dy) {
 
 void EventSystem::Process() {
     State& st = S();
-    if (st.selectables.empty()) return;
+    if (st.selectables.empty()) {
+        // Nothing to press or focus: the next widgets start afresh.
+        st.focused = st.pressed = nullptr;
+        st.lastScope = nullptr;
+        st.hadScope = st.focusPending = false;
+        return;
+    }
     FocusScope* scope = TopScope();
     if (scope != st.lastScope.Get() || (st.hadScope && !scope)) {
-        if (FocusScope* old = st.lastScope.Get()) old->remembered_ = st.focused;
+        // A scope that is only covered keeps its place for when it comes back on top; one
+        // that closed starts afresh next time.
+        if (FocusScope* old = st.lastScope.Get())
+            old->remembered_ = old->gameObject().activeInHierarchy() ? st.focused : Ref<Selectable>();
         Selectable* next = nullptr;
         std::vector<Selectable*> list = Navigable();
         if (scope && scope->remembered_ && std::find(list.begin(), list.end(), scope->remembered_.Get()) != list.end())
@@ -292,7 +302,11 @@ void EventSystem::Process() {
         st.focused = next;
         st.lastScope = scope;
         st.hadScope = scope != nullptr;
+        st.focusPending = scope && !next;
     }
+    // A scope that opens with a tween takes input only once it shows: focus it then.
+    if (st.focusPending && !st.focused) st.focused = FirstIn(scope, Navigable());
+    if (st.focused) st.focusPending = false;
     // A focus that went away (hidden, disabled, left the scope) is dropped.
     if (Selectable* f = st.focused.Get()) {
         if (!f->IsInteractable() || (scope && !IsUnder(f->gameObject(), scope->gameObject()))) st.focused = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/ui/UIDefaultPopup.h"
 
 namespace hamroll {
@@ -54,6 +55,9 @@ void PopupManager::ShowSeedLeft(int current, int minus) {
 void PopupManager::HidePopup() {
     if (UIDefaultPopup* p = defaultPopup()) p->Hide();
 }
+
+bool PopupManager::BackTaken() const { return backTakenFrame_ == Time::frameCount(); }
+void PopupManager::TakeBack() { backTakenFrame_ = Time::frameCount(); }
 
 void PopupManager::Register(UIPopupBase* popup) {
     if (!popup || std::any_of(stack_.begin(), stack_.end(), [&](const Ref<UIPopupBase>& r) { return r == popup; })) return;

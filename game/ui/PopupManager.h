@@ -3,6 +3,7 @@
 // stands in it at most once) and the shared default popup every part of the game uses for
 // messages, yes/no questions, shop purchases, waits and the seed-cost line. The strings passed
 // are texts already looked up in the string table; an empty cancel text means one button.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     void CloseAll();
 
     UIDefaultPopup* defaultPopup() const { return defaultPopup_.Get(); }
+    // The back key's press of this frame has been answered (one press, one answer).
+    bool BackTaken() const;
+    void TakeBack();
     // The stack, oldest first (popups destroyed meanwhile are skipped).
     std::vector<UIPopupBase*> popupStack() const;
 
@@ -51,6 +55,7 @@ private:
     std::string defaultPath_ = "DefaultPopup";
     Ref<UIDefaultPopup> defaultPopup_;
     std::vector<Ref<UIPopupBase>> stack_;
+    int64_t backTakenFrame_ = -1;
 };
 
 }  // namespace hamroll

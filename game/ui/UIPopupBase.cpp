@@ -10,8 +10,6 @@
 namespace hamroll {
 
 namespace {
-int64_t gBackTakenFrame = -1;
-
 PopupManager* Manager() {
     UIManager* ui = UIManager::Instance();
     return ui ? ui->Popup() : nullptr;
@@ -42,8 +40,13 @@ bool UIPopupBase::IsTop() const {
     return m && m->IsTop(this);
 }
 
-bool UIPopupBase::BackPressed() { return Input::GetKeyDown(KeyCode::Escape) && gBackTakenFrame != Time::frameCount(); }
-void UIPopupBase::TakeBack() { gBackTakenFrame = Time::frameCount(); }
+bool UIPopupBase::BackPressed() {
+    PopupManager* m = Manager();
+    return Input::GetKeyDown(KeyCode::Escape) && !(m && m->BackTaken());
+}
+void UIPopupBase::TakeBack() {
+    if (PopupManager* m = Manager()) m->TakeBack();
+}
 
 void UIPopupBase::CheckBack() {
     if (!BackPressed() || !IsTop() || !isBackButtonEnabled) return;
