@@ -38,6 +38,7 @@ struct State {
     bool dragging = false;
     Vector2 pressStart, lastPoint;
     Ref<FocusScope> lastScope;
+    Ref<Selectable> screenRemembered;  // the focus outside every scope, while one covers it
     bool hadScope = false;
     bool focusPending = false;  // the top scope had no widget to focus yet
     EventSystem::RingLook ring;
@@ -51,6 +52,7 @@ void Hook::OnReset() {
     S().focused = nullptr;
     S().pressed = nullptr;
     S().lastScope = nullptr;
+    S().screenRemembered = nullptr;
     S().hadScope = false;
     S().focusVisible = false;
 }
@@ -292,12 +294,15 @@ void EventSystem::Process() {
     if (scope != st.lastScope.Get() || (st.hadScope && !scope)) {
         // A scope that is only covered keeps its place for when it comes back on top; one
         // that closed starts afresh next time.
+        // The screen under every scope is remembered the same way.
         if (FocusScope* old = st.lastScope.Get())
             old->remembered_ = old->gameObject().activeInHierarchy() ? st.focused : Ref<Selectable>();
+        else
+            st.screenRemembered = st.focused;
         Selectable* next = nullptr;
         std::vector<Selectable*> list = Navigable();
-        if (scope && scope->remembered_ && std::find(list.begin(), list.end(), scope->remembered_.Get()) != list.end())
-            next = scope->remembered_.Get();
+        Selectable* back = scope ? scope->remembered_.Get() : st.screenRemembered.Get();
+        if (back && std::find(list.begin(), list.end(), back) != list.end()) next = back;
         else next = scope ? FirstIn(scope, list) : nullptr;
         st.focused = next;
         st.lastScope = scope;
