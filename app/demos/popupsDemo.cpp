@@ -4,7 +4,8 @@
 // in red, then the loading indicator and the corner button.
 //
 // Left alone the tour moves on every 2 s (frames 60, 180, 300, ... show steps 0, 1, 2, ...
-// fully open, for screenshots). Once any key, button or touch is used the tour waits for you:
+// fully open, for screenshots; frame 600 the stacked message window alone, 960 the corner
+// button), with the focus ring shown. Once any key, button or touch is used the tour waits for you:
 // close each popup by mouse, keyboard (Tab / arrows, Enter / Space, Escape as the back key) or
 // gamepad (d-pad, A, B) and the next one comes.
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SlicedImage.h"
@@ -33,6 +35,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/ui/GlobalUIManager.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/UIDefaultPopup.h"
 #include "game/ui/UIGlobalUsedButtonPanel.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UIManager.h"
@@ -192,6 +195,10 @@ public:
         bool open = popups->IsPopupOpened() || (global->Loading() && global->Loading()->IsShow()) ||
                     (corner && corner->gameObject().activeSelf());
         if (!user_) {
+            // Left alone: the focus ring shows where the keys would act, and the stacked
+            // question steps aside after a second to show the window under it.
+            EventSystem::SetFocusVisible(true);
+            if (step_ == 4 && time_ > 1.0f && popups->defaultPopup() && popups->defaultPopup()->IsShow()) popups->HidePopup();
             if (time_ >= (step_ < 0 ? 0.5f : 2.0f)) {
                 popups->CloseAll();
                 if (corner) corner->Hide();
