@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SlicedImage.h"
@@ -88,9 +89,7 @@ void BuildBoard() {
     auto* canvas = root->AddComponent<Canvas>();
     canvas->SetMatchWidthOrHeight(UIManager::MatchFor(Screen::width(), Screen::height(), 0.5625f));
     GameObject* back = GameObject::Create("Backdrop", &root->transform());
-    auto* brt = back->AddComponent<RectTransform>();
-    brt->SetAnchors({0, 0}, {1, 1});
-    brt->SetSizeDelta({0, 0});
+    ui::Stretch(back);
     back->AddComponent<Image>()->SetColor({0.55f, 0.78f, 0.86f, 1});
 
     GameObject* board = GameObject::Create("Panel", &root->transform());
@@ -103,7 +102,7 @@ void BuildBoard() {
         Place(s, {0.5f, 1}, {0, y}, {760, 70});
         Panel(s, "Sprites/UI/Field", Color::White(), 40, 0.6f);
         GameObject* fill = GameObject::Create("Fill", &s->transform());
-        fill->AddComponent<RectTransform>()->SetSizeDelta({0, 0});
+        ui::Stretch(fill);
         Panel(fill, "Sprites/UI/Field", {0.53f, 0.81f, 0.33f, 1}, 40, 0.6f);
         GameObject* handle = GameObject::Create("Handle", &s->transform());
         handle->AddComponent<RectTransform>()->SetSizeDelta({90, 90});

@@ -8,18 +8,10 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/SlicedImage.h"
 
 namespace hamroll {
-
-namespace {
-RectTransform* Stretch(GameObject* o) {
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    return rt;
-}
-}  // namespace
 
 void Dropdown::SetValue(int v, bool notify) {
     v = options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options.size()) - 1);
@@ -40,12 +32,12 @@ void Dropdown::Open() {
     Canvas* canvas = rt ? rt->canvas() : nullptr;
     if (IsOpen() || !canvas || options.empty()) return;
     GameObject* root = GameObject::Create("DropdownList", &canvas->transform());
-    Stretch(root);
+    ui::Stretch(root);
     root->AddComponent<FocusScope>();
     list_ = root;
     // A press anywhere outside the list closes it.
     GameObject* blocker = GameObject::Create("Blocker", &root->transform());
-    Stretch(blocker);
+    ui::Stretch(blocker);
     blocker->AddComponent<Image>()->SetColor({0, 0, 0, 0.25f});
     auto* close = blocker->AddComponent<Button>();
     close->navigable = false;
@@ -88,7 +80,7 @@ void Dropdown::Open() {
         };
         if (i == static_cast<size_t>(value_)) current = button;
         GameObject* textObject = GameObject::Create("Text", &item->transform());
-        Stretch(textObject);
+        ui::Stretch(textObject);
         auto* text = textObject->AddComponent<Text>();
         if (font) {
             text->SetFont(font->fontPath(), font->fontFaceIndex());

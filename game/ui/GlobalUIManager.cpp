@@ -4,6 +4,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/ui/Layout.h"
 #include "game/player/CameraAutoResizer.h"
 #include "game/ui/Fade.h"
 #include "game/ui/SceneTransition.h"
@@ -14,14 +15,6 @@
 namespace hamroll {
 
 namespace {
-// A rectangle filling its parent's.
-RectTransform* Fill(GameObject* object) {
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
 GameObject* OverlayCanvas(const char* name, int order, Transform* parent) {
     GameObject* root = GameObject::Create(name, parent);
     auto* canvas = root->AddComponent<Canvas>();
@@ -42,14 +35,14 @@ Image* AddImage(GameObject* object, const char* sprite, Color color) {
 // emblem, animated by Animations/UI/SceneTransition.
 SceneTransition* BuildTransition(Transform* parent) {
     GameObject* root = GameObject::Create("Transition", &OverlayCanvas("TransitionCanvas", GlobalUIManager::TransitionSortingOrder, parent)->transform());
-    Fill(root);
+    ui::Stretch(root);
     GameObject* color = GameObject::Create("Color", &root->transform());
-    Fill(color);
+    ui::Stretch(color);
     AddImage(color, nullptr, Color{0.12f, 0.11f, 0.18f, 0});
 
     GameObject* wipe = GameObject::Create("Wipe", &root->transform());
     wipe->transform().SetLocalPosition({-1.3f, 0, 0});
-    Fill(wipe);
+    ui::Stretch(wipe);
     const Color panel{0.20f, 0.16f, 0.30f, 1};
     AddImage(wipe, nullptr, panel);
     auto edge = [&](const char* name, const char* sprite, float anchorX, float pivotX) {
@@ -79,7 +72,7 @@ SceneTransition* BuildTransition(Transform* parent) {
 
 Fade* BuildFade(Transform* parent) {
     GameObject* root = GameObject::Create("Fade", &OverlayCanvas("FadeCanvas", GlobalUIManager::FadeSortingOrder, parent)->transform());
-    Fill(root);
+    ui::Stretch(root);
     Image* image = AddImage(root, nullptr, Color::Clear());
     image->SetEnabled(false);
     auto* fade = root->AddComponent<Fade>();
