@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -41,6 +42,7 @@ struct State {
     Ref<Selectable> screenRemembered;  // the focus outside every scope, while one covers it
     bool hadScope = false;
     bool focusPending = false;  // the top scope had no widget to focus yet
+    int64_t usedFrame = -1;     // the last frame a widget took input
     EventSystem::RingLook ring;
 };
 State& S() {
@@ -131,6 +133,7 @@ void ProcessPointer(FocusScope* scope) {
         st.pressed = s;
         st.pointerOver = s != nullptr;
         if (s) {
+            st.usedFrame = Time::frameCount();
             if (s->navigable) st.focused = s;
             s->OnPointerDown(p);
         }
@@ -159,6 +162,7 @@ void ProcessPointer(FocusScope* scope) {
         GameObject* hit = EventSystem::Raycast(p);
         bool over = hit && IsUnder(*hit, s->gameObject());
         st.pressed = nullptr;
+        st.usedFrame = Time::frameCount();
         s->OnPointerUp(p);
         if (over && (!st.dragging || !s->TakesDrag())) s->OnClick();
     }
@@ -202,6 +206,7 @@ void ProcessKeys(FocusScope* scope) {
             st.focused = FirstIn(scope, candidates());
             st.focusVisible = true;
         } else if (f->IsInteractable()) {
+            st.usedFrame = Time::frameCount();
             f->FlashPressed();
             f->OnSubmit();
         }
@@ -230,6 +235,8 @@ void EventSystem::SetFocus(Selectable* selectable) { S().focused = selectable; }
 bool EventSystem::focusVisible() { return S().focusVisible; }
 void EventSystem::SetFocusVisible(bool visible) { S().focusVisible = visible; }
 EventSystem::RingLook& EventSystem::ring() { return S().ring; }
+
+bool EventSystem::inputUsedThisFrame() { return S().usedFrame == Time::frameCount(); }
 
 bool Selectable::IsPressed() const {
     return pressedFrames_ > 0 || (S().pressed == this && S().pointerOver && !S().dragging);

@@ -37,6 +37,9 @@ public:
     // The nearest navigable widget from `from` in a direction (y up), or null.
     static Selectable* FindNext(const Selectable& from, int dx, int dy);
     static FocusScope* TopScope();
+    // A widget took a press, click, submit or move in this frame (so screens that also read
+    // Enter or the mouse leave that input alone).
+    static bool inputUsedThisFrame();
 
     // Runs one frame of routing (the frame hook calls it).
     static void Process();

@@ -35,6 +35,8 @@
 #include "game/player/Player.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/TutorialGuide.h"
+#include "engine/ui/EventSystem.h"
+#include "game/ui/PopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace hamroll {
@@ -104,6 +106,9 @@ public:
                        Input::GetMouseButtonDown(0) || (autoAfter >= 0 && elapsed_ >= autoAfter);
         SceneChanger* changer = SceneChanger::Instance();
         if (!confirm || !onConfirm || (changer && changer->IsDuringMoveScene())) return;
+        // Presses on an open popup (the quit question) are the popup's.
+        if (EventSystem::inputUsedThisFrame()) return;
+        if (UIManager* ui = UIManager::Instance(); ui && ui->Popup() && ui->Popup()->IsPopupOpened()) return;
         done_ = true;
         onConfirm();
     }
