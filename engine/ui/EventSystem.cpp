@@ -304,7 +304,7 @@ void EventSystem::Process() {
         // The screen under every scope is remembered the same way.
         if (FocusScope* old = st.lastScope.Get())
             old->remembered_ = old->gameObject().activeInHierarchy() ? st.focused : Ref<Selectable>();
-        else
+        else if (!st.hadScope)  // (a scope destroyed meanwhile leaves no Ref behind)
             st.screenRemembered = st.focused;
         Selectable* next = nullptr;
         std::vector<Selectable*> list = Navigable();

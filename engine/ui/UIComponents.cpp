@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SlicedImage.h"
 #include "engine/ui/Spinner.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UITween.h"
@@ -27,6 +28,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<FocusScope>();
     ComponentRegistry::Register<UITween>();
     ComponentRegistry::Register<Spinner>();
+    ComponentRegistry::Register<TextFit>();
 }
 
 }  // namespace hamroll::ui

@@ -14,9 +14,12 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/Toggle.h"
 #include "tests/support/TestSupport.h"
 
@@ -269,6 +272,59 @@ TEST_F(WidgetInputTest, TogglesOfAGroupActAsRadioButtons) {
     Click(At(*toggles[1]));
     Click(At(*toggles[1]));
     EXPECT_FALSE(toggles[1]->isOn()) << "outside a group a press flips it";
+}
+
+TEST_F(WidgetInputTest, DropdownListIsChosenFromByKeysAndClosedByAPressOutside) {
+    GameObject* o = GameObject::Create("Language", &root_->transform());
+    Place(o, {0, 300}, {600, 100});
+    GameObject::Create("Label", &o->transform())->AddComponent<Text>();
+    auto* dd = o->AddComponent<Dropdown>();
+    dd->options = {"English", "Español", "日本語"};
+    std::vector<int> seen;
+    dd->onValueChanged = [&](int v) { seen.push_back(v); };
+    Runtime::Step();
+    EXPECT_EQ(o->transform().Find("Label")->gameObject().GetComponent<Text>()->text(), "English");
+    Press(KeyCode::Tab);
+    Press(KeyCode::Return);
+    ASSERT_TRUE(dd->IsOpen());
+    Runtime::Step();
+    EXPECT_EQ(Focused(), "Item0") << "the list opens on the chosen option";
+    Press(KeyCode::DownArrow);
+    Press(KeyCode::DownArrow);
+    Press(KeyCode::Return);
+    EXPECT_FALSE(dd->IsOpen());
+    EXPECT_EQ(dd->value(), 2);
+    EXPECT_EQ(seen, (std::vector<int>{2}));
+    EXPECT_EQ(o->transform().Find("Label")->gameObject().GetComponent<Text>()->text(), "日本語");
+    Runtime::Step();
+    EXPECT_EQ(Focused(), "Language") << "the focus comes back to the drop-down";
+
+    Click(At(*dd));
+    ASSERT_TRUE(dd->IsOpen());
+    Click({5, 5});  // a corner of the window, outside the list
+    EXPECT_FALSE(dd->IsOpen());
+    EXPECT_EQ(dd->value(), 2);
+    dd->SetValue(7, false);
+    EXPECT_EQ(dd->value(), 2) << "clamped to the options";
+}
+
+TEST_F(WidgetInputTest, TextFitShrinksALabelToItsWidthAndGrowsBack) {
+    GameObject* o = GameObject::Create("Label", &root_->transform());
+    Place(o, {0, 0}, {300, 100});
+    auto* text = o->AddComponent<Text>();
+    text->SetFontSize(60);
+    text->SetText("OK");
+    o->AddComponent<TextFit>()->minSize = 20;
+    Runtime::Step();
+    EXPECT_EQ(text->fontSize(), 60);
+    text->SetText("Reanudar la partida ahora");
+    Runtime::Step();
+    EXPECT_LT(text->fontSize(), 60);
+    EXPECT_GE(text->fontSize(), 20);
+    EXPECT_TRUE(text->fontSize() == 20 || text->PreferredSize().x <= 300);
+    text->SetText("Sí");
+    Runtime::Step();
+    EXPECT_EQ(text->fontSize(), 60);
 }
 
 // A carousel of four 400-unit pages in a 400-unit view, with a button on each page.
