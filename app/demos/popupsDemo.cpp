@@ -49,14 +49,7 @@ std::string S(const char* key) { return StringLoader::GetString(key); }
 
 const Color kBrown{0.35f, 0.23f, 0.13f, 1};
 
-RectTransform* Place(GameObject* o, Vector2 anchor, Vector2 pos, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->SetAnchors(anchor);
-    rt->SetPivot(pivot);
-    rt->SetAnchoredPosition(pos);
-    rt->SetSizeDelta(size);
-    return rt;
-}
+using ui::Place;
 
 Text* Label(Transform* parent, const std::string& text, Vector2 anchor, Vector2 pos, Vector2 size, int px,
             FontLibrary::Style style, TextAnchor align = TextAnchor::MiddleLeft) {

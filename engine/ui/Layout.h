@@ -15,4 +15,17 @@ inline RectTransform* Stretch(GameObject* object) {
     return rt;
 }
 
+// The object's RectTransform (added when missing) at one anchor point of its parent: `position`
+// from it and `size` in interface units, `pivot` the element's own point placed there.
+inline RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 position, Vector2 size,
+                            Vector2 pivot = {0.5f, 0.5f}) {
+    auto* rt = object->GetComponent<RectTransform>();
+    if (!rt) rt = object->AddComponent<RectTransform>();
+    rt->SetAnchors(anchor);
+    rt->SetPivot(pivot);
+    rt->SetAnchoredPosition(position);
+    rt->SetSizeDelta(size);
+    return rt;
+}
+
 }  // namespace hamroll::ui

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/SlicedImage.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -27,13 +28,7 @@ protected:
         back->AddComponent<Image>()->SetColor(Color::Black());
     }
     // A rectangle of `size` units centred `pos` units from the canvas centre.
-    static RectTransform* Box(GameObject* o, Vector2 pos, Vector2 size) {
-        auto* rt = o->AddComponent<RectTransform>();
-        rt->SetAnchors({0.5f, 0.5f});
-        rt->SetAnchoredPosition(pos);
-        rt->SetSizeDelta(size);
-        return rt;
-    }
+    static RectTransform* Box(GameObject* o, Vector2 pos, Vector2 size) { return ui::Place(o, {0.5f, 0.5f}, pos, size); }
     GameObject* Child(const char* name, GameObject* parent, Vector2 pos, Vector2 size, Color color) {
         GameObject* o = GameObject::Create(name, &(parent ? parent : root_)->transform());
         Box(o, pos, size);

@@ -17,6 +17,7 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextFit.h"
@@ -39,13 +40,7 @@ protected:
         Input::Clear();
         RuntimeTest::TearDown();
     }
-    static RectTransform* Place(GameObject* o, Vector2 pos, Vector2 size) {
-        auto* rt = o->AddComponent<RectTransform>();
-        rt->SetAnchors({0.5f, 0.5f});
-        rt->SetAnchoredPosition(pos);
-        rt->SetSizeDelta(size);
-        return rt;
-    }
+    static RectTransform* Place(GameObject* o, Vector2 pos, Vector2 size) { return ui::Place(o, {0.5f, 0.5f}, pos, size); }
     // A button at `pos` (interface units from the canvas centre) counting its presses.
     Button* AddButton(const std::string& name, Vector2 pos, Transform* parent = nullptr) {
         GameObject* o = GameObject::Create(name, parent ? parent : &root_->transform());
