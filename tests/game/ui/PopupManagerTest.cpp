@@ -131,6 +131,17 @@ TEST_F(PopupManagerTest, EveryPartsScalerFollowsTheScreenShape) {
     }
 }
 
+TEST_F(PopupManagerTest, ASecondUIManagerBuildsNothing) {
+    GameObject* second = GameObject::Create("UIManager2");
+    auto* other = second->AddComponent<UIManager>();
+    EXPECT_EQ(UIManager::Instance(), ui_);
+    EXPECT_EQ(other->Popup(), nullptr);
+    EXPECT_TRUE(second->transform().children().empty());
+    GameObject::Destroy(second);
+    Runtime::Step();
+    EXPECT_EQ(UIManager::Instance(), ui_) << "its end leaves the first in place";
+}
+
 TEST_F(PopupManagerTest, SeedLineIsRedOnlyWhenTheSeedsFallShort) {
     struct Case { int current, minus; const char* text; Color color; };
     for (const Case& c : {Case{5, 3, "5 - 3", Color::White()}, Case{2, 3, "2 - 3", Color::Red()}, Case{3, 3, "3 - 3", Color::White()}}) {
