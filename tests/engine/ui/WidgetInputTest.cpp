@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
@@ -39,6 +40,7 @@ protected:
     void TearDown() override {
         Input::Clear();
         RuntimeTest::TearDown();
+        FontCache::Clear();  // labels measured their text
     }
     static RectTransform* Place(GameObject* o, Vector2 pos, Vector2 size) { return ui::Place(o, {0.5f, 0.5f}, pos, size); }
     // A button at `pos` (interface units from the canvas centre) counting its presses.

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -66,6 +67,7 @@ protected:
         Input::Clear();
         RuntimeTest::TearDown();
         AudioDevice::Close();
+        FontCache::Clear();  // button labels measured their text
     }
 
     // One more popup window under the popup layer.
