@@ -35,8 +35,6 @@
 #include "game/player/Player.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/TutorialGuide.h"
-#include "engine/ui/EventSystem.h"
-#include "game/ui/PopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace hamroll {
@@ -100,15 +98,12 @@ public:
     float autoAfter = -1;  // seconds of real time after which onConfirm runs by itself
 
     void Update() override {
-        if (done_) return;
+        if (done_ || UIManager::IsInputTaken()) return;  // presses on popups are theirs
         elapsed_ += Time::unscaledDeltaTime();
         bool confirm = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
                        Input::GetMouseButtonDown(0) || (autoAfter >= 0 && elapsed_ >= autoAfter);
         SceneChanger* changer = SceneChanger::Instance();
         if (!confirm || !onConfirm || (changer && changer->IsDuringMoveScene())) return;
-        // Presses on an open popup (the quit question) are the popup's.
-        if (EventSystem::inputUsedThisFrame()) return;
-        if (UIManager* ui = UIManager::Instance(); ui && ui->Popup() && ui->Popup()->IsPopupOpened()) return;
         done_ = true;
         onConfirm();
     }

@@ -96,6 +96,10 @@ UIGlobalUsedButtonPanel* GlobalUIManager::Button() const { return globalButton.G
 UILoading* GlobalUIManager::Loading() const { return loading.Get(); }
 
 void GlobalUIManager::Awake() {
+    if (!Cam) Cam = GameObject::Create("CameraFitter", &transform())->AddComponent<CameraAutoResizer>();
+    if (!fade) fade = BuildFade(&transform());
+    if (!transition) transition = BuildTransition(&transform());
+    if (Cam) Cam->Refresh();
     Transform* canvasT = transform().Find("Canvas");
     if (canvasT) scaler = canvasT->gameObject().GetComponent<hamroll::Canvas>();
     if (!scaler) {
@@ -111,10 +115,6 @@ void GlobalUIManager::Awake() {
         loading = l->gameObject().GetComponent<UILoading>();
         l->gameObject().SetActive(false);
     }
-    if (!Cam) Cam = GameObject::Create("CameraFitter", &transform())->AddComponent<CameraAutoResizer>();
-    if (!fade) fade = BuildFade(&transform());
-    if (!transition) transition = BuildTransition(&transform());
-    if (Cam) Cam->Refresh();
 }
 
 GlobalUIManager* GlobalUIManager::Current() {

@@ -21,15 +21,14 @@ public:
     hamroll::Fade* Fade() const;
     SceneTransition* Transition() const;
     void SetParts(CameraAutoResizer* cam, hamroll::Fade* f, SceneTransition* t);
+    // The authored canvas ("Canvas", made at Awake when missing), the corner button
+    // ("Canvas/GlobalButton") and the loading indicator ("Canvas/Loading"), both left hidden.
     hamroll::Canvas* Scaler() const;
     UIGlobalUsedButtonPanel* Button() const;
     UILoading* Loading() const;
 
-    // Finds the authored canvas ("Canvas"), corner button ("Canvas/GlobalButton") and loading
-    // indicator ("Canvas/Loading") and leaves the last two hidden; makes the canvas when it
-    // is missing. Builds the fade and transition overlays under this object (each on its own
-    // canvas, above everything else) when they have not been authored. Also asks the camera
-    // fitter to refit.
+    // Builds the fade and transition overlays under this object (each on its own canvas, above
+    // everything else) when they have not been authored. Also asks the camera fitter to refit.
     void Awake() override;
 
     // The parts of the interface root's global layer, or null outside it.

@@ -1,7 +1,6 @@
 #pragma once
 // The main-menu part of the interface root: on while the menu scene is shown. It holds the
-// menu tutorial, which keeps popups from closing by the back key while it runs, and asks
-// whether to quit when the back key finds no popup open.
+// menu tutorial, which keeps popups from closing by the back key while it runs.
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -26,8 +25,6 @@ public:
     UIMenuTutorial* Tutorial() const { return tutorial_.Get(); }
     // Finds the menu tutorial below this part, or makes one when it is not authored.
     void Awake() override;
-    // The back key with no popup open asks whether to quit the game.
-    void Update() override;
 
 private:
     Ref<UIMenuTutorial> tutorial_;

@@ -7,6 +7,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIComponents.h"
 #include "game/core/GameData.h"
 #include "game/data/DataComponents.h"
@@ -189,6 +190,13 @@ void UIManager::ToggleActive(SceneChanger::SceneFlow flow) {
             setTitle(false);
             break;
     }
+}
+
+bool UIManager::IsInputTaken() {
+    if (EventSystem::inputUsedThisFrame()) return true;
+    UIManager* ui = Instance();
+    PopupManager* popups = ui ? ui->Popup() : nullptr;
+    return popups && (popups->IsPopupOpened() || popups->BackTaken());
 }
 
 bool UIManager::IsMenuTutorialActive() const {

@@ -60,6 +60,10 @@ public:
     void ToggleActive(SceneChanger::SceneFlow flow);
     // The main-menu tutorial is running (popups then ignore the back key).
     bool IsMenuTutorialActive() const;
+    // This frame's presses and keys belong to the interface: a popup is open, a widget took a
+    // press or key, or a popup answered the back key. Screens that read input themselves
+    // (placeholders) leave it alone then.
+    static bool IsInputTaken();
 
     // A second UIManager does nothing. The first becomes Instance and builds its parts.
     void Awake() override;

@@ -32,7 +32,7 @@ public:
     void Load(JsonReader& in) override;
 
     // The back key went down this frame and nothing has answered it yet; TakeBack marks it
-    // answered (the menu asks whether to quit only when no popup took it).
+    // answered, so one press closes one popup.
     static bool BackPressed();
     static void TakeBack();
 };
