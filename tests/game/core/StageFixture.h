@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/render/FontCache.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/core/GameScene.h"
@@ -52,6 +53,10 @@ protected:
         GameScene::RegisterComponents();
         ComponentRegistry::Register<MonsterBase>();
         GameScene::LoadTemplates();
+    }
+    void TearDown() override {
+        RuntimeTest::TearDown();
+        FontCache::Clear();  // a popup's labels (the game-over question) measured their text
     }
 
     // Adds unique names (template of the same name) to the copied object catalogue.
