@@ -223,7 +223,12 @@ void GameObject::Deactivate(Component& c) {
 
 void GameObject::EndConstruction() {
     constructing_ = false;
-    if (!activeInHierarchy()) return;
+    if (!activeInHierarchy()) {
+        // The children finish too, so they wake with this object when it is activated.
+        for (Transform* child : transform_.children_)
+            if (child->owner_.constructing_) child->owner_.EndConstruction();
+        return;
+    }
     for (size_t i = 0; i < components_.size(); ++i) Activate(*components_[i]);
     for (size_t i = 0; i < transform_.children_.size(); ++i) {
         GameObject& child = transform_.children_[i]->owner_;

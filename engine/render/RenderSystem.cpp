@@ -26,6 +26,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RoomWrap.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenElement.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/render/TextureCache.h"
@@ -457,11 +458,11 @@ SDL_FRect ToSdlRect(const Rect& r) {
     return {r.x, Screen::height() - r.y - r.height, r.width, r.height};
 }
 
-void DrawImage(SDL_Renderer* r, Image& image, const RectTransform& rt) {
-    Rect rect = rt.ScreenRect();
-    if (rect.width <= 0 || rect.height <= 0 || image.color().a <= 0) return;
+void DrawImage(SDL_Renderer* r, Image& image, const RectTransform& rt, const ScreenPass& pass) {
+    Rect rect = pass.Map(rt.ScreenRect());
+    if (rect.width <= 0 || rect.height <= 0 || image.color().a * pass.alpha <= 0) return;
     if (image.sprite().empty()) {
-        SDL_Color c = ToSdl(image.color());
+        SDL_Color c = ToSdl(pass.Apply(image.color()));
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
         SDL_FRect dst = ToSdlRect(rect);
@@ -482,7 +483,7 @@ void DrawImage(SDL_Renderer* r, Image& image, const RectTransform& rt) {
     p.width = rect.width;
     p.height = rect.height;
     TextureRef tex = RenderAccess::Slot(image).Resolve(image.sprite(), p.width, p.height);
-    if (tex && tex->sdl) DrawTexture(r, *tex, p, image.color());
+    if (tex && tex->sdl) DrawTexture(r, *tex, p, pass.Apply(image.color()));
 }
 
 void DrawRun(SDL_Renderer* r, const TextureRef& tex, float x, float y, Color c) {
@@ -492,11 +493,11 @@ void DrawRun(SDL_Renderer* r, const TextureRef& tex, float x, float y, Color c) 
     DrawTexture(r, *tex, p, c);
 }
 
-void DrawText(SDL_Renderer* r, const Text& text, const RectTransform& rt) {
-    if (text.text().empty()) return;
+void DrawText(SDL_Renderer* r, const Text& text, const RectTransform& rt, const ScreenPass& pass) {
+    if (text.text().empty() || pass.alpha <= 0) return;
     Canvas* canvas = rt.canvas();
-    float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    Rect rect = rt.ScreenRect();
+    float scale = (canvas ? canvas->scaleFactor() : 1.0f) * pass.scale;
+    Rect rect = pass.Map(rt.ScreenRect());
     FontKey key = text.FontAt(std::max(1, static_cast<int>(std::lround(text.fontSize() * scale))));
     if (!FontCache::Font(key)) return;
     int outline = text.hasOutline() ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale))) : 0;
@@ -516,24 +517,49 @@ void DrawText(SDL_Renderer* r, const Text& text, const RectTransform& rt) {
         left = std::round(left);
         // Shadow under the outline under the fill.
         if (text.hasShadow()) {
-            if (run->outline) DrawRun(r, run->outline, left - run->outlinePx + shadow.x, y - run->outlinePx + shadow.y, text.shadowColor());
-            else DrawRun(r, run->fill, left + shadow.x, y + shadow.y, text.shadowColor());
+            if (run->outline) DrawRun(r, run->outline, left - run->outlinePx + shadow.x, y - run->outlinePx + shadow.y, pass.Apply(text.shadowColor()));
+            else DrawRun(r, run->fill, left + shadow.x, y + shadow.y, pass.Apply(text.shadowColor()));
         }
-        if (run->outline) DrawRun(r, run->outline, left - run->outlinePx, y - run->outlinePx, text.outlineColor());
-        DrawRun(r, run->fill, left, y, text.color());
+        if (run->outline) DrawRun(r, run->outline, left - run->outlinePx, y - run->outlinePx, pass.Apply(text.outlineColor()));
+        DrawRun(r, run->fill, left, y, pass.Apply(text.color()));
     }
 }
 
-void DrawElement(SDL_Renderer* r, GameObject& object) {
+void ApplyClip(SDL_Renderer* r, const ScreenPass& pass) {
+    if (!pass.clipped) { SDL_RenderSetClipRect(r, nullptr); return; }
+    SDL_Rect clip{static_cast<int>(std::floor(pass.clip.x)),
+                  static_cast<int>(std::floor(Screen::height() - pass.clip.y - pass.clip.height)),
+                  static_cast<int>(std::ceil(pass.clip.width)), static_cast<int>(std::ceil(pass.clip.height))};
+    if (clip.w <= 0 || clip.h <= 0) clip = {-1, -1, 1, 1};  // nothing visible, but still clipped
+    SDL_RenderSetClipRect(r, &clip);
+}
+
+void DrawElement(SDL_Renderer* r, GameObject& object, ScreenPass pass) {
     if (!object.activeInHierarchy()) return;
-    if (auto* rt = object.GetComponent<RectTransform>()) {
+    auto* rt = object.GetComponent<RectTransform>();
+    const bool wasClipped = pass.clipped;
+    const Rect oldClip = pass.clip;
+    if (rt)
+        for (const auto& c : object.components())
+            if (c->enabled())
+                if (auto* element = dynamic_cast<ScreenElement*>(c.get())) element->EnterScreen(pass, *rt);
+    const bool clipChanged = pass.clipped != wasClipped || !(pass.clip == oldClip);
+    if (clipChanged) ApplyClip(r, pass);
+    if (rt && pass.alpha > 0) {
         for (const auto& c : object.components()) {
             if (!c->enabled()) continue;
-            if (auto* image = dynamic_cast<Image*>(c.get())) DrawImage(r, *image, *rt);
-            else if (auto* text = dynamic_cast<Text*>(c.get())) DrawText(r, *text, *rt);
+            if (auto* image = dynamic_cast<Image*>(c.get())) DrawImage(r, *image, *rt, pass);
+            else if (auto* text = dynamic_cast<Text*>(c.get())) DrawText(r, *text, *rt, pass);
+            else if (auto* element = dynamic_cast<ScreenElement*>(c.get())) element->DrawScreen(pass, *rt);
         }
     }
-    for (Transform* child : object.transform().children()) DrawElement(r, child->gameObject());
+    if (pass.alpha > 0)
+        for (Transform* child : object.transform().children()) DrawElement(r, child->gameObject(), pass);
+    if (clipChanged) {
+        pass.clipped = wasClipped;
+        pass.clip = oldClip;
+        ApplyClip(r, pass);
+    }
 }
 
 void DrawOverlay(SDL_Renderer* r) {
@@ -601,7 +627,7 @@ void DrawScene(SDL_Renderer* r) {
 
     std::vector<DrawItem> items = RenderQueue::Sorted();
     for (Camera* cam : Camera::allCameras()) DrawCamera(r, *cam, items);
-    for (Canvas* canvas : RenderQueue::RootCanvases()) DrawElement(r, canvas->gameObject());
+    for (Canvas* canvas : RenderQueue::RootCanvases()) DrawElement(r, canvas->gameObject(), ScreenPass{r});
     if (DebugOverlay::visible()) DrawOverlay(r);
 }
 
