@@ -25,6 +25,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/DebugOverlay.h"
+#include "engine/render/RasterDiskCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
     window.headless = options->headless;
     window.vsync = options->vsync;
     if (!Window::Open(window)) return 1;
+    RasterDiskCache::SetFolder(RasterDiskCache::DefaultFolder());
     const bool offscreen = Window::isOffscreen();
     AudioDevice::Open(options->headless);
     AudioDevice::SetMuted(options->mute);

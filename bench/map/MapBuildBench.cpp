@@ -1,5 +1,6 @@
 // Building one full map from its text: parse, lay the tiles of three layers, create 40 objects
-// from their templates with their flag texts, and the physics step that builds the colliders.
+// from their templates with their flag texts, and the physics step that builds the colliders;
+// next to it, the floor: the JSON parser reading the same text.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchStage.h"
@@ -51,6 +52,14 @@ void BM_BuildFullMap(benchmark::State& state) {
     Runtime::Reset();
 }
 BENCHMARK(BM_BuildFullMap)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildFullMap_Floor_JsonParse(benchmark::State& state) {
+    const char* assets = std::getenv("HAMROLL_ASSETS");
+    Resources::SetRoot(assets ? assets : "assets");
+    const std::string text = FullMapText();
+    for (auto _ : state) benchmark::DoNotOptimize(Json::parse(text));
+}
+BENCHMARK(BM_BuildFullMap_Floor_JsonParse)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hamroll

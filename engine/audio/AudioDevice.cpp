@@ -18,6 +18,10 @@ namespace {
 constexpr int kStartChannels = 32;
 constexpr int kMaxChannels = 64;
 constexpr size_t kHistoryLimit = 20000;  // past it the older half is dropped
+// Samples per mixing pass. The dummy driver plays nothing; between passes its thread sleeps,
+// and closing the device waits out that sleep, so it gets short passes.
+constexpr int kChunkSamples = 1024;
+constexpr int kDummyChunkSamples = 128;
 
 // One sound in flight. Its time is kept here, frame by frame, whether or not a mixer channel
 // carries it, so what plays and when is the same with and without a sound card.
@@ -184,7 +188,9 @@ bool AudioDevice::Open(bool headless) {
         }
         st.initedAudio = true;
     }
-    if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, 1024) < 0) {
+    const char* current = SDL_GetCurrentAudioDriver();
+    const bool dummy = current ? std::string(current) == "dummy" : driver && std::string(driver) == "dummy";
+    if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, dummy ? kDummyChunkSamples : kChunkSamples) < 0) {
         Log::Error("audio: cannot open the sound device (", Mix_GetError(), "); playing silently");
         if (st.initedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         st.initedAudio = false;

@@ -24,9 +24,21 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
+}
 
-void Transform::SetRotation(Quaternion r) { localRotation_ = parent_ ? parent_->rotation().Inverse() * r : r; }
+void Transform::SetRotation(Quaternion r) {
+    localRotation_ = parent_ ? parent_->rotation().Inverse() * r : r;
+    Touch();
+}
+
+std::uint64_t Transform::worldVersion() const {
+    std::uint64_t v = version_;
+    for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->version_);
+    return v;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this) return;
@@ -40,6 +52,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
+    Touch();
     if (parent_) {
         parent_->children_.push_back(this);
         // A child always lives in its parent's scene.
@@ -152,7 +165,10 @@ GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)),
 GameObject::~GameObject() {
     // Children are owned by the scene, not by us; just cut the links.
     if (transform_.parent_) std::erase(transform_.parent_->children_, &transform_);
-    for (Transform* child : transform_.children_) child->parent_ = nullptr;
+    for (Transform* child : transform_.children_) {
+        child->parent_ = nullptr;
+        child->Touch();
+    }
     for (auto& c : components_) {
         c->StopAllSequences();
         Runtime::Unregister(c.get());
@@ -207,10 +223,13 @@ void GameObject::Deactivate(Component& c) {
 
 void GameObject::EndConstruction() {
     constructing_ = false;
-    // An inactive part still ends its construction (its children too), so that activating it
-    // later wakes its components.
-    if (activeInHierarchy())
-        for (size_t i = 0; i < components_.size(); ++i) Activate(*components_[i]);
+    if (!activeInHierarchy()) {
+        // The children finish too, so they wake with this object when it is activated.
+        for (Transform* child : transform_.children_)
+            if (child->owner_.constructing_) child->owner_.EndConstruction();
+        return;
+    }
+    for (size_t i = 0; i < components_.size(); ++i) Activate(*components_[i]);
     for (size_t i = 0; i < transform_.children_.size(); ++i) {
         GameObject& child = transform_.children_[i]->owner_;
         if (child.constructing_) child.EndConstruction();

@@ -6,6 +6,7 @@
 // Start (before its first Update), Update / LateUpdate each frame while active and enabled,
 // OnDisable, OnDestroy. Destroy() is deferred to the end of the frame; after that every
 // Ref to the object or its components reads empty.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,16 +27,16 @@ struct Collision2D;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner) : owner_(owner) { Touch(); }
 
     GameObject& gameObject() const { return owner_; }
 
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-    void SetLocalRotation(Quaternion r) { localRotation_ = r; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; Touch(); }
+    void SetLocalRotation(Quaternion r) { localRotation_ = r; Touch(); }
+    void SetLocalScale(Vector3 s) { localScale_ = s; Touch(); }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -60,8 +61,17 @@ public:
     int GetSiblingIndex() const;
     void SetAsLastSibling();
 
+    // Grows whenever this transform or one above it moves, turns, scales or changes parent,
+    // so that whoever keeps a world placement can tell an object that stayed put.
+    std::uint64_t worldVersion() const;
+
 private:
     friend class GameObject;
+    // Every change takes a number no transform had before; an ancestor's change therefore
+    // raises the largest number along the parent chain.
+    void Touch() { version_ = ++lastVersion_; }
+    static inline std::uint64_t lastVersion_ = 0;
+    std::uint64_t version_ = 0;
     GameObject& owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -815,6 +815,12 @@ std::vector<int> ButtonSources(const std::string& button) {
         return {KeySource(KeyCode::Space), KeySource(KeyCode::Return), PadSource(SDL_CONTROLLER_BUTTON_A), MouseSource(0)};
     if (button == "Fire2") return {KeySource(KeyCode::Z), PadSource(SDL_CONTROLLER_BUTTON_X), MouseSource(1)};
     if (button == "Fire3") return {KeySource(KeyCode::X), PadSource(SDL_CONTROLLER_BUTTON_Y), MouseSource(2)};
+    // Interface navigation: keys and the pad only, never the mouse.
+    if (button == "Submit") return {KeySource(KeyCode::Space), KeySource(KeyCode::Return), PadSource(SDL_CONTROLLER_BUTTON_A)};
+    if (button == "NavLeft") return {KeySource(KeyCode::LeftArrow), PadSource(SDL_CONTROLLER_BUTTON_DPAD_LEFT)};
+    if (button == "NavRight") return {KeySource(KeyCode::RightArrow), PadSource(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)};
+    if (button == "NavUp") return {KeySource(KeyCode::UpArrow), PadSource(SDL_CONTROLLER_BUTTON_DPAD_UP)};
+    if (button == "NavDown") return {KeySource(KeyCode::DownArrow), PadSource(SDL_CONTROLLER_BUTTON_DPAD_DOWN)};
     return {};
 }
 

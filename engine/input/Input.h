@@ -63,7 +63,8 @@ public:
     // "Horizontal": -1, 0 or 1 from arrows / A,D, the d-pad or the left stick past its dead zone.
     static float GetAxisRaw(const std::string& axis);
     // "Fire1" (Space, Enter, pad A, mouse button 0), "Fire2" (Z, pad X, mouse 1),
-    // "Fire3" (X, pad Y, mouse 2).
+    // "Fire3" (X, pad Y, mouse 2). Interface navigation: "Submit" (Space, Enter, pad A),
+    // "NavLeft", "NavRight", "NavUp", "NavDown" (arrows, d-pad).
     static bool GetButton(const std::string& button);
     static bool GetButtonDown(const std::string& button);
     static bool GetButtonUp(const std::string& button);

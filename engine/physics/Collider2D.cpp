@@ -79,6 +79,10 @@ const ColliderGeometry& Collider2D::LocalGeometry() const {
 
 const std::vector<ConvexShape>& Collider2D::WorldShapes() const {
     const ColliderGeometry& g = LocalGeometry();
+    // An unchanged transform chain has the same matrix: skip working it out.
+    const std::uint64_t version = transform().worldVersion();
+    if (worldStamp_ == localStamp_ && version == worldVersion_) return world_;
+    worldVersion_ = version;
     const Matrix4x4 m = transform().localToWorldMatrix();
     if (worldStamp_ != localStamp_ || !(m == worldMatrix_)) {
         world_.clear();

@@ -103,6 +103,7 @@ private:
     mutable Rect worldBounds_;
     mutable Matrix4x4 worldMatrix_ = Matrix4x4::Zero();
     mutable std::uint64_t worldStamp_ = 0;
+    mutable std::uint64_t worldVersion_ = 0;  // the transform's world version world_ was made at
 };
 
 }  // namespace hamroll

@@ -129,6 +129,10 @@ struct ColliderState {
     int layer = -1;
     Vector3 ownPosition;
     Quaternion ownRotation;
+    // What the world last caught up with: the transform's world version, the shape, the layer.
+    std::uint64_t seenTransform = 0;
+    std::uint64_t seenGeometry = 0;
+    int seenLayer = -1;
     bool merged = false;
     bool built = false;
     bool warned = false;
@@ -404,6 +408,31 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
         std::erase(joints, nullptr);
     }
 
+    // Whether anything the bodies and fixtures are built from changed since the last catch-up:
+    // the structure (registrations, settings: MarkDirty), a transform, a shape, a layer.
+    bool Changed() {
+        if (owner.dirty_) return true;
+        for (Rigidbody2D* rb : bodies)
+            if (!rb || rb->propertiesDirty_ || rb->massDirty_ || rb->seenTransform_ != rb->transform().worldVersion()) return true;
+        for (const auto& [c, st] : states)
+            if (st.seenTransform != c->transform().worldVersion() || st.seenGeometry != c->GeometryStamp() ||
+                st.seenLayer != c->gameObject().layer())
+                return true;
+        return false;
+    }
+
+    // Notes the transforms as they are now as matched.
+    void NoteTransforms() {
+        for (Rigidbody2D* rb : bodies)
+            if (rb) rb->seenTransform_ = rb->transform().worldVersion();
+        for (auto& [c, st] : states) st.seenTransform = c->transform().worldVersion();
+    }
+
+    // Brings the Box2D side up to date, when something changed.
+    void CatchUp() {
+        if (Changed()) Reconcile();
+    }
+
     void Reconcile() {
         Compact();
         for (Rigidbody2D* rb : bodies) EnsureBody(*rb);
@@ -506,11 +535,20 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
         }
         std::stable_sort(bodyOrder.begin(), bodyOrder.end(), [](const BodyEntry& a, const BodyEntry& b) { return a.depth < b.depth; });
 
-        for (HingeJoint2D* j : joints) EnsureJoint(*j);
-        owner.dirty_ = false;
+        bool waiting = false;
+        for (HingeJoint2D* j : joints) waiting |= !EnsureJoint(*j);
+        for (Collider2D* c : colliders) {
+            ColliderState& st = states[c];
+            st.seenGeometry = c->GeometryStamp();
+            st.seenLayer = c->gameObject().layer();
+        }
+        NoteTransforms();
+        // A joint waiting for its other body looks again at every step.
+        owner.dirty_ = waiting;
     }
 
-    void EnsureJoint(HingeJoint2D& j) {
+    // False while the joint waits for a body.
+    bool EnsureJoint(HingeJoint2D& j) {
         Rigidbody2D* own = nullptr;
         for (Rigidbody2D* rb : j.gameObject().GetComponents<Rigidbody2D>())
             if (rb->body_) { own = rb; break; }
@@ -526,7 +564,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
             world->DestroyJoint(j.joint_);
             j.joint_ = nullptr;
         }
-        if (waiting) return;
+        if (waiting) return false;
         if (!j.joint_) {
             const Vector2 worldAnchor = j.transform().TransformPoint(j.anchor_);
             b2RevoluteJointDef def;
@@ -552,6 +590,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
             j.joint_->EnableLimit(j.useLimits_);
             j.limitsDirty_ = false;
         }
+        return true;
     }
 
     // ---- the step ----
@@ -606,6 +645,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
             rb.writtenPosition_ = t.position();
             rb.writtenRotation_ = t.rotation();
         }
+        // Only the simulation moved anything since the catch-up.
+        NoteTransforms();
     }
 
     // ---- callbacks ----
@@ -720,7 +761,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::PhysicsStep(float dt) {
-    impl_->Reconcile();
+    impl_->CatchUp();
     if (dt <= 0) return;
     impl_->Step(dt);
     impl_->DeliverStepEvents();
@@ -897,6 +938,40 @@ int PhysicsWorld::ContactCount() const {
     int n = 0;
     for (b2Contact* c = impl_->world->GetContactList(); c; c = c->GetNext()) n += c->IsTouching() ? 1 : 0;
     return n;
+}
+
+std::unique_ptr<b2World> PhysicsWorld::BareCopy() const {
+    const b2World& from = *impl_->world;
+    auto copy = std::make_unique<b2World>(from.GetGravity());
+    copy->SetAllowSleeping(from.GetAllowSleeping());
+    for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
+        b2BodyDef def;
+        def.type = b->GetType();
+        def.position = b->GetPosition();
+        def.angle = b->GetAngle();
+        def.linearVelocity = b->GetLinearVelocity();
+        def.angularVelocity = b->GetAngularVelocity();
+        def.gravityScale = b->GetGravityScale();
+        def.fixedRotation = b->IsFixedRotation();
+        def.linearDamping = b->GetLinearDamping();
+        def.angularDamping = b->GetAngularDamping();
+        def.enabled = b->IsEnabled();
+        b2Body* to = copy->CreateBody(&def);
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.density = f->GetDensity();
+            fd.isSensor = f->IsSensor();
+            fd.filter = f->GetFilterData();
+            to->CreateFixture(&fd);
+        }
+        b2MassData md;
+        b->GetMassData(&md);
+        if (def.type == b2_dynamicBody) to->SetMassData(&md);
+    }
+    return copy;
 }
 
 }  // namespace hamroll

@@ -2,7 +2,8 @@
 // The physics world: a Box2D 2.4 world kept in step with the scene's components, run as a
 // FrameHook. Each PhysicsStep(dt):
 //   1. brings bodies, fixtures and joints up to date with the components (new, removed,
-//      reparented, resized, merged into a composite) and moves bodies whose transform moved;
+//      reparented, resized, merged into a composite) and moves bodies whose transform moved,
+//      when anything changed (MarkDirty, a transform's world version, a shape, a layer);
 //   2. steps the simulation by dt, unless dt is 0 (time scale 0 freezes physics);
 //   3. writes bodies' positions and rotations back to their transforms;
 //   4. delivers the contact callbacks of the step, after the simulation is done, so callbacks
@@ -15,6 +16,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
+
+class b2World;
 
 namespace hamroll {
 
@@ -55,6 +58,9 @@ public:
     // Counts for tests and benchmarks.
     int BodyCount() const;
     int ContactCount() const;
+    // For benchmarks: a plain Box2D world holding copies of the bodies and fixtures as they
+    // are now, with no filter, listener or upkeep of ours.
+    std::unique_ptr<b2World> BareCopy() const;
 
 private:
     PhysicsWorld();

@@ -13,6 +13,10 @@ void PlatformEffector2D::OnEnable() { PhysicsWorld::Get().MarkDirty(); }
 
 void PlatformEffector2D::OnDisable() { PhysicsWorld::Get().MarkDirty(); }
 
+void PlatformEffector2D::Changed() {
+    if (isActiveAndEnabled()) PhysicsWorld::Get().MarkDirty();
+}
+
 void PlatformEffector2D::Load(JsonReader& in) {
     in.Read("useOneWay", useOneWay_);
     float arc = surfaceArc_;

@@ -13,13 +13,13 @@ class PlatformEffector2D : public Component {
     HAMROLL_COMPONENT(PlatformEffector2D)
 public:
     bool useOneWay() const { return useOneWay_; }
-    void SetUseOneWay(bool use) { useOneWay_ = use; }
+    void SetUseOneWay(bool use) { useOneWay_ = use; Changed(); }
     // Degrees around the surface's up direction that count as landing from above.
     float surfaceArc() const { return surfaceArc_; }  // default 180
-    void SetSurfaceArc(float degrees) { surfaceArc_ = Mathf::Clamp(degrees, 0.0f, 360.0f); }
+    void SetSurfaceArc(float degrees) { surfaceArc_ = Mathf::Clamp(degrees, 0.0f, 360.0f); Changed(); }
     // Turns the up direction, degrees counter-clockwise from the object's up.
     float rotationalOffset() const { return rotationalOffset_; }
-    void SetRotationalOffset(float degrees) { rotationalOffset_ = degrees; }
+    void SetRotationalOffset(float degrees) { rotationalOffset_ = degrees; Changed(); }
     // The world direction a body lands from.
     Vector2 SurfaceUp() const;
 
@@ -29,6 +29,7 @@ public:
     void Load(JsonReader& in) override;
 
 private:
+    void Changed();  // the world's one-way data follow at its next step
     bool useOneWay_ = true;
     float surfaceArc_ = 180;
     float rotationalOffset_ = 0;

@@ -84,6 +84,7 @@ private:
     float moveRotation_ = 0;
     Vector3 writtenPosition_;
     Quaternion writtenRotation_;
+    std::uint64_t seenTransform_ = 0;  // the transform's world version the world last matched
     Vector2 pendingForce_, pendingImpulse_;
 };
 

@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RoomWrap.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenElement.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/render/TextureCache.h"
@@ -56,6 +60,7 @@ struct State {
     bool installed = false;
     bool drawEnabled = true;
     int drawCount = 0;
+    std::vector<RenderSystem::DrawnQuad>* recording = nullptr;
     Clock::time_point lastDraw{};
 };
 State& S() { static State s; return s; }
@@ -83,6 +88,7 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 // How one camera maps the world into window pixels (SDL's: origin top left, y down).
 struct View {
     SDL_Renderer* renderer = nullptr;
+    const Camera* camera = nullptr;
     Affine toPixels;  // world -> SDL pixels
     float pixelsPerUnit = 1;
     SDL_FRect clip{};
@@ -133,8 +139,21 @@ bool Place(const Affine& quad, const SDL_FRect& clip, Placement& out) {
 void DrawTexture(SDL_Renderer* r, const Texture& tex, const Placement& p, Color tint) {
     SDL_Color c = ToSdl(tint);
     if (c.a == 0) return;
+    if (tex.plain && p.angle == 0 && !S().recording) {
+        // One colour all over (a light layer, a flat panel): filling is cheaper than copying.
+        auto mod = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
+        const Uint8 alpha = mod(tex.plainColor[3], c.a);
+        SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, mod(tex.plainColor[0], c.r), mod(tex.plainColor[1], c.g), mod(tex.plainColor[2], c.b), alpha);
+        SDL_RenderFillRectF(r, &p.dst);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        ++S().drawCount;
+        return;
+    }
     SDL_SetTextureColorMod(tex.sdl, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex.sdl, c.a);
+    SDL_SetTextureBlendMode(tex.sdl, tex.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (S().recording) S().recording->push_back({tex.sdl, p.dst, p.angle, p.flip, c});
     if (p.angle == 0 && p.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, tex.sdl, nullptr, &p.dst);
     else SDL_RenderCopyExF(r, tex.sdl, nullptr, &p.dst, p.angle, nullptr, p.flip);
     ++S().drawCount;
@@ -182,12 +201,18 @@ void DrawSprite(const View& view, SpriteRenderer& sprite) {
     }
 }
 
-void DrawTilemap(const View& view, TilemapRenderer& renderer) {
-    auto* map = renderer.GetComponent<Tilemap>();
-    if (!map || renderer.color().a <= 0) return;
-    RenderAccess::PruneSlots(renderer, *map);
-    Affine toPixels = view.toPixels * Affine::From(map->transform().localToWorldMatrix());
-    map->ForEachTile([&](Vector3Int cell, const Tile& tile, const Matrix4x4& cellMatrix) {
+// One tile of a map as it is drawn: its picture and where it goes.
+struct TileQuad {
+    TextureRef texture;
+    Placement place;
+    Color tint;  // the tile's own colour
+};
+
+// The tiles of a map the view shows, each with its picture at its drawn size.
+std::vector<TileQuad> TileQuads(const View& view, TilemapRenderer& renderer, const Tilemap& map) {
+    std::vector<TileQuad> quads;
+    Affine toPixels = view.toPixels * Affine::From(map.transform().localToWorldMatrix());
+    map.ForEachTile([&](Vector3Int cell, const Tile& tile, const Matrix4x4& cellMatrix) {
         if (tile.sprite.empty()) return;
         // The cell's matrix turns the tile about the cell centre.
         Affine quad = toPixels * Affine::Translate(cell.x + 0.5f, cell.y + 0.5f) * Affine::From(cellMatrix) *
@@ -195,8 +220,157 @@ void DrawTilemap(const View& view, TilemapRenderer& renderer) {
         Placement p;
         if (!Place(quad, view.clip, p)) return;
         TextureRef tex = RenderAccess::Slot(renderer, tile.sprite).Resolve(tile.sprite, p.width, p.height);
-        if (tex && tex->sdl) DrawTexture(view.renderer, *tex, p, Multiply(tile.color, renderer.color()));
+        if (tex && tex->sdl) quads.push_back({tex, p, tile.color});
     });
+    return quads;
+}
+
+// A tile layer drawn once into a texture the size of the camera's viewport, and drawn again
+// only when a tile, the view or the layer's place changes: one copy a frame instead of one per
+// tile. The tiles' edges are snapped to whole pixels, so neighbours meet without a seam when
+// the room is scaled by a fraction.
+//
+// The tiles are copied into the texture as they are (no blending: no two tiles share a pixel),
+// so drawing the texture blends each pixel exactly as drawing its tile would. That needs one
+// tint for the whole layer and tiles that are not turned by other than flips; other layers are
+// drawn tile by tile.
+struct LayerCache {
+    struct Destroy {
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    };
+    Ref<TilemapRenderer> owner;
+    Ref<Camera> camera;
+    std::unique_ptr<SDL_Texture, Destroy> texture;
+    SDL_Rect area{};              // window pixels it covers
+    std::vector<SDL_Rect> bands;  // the parts holding tiles, in the texture's pixels
+    Color tint;                   // the tiles' colour
+    bool empty = false;
+    bool direct = false;  // drawn tile by tile
+    std::uint64_t change = 0;
+    Affine toPixels;
+};
+
+std::vector<LayerCache>& LayerCaches() {
+    static std::vector<LayerCache> caches;
+    return caches;
+}
+
+bool SameAffine(const Affine& a, const Affine& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+SDL_Rect ClipRect(const SDL_FRect& clip) {
+    return {static_cast<int>(std::lround(clip.x)), static_cast<int>(std::lround(clip.y)),
+            static_cast<int>(std::lround(clip.w)), static_cast<int>(std::lround(clip.h))};
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// Redraws the layer's texture; false when the layer cannot be drawn this way.
+bool BuildLayer(const View& view, const std::vector<TileQuad>& quads, LayerCache& cache) {
+    for (const TileQuad& q : quads)
+        if (q.place.angle != 0 || !(q.tint == quads.front().tint)) return false;
+    cache.empty = quads.empty();
+    if (cache.empty) return true;
+    cache.tint = quads.front().tint;
+    SDL_Renderer* r = view.renderer;
+    const SDL_Rect area = ClipRect(view.clip);
+    if (!cache.texture || cache.area.w != area.w || cache.area.h != area.h)
+        cache.texture.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
+    if (!cache.texture) return false;
+    cache.area = area;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    if (SDL_SetRenderTarget(r, cache.texture.get()) != 0) return false;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    auto snap = [](float v) { return std::round(v); };
+    std::map<std::pair<int, int>, std::pair<int, int>> rows;  // (top, bottom) -> (left, right)
+    for (const TileQuad& q : quads) {
+        const SDL_FRect& d = q.place.dst;
+        const float x0 = snap(d.x), y0 = snap(d.y);
+        const SDL_FRect dst{x0 - cache.area.x, y0 - cache.area.y, snap(d.x + d.w) - x0, snap(d.y + d.h) - y0};
+        auto [row, added] = rows.try_emplace({static_cast<int>(dst.y), static_cast<int>(dst.y + dst.h)},
+                                             static_cast<int>(dst.x), static_cast<int>(dst.x + dst.w));
+        if (!added) {
+            row->second.first = std::min(row->second.first, static_cast<int>(dst.x));
+            row->second.second = std::max(row->second.second, static_cast<int>(dst.x + dst.w));
+        }
+        SDL_Texture* t = q.texture->sdl;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        if (q.place.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, t, nullptr, &dst);
+        else SDL_RenderCopyExF(r, t, nullptr, &dst, 0, nullptr, q.place.flip);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, &clip);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(cache.texture.get(), SDL_BLENDMODE_BLEND);
+    // Only the rows of tiles are drawn: blending the empty rest costs as much as the tiles.
+    const SDL_Rect whole{0, 0, cache.area.w, cache.area.h};
+    cache.bands.clear();
+    for (const auto& [ys, xs] : rows) {
+        SDL_Rect band{xs.first, ys.first, xs.second - xs.first, ys.second - ys.first}, inside;
+        if (!SDL_IntersectRect(&band, &whole, &inside)) continue;
+        if (!cache.bands.empty()) {
+            SDL_Rect& last = cache.bands.back();
+            if (inside.y < last.y + last.h) {  // rows overlap: all of it at once
+                cache.bands = {whole};
+                break;
+            }
+            if (last.x == inside.x && last.w == inside.w && last.y + last.h == inside.y) {
+                last.h += inside.h;
+                continue;
+            }
+        }
+        cache.bands.push_back(inside);
+    }
+    return true;
+}
+
+void DrawTilemap(const View& view, TilemapRenderer& renderer) {
+    auto* map = renderer.GetComponent<Tilemap>();
+    if (!map || renderer.color().a <= 0) return;
+    RenderAccess::PruneSlots(renderer, *map);
+    auto drawEach = [&] {
+        for (const TileQuad& q : TileQuads(view, renderer, *map))
+            DrawTexture(view.renderer, *q.texture, q.place, Multiply(q.tint, renderer.color()));
+    };
+    if (S().recording) return drawEach();
+
+    auto& caches = LayerCaches();
+    auto it = std::find_if(caches.begin(), caches.end(),
+                           [&](const LayerCache& c) { return c.owner.Get() == &renderer && c.camera.Get() == view.camera; });
+    if (it == caches.end()) {
+        caches.emplace_back();
+        it = std::prev(caches.end());
+        it->owner = &renderer;
+        it->camera = const_cast<Camera*>(view.camera);
+        it->change = map->changeCount() + 1;  // not built yet
+    }
+    LayerCache& cache = *it;
+    const Affine toPixels = view.toPixels * Affine::From(map->transform().localToWorldMatrix());
+    const SDL_Rect area = ClipRect(view.clip);
+    if (cache.change != map->changeCount() || !SameAffine(cache.toPixels, toPixels) || !SameRect(cache.area, area)) {
+        cache.change = map->changeCount();
+        cache.toPixels = toPixels;
+        cache.direct = !BuildLayer(view, TileQuads(view, renderer, *map), cache);
+        cache.area = area;
+    }
+    if (cache.direct) return drawEach();
+    if (cache.empty) return;
+    const SDL_Color c = ToSdl(Multiply(cache.tint, renderer.color()));
+    if (c.a == 0) return;
+    SDL_SetTextureColorMod(cache.texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(cache.texture.get(), c.a);
+    for (const SDL_Rect& band : cache.bands) {
+        const SDL_Rect dst{band.x + cache.area.x, band.y + cache.area.y, band.w, band.h};
+        SDL_RenderCopy(view.renderer, cache.texture.get(), &band, &dst);
+        ++S().drawCount;
+    }
 }
 
 void DrawLine(const View& view, const LineRenderer& line) {
@@ -251,6 +425,7 @@ void DrawCamera(SDL_Renderer* r, const Camera& cam, const std::vector<DrawItem>&
     Rect world = cam.WorldRect();
     View view;
     view.renderer = r;
+    view.camera = &cam;
     view.pixelsPerUnit = cam.pixelsPerUnit();
     float ppu = view.pixelsPerUnit;
     // World x, y -> SDL pixels: the viewport's bottom-left corner shows the world rect's.
@@ -283,11 +458,11 @@ SDL_FRect ToSdlRect(const Rect& r) {
     return {r.x, Screen::height() - r.y - r.height, r.width, r.height};
 }
 
-void DrawImage(SDL_Renderer* r, Image& image, const RectTransform& rt) {
-    Rect rect = rt.ScreenRect();
-    if (rect.width <= 0 || rect.height <= 0 || image.color().a <= 0) return;
+void DrawImage(SDL_Renderer* r, Image& image, const RectTransform& rt, const ScreenPass& pass) {
+    Rect rect = pass.Map(rt.ScreenRect());
+    if (rect.width <= 0 || rect.height <= 0 || image.color().a * pass.alpha <= 0) return;
     if (image.sprite().empty()) {
-        SDL_Color c = ToSdl(image.color());
+        SDL_Color c = ToSdl(pass.Apply(image.color()));
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
         SDL_FRect dst = ToSdlRect(rect);
@@ -308,7 +483,7 @@ void DrawImage(SDL_Renderer* r, Image& image, const RectTransform& rt) {
     p.width = rect.width;
     p.height = rect.height;
     TextureRef tex = RenderAccess::Slot(image).Resolve(image.sprite(), p.width, p.height);
-    if (tex && tex->sdl) DrawTexture(r, *tex, p, image.color());
+    if (tex && tex->sdl) DrawTexture(r, *tex, p, pass.Apply(image.color()));
 }
 
 void DrawRun(SDL_Renderer* r, const TextureRef& tex, float x, float y, Color c) {
@@ -318,11 +493,11 @@ void DrawRun(SDL_Renderer* r, const TextureRef& tex, float x, float y, Color c) 
     DrawTexture(r, *tex, p, c);
 }
 
-void DrawText(SDL_Renderer* r, const Text& text, const RectTransform& rt) {
-    if (text.text().empty()) return;
+void DrawText(SDL_Renderer* r, const Text& text, const RectTransform& rt, const ScreenPass& pass) {
+    if (text.text().empty() || pass.alpha <= 0) return;
     Canvas* canvas = rt.canvas();
-    float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    Rect rect = rt.ScreenRect();
+    float scale = (canvas ? canvas->scaleFactor() : 1.0f) * pass.scale;
+    Rect rect = pass.Map(rt.ScreenRect());
     FontKey key = text.FontAt(std::max(1, static_cast<int>(std::lround(text.fontSize() * scale))));
     if (!FontCache::Font(key)) return;
     int outline = text.hasOutline() ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale))) : 0;
@@ -342,24 +517,49 @@ void DrawText(SDL_Renderer* r, const Text& text, const RectTransform& rt) {
         left = std::round(left);
         // Shadow under the outline under the fill.
         if (text.hasShadow()) {
-            if (run->outline) DrawRun(r, run->outline, left - run->outlinePx + shadow.x, y - run->outlinePx + shadow.y, text.shadowColor());
-            else DrawRun(r, run->fill, left + shadow.x, y + shadow.y, text.shadowColor());
+            if (run->outline) DrawRun(r, run->outline, left - run->outlinePx + shadow.x, y - run->outlinePx + shadow.y, pass.Apply(text.shadowColor()));
+            else DrawRun(r, run->fill, left + shadow.x, y + shadow.y, pass.Apply(text.shadowColor()));
         }
-        if (run->outline) DrawRun(r, run->outline, left - run->outlinePx, y - run->outlinePx, text.outlineColor());
-        DrawRun(r, run->fill, left, y, text.color());
+        if (run->outline) DrawRun(r, run->outline, left - run->outlinePx, y - run->outlinePx, pass.Apply(text.outlineColor()));
+        DrawRun(r, run->fill, left, y, pass.Apply(text.color()));
     }
 }
 
-void DrawElement(SDL_Renderer* r, GameObject& object) {
+void ApplyClip(SDL_Renderer* r, const ScreenPass& pass) {
+    if (!pass.clipped) { SDL_RenderSetClipRect(r, nullptr); return; }
+    SDL_Rect clip{static_cast<int>(std::floor(pass.clip.x)),
+                  static_cast<int>(std::floor(Screen::height() - pass.clip.y - pass.clip.height)),
+                  static_cast<int>(std::ceil(pass.clip.width)), static_cast<int>(std::ceil(pass.clip.height))};
+    if (clip.w <= 0 || clip.h <= 0) clip = {-1, -1, 1, 1};  // nothing visible, but still clipped
+    SDL_RenderSetClipRect(r, &clip);
+}
+
+void DrawElement(SDL_Renderer* r, GameObject& object, ScreenPass pass) {
     if (!object.activeInHierarchy()) return;
-    if (auto* rt = object.GetComponent<RectTransform>()) {
+    auto* rt = object.GetComponent<RectTransform>();
+    const bool wasClipped = pass.clipped;
+    const Rect oldClip = pass.clip;
+    if (rt)
+        for (const auto& c : object.components())
+            if (c->enabled())
+                if (auto* element = dynamic_cast<ScreenElement*>(c.get())) element->EnterScreen(pass, *rt);
+    const bool clipChanged = pass.clipped != wasClipped || !(pass.clip == oldClip);
+    if (clipChanged) ApplyClip(r, pass);
+    if (rt && pass.alpha > 0) {
         for (const auto& c : object.components()) {
             if (!c->enabled()) continue;
-            if (auto* image = dynamic_cast<Image*>(c.get())) DrawImage(r, *image, *rt);
-            else if (auto* text = dynamic_cast<Text*>(c.get())) DrawText(r, *text, *rt);
+            if (auto* image = dynamic_cast<Image*>(c.get())) DrawImage(r, *image, *rt, pass);
+            else if (auto* text = dynamic_cast<Text*>(c.get())) DrawText(r, *text, *rt, pass);
+            else if (auto* element = dynamic_cast<ScreenElement*>(c.get())) element->DrawScreen(pass, *rt);
         }
     }
-    for (Transform* child : object.transform().children()) DrawElement(r, child->gameObject());
+    if (pass.alpha > 0)
+        for (Transform* child : object.transform().children()) DrawElement(r, child->gameObject(), pass);
+    if (clipChanged) {
+        pass.clipped = wasClipped;
+        pass.clip = oldClip;
+        ApplyClip(r, pass);
+    }
 }
 
 void DrawOverlay(SDL_Renderer* r) {
@@ -393,6 +593,7 @@ void RenderSystem::Install() {
 }
 
 void RenderSystem::Uninstall() {
+    LayerCaches().clear();  // their textures belong to the renderer
     if (!S().installed) return;
     Runtime::RemoveHook(&Instance());
     S().installed = false;
@@ -413,14 +614,12 @@ void RenderSystem::RegisterComponents() {
 void RenderSystem::SetDrawEnabled(bool enabled) { S().drawEnabled = enabled; }
 bool RenderSystem::drawEnabled() { return S().drawEnabled; }
 int RenderSystem::lastDrawCount() { return S().drawCount; }
+void RenderSystem::RecordDraws(std::vector<DrawnQuad>* into) { S().recording = into; }
 
-void RenderSystem::DrawFrame() {
-    SDL_Renderer* r = Window::sdlRenderer();
-    if (!r) return;
-    auto start = Clock::now();
+namespace {
+
+void DrawScene(SDL_Renderer* r) {
     S().drawCount = 0;
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(r, &w, &h) == 0) Screen::SetSize(w, h);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_Color bar = ToSdl(RenderSettings::BarColor());
     SDL_SetRenderDrawColor(r, bar.r, bar.g, bar.b, 255);
@@ -428,9 +627,28 @@ void RenderSystem::DrawFrame() {
 
     std::vector<DrawItem> items = RenderQueue::Sorted();
     for (Camera* cam : Camera::allCameras()) DrawCamera(r, *cam, items);
-    for (Canvas* canvas : RenderQueue::RootCanvases()) DrawElement(r, canvas->gameObject());
+    for (Canvas* canvas : RenderQueue::RootCanvases()) DrawElement(r, canvas->gameObject(), ScreenPass{r});
     if (DebugOverlay::visible()) DrawOverlay(r);
+}
+
+}  // namespace
+
+void RenderSystem::DrawFrame() {
+    SDL_Renderer* r = Window::sdlRenderer();
+    if (!r) return;
+    auto start = Clock::now();
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(r, &w, &h) == 0) Screen::SetSize(w, h);
+    // Pictures not rasterised yet are noted in a first pass and made together (in parallel);
+    // the frame is then drawn again with all of them.
+    TextureCache::BeginBatch();
+    DrawScene(r);
+    if (TextureCache::EndBatch()) {
+        LayerCaches().clear();  // built without the missing tiles
+        DrawScene(r);
+    }
     FontCache::EndFrame();
+    std::erase_if(LayerCaches(), [](const LayerCache& c) { return !c.owner.Get() || !c.camera.Get(); });
     // A resize re-rasterises every SVG at its new size; the old rasters go at once rather
     // than piling up while the player drags the window edge.
     if (S().seenScreenChanges != Screen::sizeChangeCount()) {

@@ -11,6 +11,9 @@
 // for the steps nobody sees, and DrawFrame / SaveScreenshot draw on demand.
 #include <cstdint>
 #include <filesystem>
+#include <vector>
+
+#include <SDL.h>
 
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
@@ -40,6 +43,18 @@ public:
     static Color ReadPixel(int x, int y);
     // How many draw calls the last frame made (sprites, tiles, text runs...).
     static int lastDrawCount();
+
+    // One texture copy of a frame, as SDL was asked for it.
+    struct DrawnQuad {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect dst{};
+        double angle = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_Color tint{};
+    };
+    // For benchmarks: while `into` is set, every texture copy of the frames drawn is appended
+    // to it, tile maps drawn tile by tile. Null stops recording.
+    static void RecordDraws(std::vector<DrawnQuad>* into);
 
     void Render() override;
 };

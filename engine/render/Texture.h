@@ -15,6 +15,10 @@ struct Texture {
     std::string path;           // the sprite's resource path
     bool vector = false;        // rasterised from an SVG at a size bucket
     int bucket = 0;             // SVG: the raster width asked for (TextureCache::BucketSize)
+    bool fitted = false;        // SVG: made at exactly the size it is drawn at (large pictures)
+    bool opaque = false;        // no pixel lets anything through: copied, not blended
+    bool plain = false;         // every pixel is `plainColor`: drawn as a filled rectangle
+    unsigned char plainColor[4] = {0, 0, 0, 0};  // red, green, blue, alpha
 
     Texture() = default;
     Texture(const Texture&) = delete;

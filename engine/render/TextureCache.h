@@ -5,7 +5,10 @@
 // SVGs are rasterised at the size they are drawn, so vector art stays sharp at every window
 // size: the requested pixel size is rounded up to a size bucket (steps of about 19%), the
 // raster keeps the picture's aspect ratio and the renderer scales it the last bit down. A
-// squash or a window resize therefore makes a few rasters, not one per frame. PNGs have one
+// squash or a window resize therefore makes a few rasters, not one per frame. Large pictures
+// (backdrops, overlays: drawn at least 256 x 256 pixels) are instead stretched once to exactly
+// the size they are drawn at, since scaling them every frame costs more than the rest of the
+// frame. Pictures without a see-through pixel are copied rather than blended. PNGs have one
 // texture whatever the size.
 //
 // A missing or broken file yields null and one log line (once per path). Needs an open Window.
@@ -27,6 +30,16 @@ public:
 
     // The rasterised width an SVG drawn `pixels` wide gets (the bucket).
     static int BucketSize(float pixels);
+    // Whether an SVG drawn this large gets a texture of exactly that size, and the size.
+    static bool Fits(float pixelWidth, float pixelHeight);
+    static Vector2Int FittedSize(float pixelWidth, float pixelHeight);
+
+    // Between these two, Get returns null for rasters not made yet and notes them; EndBatch
+    // then makes them all at once, spread over threads, and tells whether there were any.
+    // A frame drawn in between and drawn again after finds every picture (the first frame of
+    // a stage, a resize).
+    static void BeginBatch();
+    static bool EndBatch();
 
     static size_t Count();
     // Drops every texture nothing but the cache holds. Registered with Resources::ReleaseUnused.

@@ -100,7 +100,7 @@ public:
     float autoAfter = -1;  // seconds of real time after which onConfirm runs by itself
 
     void Update() override {
-        if (done_) return;
+        if (done_ || UIManager::IsInputTaken()) return;  // presses on popups are theirs
         elapsed_ += Time::unscaledDeltaTime();
         // Confirm: Enter, Space, a click or the pad's A ("Fire1").
         const bool confirm = Input::GetButtonDown("Fire1") || (autoAfter >= 0 && elapsed_ >= autoAfter);

@@ -4,22 +4,17 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/ui/Layout.h"
 #include "game/player/CameraAutoResizer.h"
 #include "game/ui/Fade.h"
 #include "game/ui/SceneTransition.h"
+#include "game/ui/UIGlobalUsedButtonPanel.h"
+#include "game/ui/UILoading.h"
 #include "game/ui/UIManager.h"
 
 namespace hamroll {
 
 namespace {
-// A rectangle filling its parent's.
-RectTransform* Fill(GameObject* object) {
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
 GameObject* OverlayCanvas(const char* name, int order, Transform* parent) {
     GameObject* root = GameObject::Create(name, parent);
     auto* canvas = root->AddComponent<Canvas>();
@@ -40,14 +35,14 @@ Image* AddImage(GameObject* object, const char* sprite, Color color) {
 // emblem, animated by Animations/UI/SceneTransition.
 SceneTransition* BuildTransition(Transform* parent) {
     GameObject* root = GameObject::Create("Transition", &OverlayCanvas("TransitionCanvas", GlobalUIManager::TransitionSortingOrder, parent)->transform());
-    Fill(root);
+    ui::Stretch(root);
     GameObject* color = GameObject::Create("Color", &root->transform());
-    Fill(color);
+    ui::Stretch(color);
     AddImage(color, nullptr, Color{0.12f, 0.11f, 0.18f, 0});
 
     GameObject* wipe = GameObject::Create("Wipe", &root->transform());
     wipe->transform().SetLocalPosition({-1.3f, 0, 0});
-    Fill(wipe);
+    ui::Stretch(wipe);
     const Color panel{0.20f, 0.16f, 0.30f, 1};
     AddImage(wipe, nullptr, panel);
     auto edge = [&](const char* name, const char* sprite, float anchorX, float pivotX) {
@@ -77,7 +72,7 @@ SceneTransition* BuildTransition(Transform* parent) {
 
 Fade* BuildFade(Transform* parent) {
     GameObject* root = GameObject::Create("Fade", &OverlayCanvas("FadeCanvas", GlobalUIManager::FadeSortingOrder, parent)->transform());
-    Fill(root);
+    ui::Stretch(root);
     Image* image = AddImage(root, nullptr, Color::Clear());
     image->SetEnabled(false);
     auto* fade = root->AddComponent<Fade>();
@@ -96,6 +91,10 @@ void GlobalUIManager::SetParts(CameraAutoResizer* cam, hamroll::Fade* f, SceneTr
     transition = t;
 }
 
+Canvas* GlobalUIManager::Scaler() const { return scaler.Get(); }
+UIGlobalUsedButtonPanel* GlobalUIManager::Button() const { return globalButton.Get(); }
+UILoading* GlobalUIManager::Loading() const { return loading.Get(); }
+
 void GlobalUIManager::Awake() {
     if (!Cam) {
         Cam = GameObject::Create("CameraFitter", &transform())->AddComponent<CameraAutoResizer>();
@@ -104,6 +103,21 @@ void GlobalUIManager::Awake() {
     if (!fade) fade = BuildFade(&transform());
     if (!transition) transition = BuildTransition(&transform());
     if (Cam) Cam->Refresh();
+    Transform* canvasT = transform().Find("Canvas");
+    if (canvasT) scaler = canvasT->gameObject().GetComponent<hamroll::Canvas>();
+    if (!scaler) {
+        auto* c = GameObject::Create("Canvas", &transform())->AddComponent<hamroll::Canvas>();
+        c->SetSortingOrder(UIManager::GlobalSortingOrder);
+        scaler = c;
+    }
+    if (Transform* b = transform().Find("Canvas/GlobalButton")) {
+        globalButton = b->gameObject().GetComponent<UIGlobalUsedButtonPanel>();
+        b->gameObject().SetActive(false);
+    }
+    if (Transform* l = transform().Find("Canvas/Loading")) {
+        loading = l->gameObject().GetComponent<UILoading>();
+        l->gameObject().SetActive(false);
+    }
 }
 
 GlobalUIManager* GlobalUIManager::Current() {

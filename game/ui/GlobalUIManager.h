@@ -1,14 +1,18 @@
 #pragma once
 // What every scene shares in the interface: the camera fitter, the fade and the scene
-// transition (the dialogue panel, corner button and loading indicator join them later).
+// transition, and on its own canvas (the part's scaler) the corner button and the loading
+// indicator (the dialogue panel joins them later).
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
 namespace hamroll {
 
 class CameraAutoResizer;
+class Canvas;
 class Fade;
 class SceneTransition;
+class UIGlobalUsedButtonPanel;
+class UILoading;
 
 class GlobalUIManager : public Component {
     HAMROLL_COMPONENT(GlobalUIManager)
@@ -17,6 +21,11 @@ public:
     hamroll::Fade* Fade() const;
     SceneTransition* Transition() const;
     void SetParts(CameraAutoResizer* cam, hamroll::Fade* f, SceneTransition* t);
+    // The authored canvas ("Canvas", made at Awake when missing), the corner button
+    // ("Canvas/GlobalButton") and the loading indicator ("Canvas/Loading"), both left hidden.
+    hamroll::Canvas* Scaler() const;
+    UIGlobalUsedButtonPanel* Button() const;
+    UILoading* Loading() const;
 
     // Builds the camera fitter with its letterbox bars, the fade and the transition overlays
     // under this object (each on its own canvas, above everything else) when they have not been
@@ -39,6 +48,9 @@ private:
     Ref<CameraAutoResizer> Cam;
     Ref<hamroll::Fade> fade;
     Ref<SceneTransition> transition;
+    Ref<hamroll::Canvas> scaler;
+    Ref<UIGlobalUsedButtonPanel> globalButton;
+    Ref<UILoading> loading;
 };
 
 }  // namespace hamroll

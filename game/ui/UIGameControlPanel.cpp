@@ -5,7 +5,10 @@
 #include "game/core/GameData.h"
 #include "game/core/StatusManager.h"
 #include "game/player/Player.h"
+#include "game/data/StringLoader.h"
 #include "game/ui/GameUIManager.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UIBossBattle.h"
 #include "game/ui/UIStatusPanel.h"
 
@@ -59,6 +62,13 @@ void UIGameControlPanel::GameOver() {
     pauseButtonVisible_ = false;
     HideBossAndStatus();
     Log::Info("game over in stage ", StageName(), stat ? ": HP " + std::to_string(stat->CurrentHP()) : std::string());
+    // Until the game-over window is authored the default popup offers the two ways on.
+    UIManager* ui = UIManager::Instance();
+    if (PopupManager* popup = ui ? ui->Popup() : nullptr)
+        popup->ShowDefaultPopup(
+            StringLoader::GetString("S_UI_GAME_OVER"), StringLoader::GetString("S_INGAME_2"),
+            [] { if (GameCtrl* c = GameCtrl::Current()) c->Restart(); }, StringLoader::GetString("S_INGAME_3"),
+            [] { if (GameCtrl* c = GameCtrl::Current()) c->Quit(); });
 }
 
 }  // namespace hamroll

@@ -1,7 +1,8 @@
 #pragma once
 // The in-game control panel: the pause button and the stage-clear, game-over and pause popups.
-// Until those popups exist, StageClear and GameOver only log the event and set the run's state
-// as the popups would (ball's clear pose; clocks paused), and IsPause is always false.
+// Until those popups exist, StageClear only logs the event and sets the run's state as its popup
+// would (ball's clear pose), GameOver pauses the clocks and asks with the default popup whether
+// to restart or go to the main menu, and IsPause is always false.
 #include "engine/core/Object.h"
 
 namespace hamroll {

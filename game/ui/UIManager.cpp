@@ -1,60 +1,208 @@
 #include "game/ui/UIManager.h"
 
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIComponents.h"
+#include "game/core/GameData.h"
+#include "game/data/DataComponents.h"
+#include "game/player/CameraAutoResizer.h"
+#include "game/save/ISavePopup.h"
+#include "game/save/SaveData.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalUIManager.h"
+#include "game/ui/MenuUIManager.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/TitleScreen.h"
 #include "game/ui/UIBossBattle.h"
+#include "game/ui/UIDefaultPopup.h"
 #include "game/ui/UIGameControlPanel.h"
+#include "game/ui/UIGlobalUsedButtonPanel.h"
+#include "game/ui/UILoading.h"
+#include "game/ui/UIMessagePopup.h"
 #include "game/ui/UIStatusPanel.h"
 
 namespace hamroll {
 
 namespace {
 UIManager* gInstance = nullptr;
+
+// The save manager's messages, shown by the popup layer.
+class PopupLayerSavePopup : public ISavePopup {
+public:
+    void ShowDefaultPopup(const std::string& detail, const std::string& confirm, std::function<void()> confirmCall,
+                          const std::string& cancel, std::function<void()> cancelCall) override {
+        if (PopupManager* p = Layer()) p->ShowDefaultPopup(detail, confirm, std::move(confirmCall), cancel, std::move(cancelCall));
+        else fallback_.ShowDefaultPopup(detail, confirm, std::move(confirmCall), cancel, std::move(cancelCall));
+    }
+    void ShowWaitPopup(const std::string& detail, bool showLoadingSpinner) override {
+        if (PopupManager* p = Layer()) p->ShowWaitPopup(detail, showLoadingSpinner);
+        else fallback_.ShowWaitPopup(detail, showLoadingSpinner);
+    }
+
+private:
+    static PopupManager* Layer() {
+        UIManager* ui = UIManager::Instance();
+        return ui ? ui->Popup() : nullptr;
+    }
+    LogSavePopup fallback_;
+};
+
+// One part from its template, or (with one log line) a bare object carrying the part's
+// component when the template is missing.
+template <class T> T* MakePart(const char* templateName, Transform* parent, int sortingOrder) {
+    GameObject* object = Templates::Get(templateName) ? Templates::Instantiate(templateName, parent) : nullptr;
+    if (!object) {
+        Log::Error("ui: template \"", templateName, "\" not found; that part of the interface is left empty");
+        object = GameObject::Create(templateName, parent);
+        object->BeginConstruction();
+        object->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
+        object->AddComponent<T>();
+        object->EndConstruction();
+    }
+    T* part = object->GetComponent<T>();
+    if (!part) part = object->AddComponent<T>();
+    return part;
 }
+
+Canvas* ScalerOf(Component* part) {
+    if (!part) return nullptr;
+    if (auto* g = dynamic_cast<GlobalUIManager*>(part)) return g->Scaler();
+    if (auto* c = part->GetComponent<Canvas>()) return c;
+    return part->gameObject().GetComponentInChildren<Canvas>(true);
+}
+}  // namespace
 
 UIManager::~UIManager() {
     if (gInstance == this) gInstance = nullptr;
 }
 
 UIManager* UIManager::Instance() { return gInstance; }
+TitleScreen* UIManager::Title() const { return title.Get(); }
+MenuUIManager* UIManager::MainUI() const { return mainUI.Get(); }
 GameUIManager* UIManager::GameUI() const { return gameUI.Get(); }
+PopupManager* UIManager::Popup() const { return popupManager.Get(); }
 GlobalUIManager* UIManager::Global() const { return global.Get(); }
+
+void UIManager::RegisterComponents() {
+    ui::RegisterComponents();
+    RegisterDataComponents();
+    ComponentRegistry::Register<TitleScreen>();
+    ComponentRegistry::Register<MenuUIManager>();
+    ComponentRegistry::Register<UIMenuTutorial>();
+    ComponentRegistry::Register<GameUIManager>();
+    ComponentRegistry::Register<GlobalUIManager>();
+    ComponentRegistry::Register<PopupManager>();
+    ComponentRegistry::Register<UIDefaultPopup>();
+    ComponentRegistry::Register<UIMessagePopup>();
+    ComponentRegistry::Register<UIGlobalUsedButtonPanel>();
+    ComponentRegistry::Register<UILoading>();
+}
+
+float UIManager::MatchFor(int screenWidth, int screenHeight, float aspect) {
+    if (screenHeight <= 0 || aspect <= 0) return 1;
+    float ratio = (static_cast<float>(screenWidth) / static_cast<float>(screenHeight)) / aspect;
+    return ratio < 1 ? 0.0f : 1.0f;
+}
+
+void UIManager::ApplyScale() {
+    seenScreenChanges_ = Screen::sizeChangeCount();
+    float match = MatchFor(Screen::width(), Screen::height(), targetAspect);
+    for (const Ref<Canvas>& c : scaleApply_)
+        if (Canvas* canvas = c.Get()) {
+            canvas->SetScreenMatchMode(Canvas::ScreenMatchMode::MatchWidthOrHeight);
+            canvas->SetMatchWidthOrHeight(match);
+        }
+}
 
 void UIManager::Awake() {
     if (gInstance) return;
     gInstance = this;
-    if (!global) global = GameObject::Create("Global", &transform())->AddComponent<GlobalUIManager>();
-    if (!gameUI) {
-        GameObject* part = GameObject::Create("GameUI", &transform());
-        auto* game = part->AddComponent<GameUIManager>();
-        game->SetParts(GameObject::Create("Status", &part->transform())->AddComponent<UIStatusPanel>(),
-                       GameObject::Create("Control", &part->transform())->AddComponent<UIGameControlPanel>(),
-                       GameObject::Create("Boss", &part->transform())->AddComponent<UIBossBattle>());
-        gameUI = game;
-        part->SetActive(false);
+    isInstance_ = true;
+    RegisterComponents();
+    if (!Templates::Get(PopupTemplate)) Templates::LoadFolder("UI");
+    title = MakePart<TitleScreen>(TitleTemplate, &transform(), ScreenSortingOrder);
+    global = MakePart<GlobalUIManager>(GlobalTemplate, &transform(), GlobalSortingOrder);
+    mainUI = MakePart<MenuUIManager>(MainMenuTemplate, &transform(), ScreenSortingOrder);
+    gameUI = MakePart<GameUIManager>(GameTemplate, &transform(), ScreenSortingOrder);
+    popupManager = MakePart<PopupManager>(PopupTemplate, &transform(), PopupSortingOrder);
+    if (GameUIManager* game = GameUI(); game && !game->Status()) {
+        // The in-game panels keep their values for the debug overlay until the HUD is authored.
+        Transform& part = game->transform();
+        game->SetParts(GameObject::Create("Status", &part)->AddComponent<UIStatusPanel>(),
+                       GameObject::Create("Control", &part)->AddComponent<UIGameControlPanel>(),
+                       GameObject::Create("Boss", &part)->AddComponent<UIBossBattle>());
     }
+    scaleApply_.clear();
+    for (Component* part : std::initializer_list<Component*>{MainUI(), GameUI(), Popup(), Global(), Title()})
+        if (Canvas* c = ScalerOf(part)) scaleApply_.emplace_back(c);
+    if (MenuUIManager* m = MainUI()) m->SetActive(false);
+    if (GameUIManager* g = GameUI()) g->SetActive(false);
+    ApplyScale();
+    if (CameraAutoResizer* cam = GlobalUIManager::CurrentCamera()) cam->Refresh();
+    if (GameData* data = GameData::Instance(); data && data->Save()) data->Save()->SetPopup(std::make_unique<PopupLayerSavePopup>());
+}
+
+void UIManager::LateUpdate() {
+    if (isInstance_ && seenScreenChanges_ != Screen::sizeChangeCount()) ApplyScale();
 }
 
 void UIManager::OnDestroy() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gInstance != this) return;
+    gInstance = nullptr;
+    if (GameData* data = GameData::Instance(); data && data->Save()) data->Save()->SetPopup(nullptr);
 }
 
 void UIManager::ToggleActive(SceneChanger::SceneFlow flow) {
+    if (PopupManager* p = Popup()) p->CloseAll();
     GameUIManager* game = GameUI();
+    MenuUIManager* menu = MainUI();
+    auto setTitle = [&](bool on) {
+        if (TitleScreen* t = Title()) t->gameObject().SetActive(on);
+    };
     switch (flow) {
         case SceneChanger::SceneFlow::Game:
-            if (game) {
-                game->SetActive(true);
-                game->StartInitialize();
-            }
+            if (game) game->SetActive(true);
+            if (menu) menu->SetActive(false);
+            setTitle(false);
+            if (game) game->StartInitialize();
             break;
         case SceneChanger::SceneFlow::MainMenu:
+            if (game) game->SetActive(false);
+            if (menu) menu->SetActive(true);
+            setTitle(false);
+            if (menu) menu->StartInitialize();
+            break;
         case SceneChanger::SceneFlow::Title:
+            if (game) game->SetActive(false);
+            if (menu) menu->SetActive(false);
+            setTitle(true);
+            break;
         case SceneChanger::SceneFlow::Cutscene:
         case SceneChanger::SceneFlow::Logo:
             if (game) game->SetActive(false);
+            if (menu) menu->SetActive(false);
+            setTitle(false);
             break;
     }
+}
+
+bool UIManager::IsInputTaken() {
+    if (EventSystem::inputUsedThisFrame()) return true;
+    UIManager* ui = Instance();
+    PopupManager* popups = ui ? ui->Popup() : nullptr;
+    return popups && (popups->IsPopupOpened() || popups->BackTaken());
+}
+
+bool UIManager::IsMenuTutorialActive() const {
+    MenuUIManager* menu = MainUI();
+    UIMenuTutorial* t = menu ? menu->Tutorial() : nullptr;
+    return t && t->IsActive();
 }
 
 }  // namespace hamroll

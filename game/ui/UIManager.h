@@ -1,40 +1,87 @@
 #pragma once
 // The root of the whole interface, created once at start-up and kept across scene changes. It
-// holds the global layer (camera fitter, fade, transition) and the in-game part; the title, the
-// main-menu part and the popup manager join later. When the scene flow has entered a scene,
-// ToggleActive shows the part that belongs to it.
+// builds five parts from the authored templates under UI/ (title, global layer, main menu,
+// in-game part, popup layer), each scaled to the screen by its canvas, and when the scene
+// flow has entered a scene, ToggleActive shows the part that belongs to it and closes every
+// popup. It also routes the save manager's messages to the popup layer.
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "game/core/SceneChanger.h"
 
 namespace hamroll {
 
+class Canvas;
 class GameUIManager;
 class GlobalUIManager;
+class MenuUIManager;
+class PopupManager;
+class TitleScreen;
 
 class UIManager : public Component {
     HAMROLL_COMPONENT(UIManager)
 public:
+    // The five part templates, in the order they are made.
+    static constexpr const char* TitleTemplate = "UITitle";
+    static constexpr const char* GlobalTemplate = "UIGlobal";
+    static constexpr const char* MainMenuTemplate = "UIMainMenu";
+    static constexpr const char* GameTemplate = "UIGame";
+    static constexpr const char* PopupTemplate = "UIPopupManager";
+    // Canvas sorting orders of the parts: popups over the screens, the global layer's corner
+    // button and loading indicator over the popups (the fade and transition go higher still).
+    static constexpr int ScreenSortingOrder = 100;
+    static constexpr int PopupSortingOrder = 500;
+    static constexpr int GlobalSortingOrder = 600;
+
     ~UIManager() override;
 
     // The single instance; null before the first UIManager wakes and after it is gone.
     static UIManager* Instance();
+    // Registers the interface's component types (engine toolkit and game) for templates.
+    static void RegisterComponents();
 
+    TitleScreen* Title() const;
+    MenuUIManager* MainUI() const;
     GameUIManager* GameUI() const;
+    PopupManager* Popup() const;
     GlobalUIManager* Global() const;
 
-    // Shows the interface of the flow just entered: the in-game part for Game (initialised
-    // again, also after a restart), nothing of it for the others.
-    void ToggleActive(SceneChanger::SceneFlow flow);
+    // Width over height of the screen the layouts are made for (9 : 16).
+    float targetAspect = 0.5625f;
+    // Below targetAspect (a narrower screen) the layers scale by the screen width (match 0),
+    // otherwise by its height (match 1).
+    static float MatchFor(int screenWidth, int screenHeight, float targetAspect);
+    const std::vector<Ref<Canvas>>& scaleApply() const { return scaleApply_; }
 
-    // A second UIManager does nothing. The first becomes Instance and builds its parts as
-    // children (global layer first, then the in-game part, left inactive).
+    // Closes every popup, then: Game: in-game part on (initialised again), menu part off, title
+    // off; MainMenu: the reverse, menu initialised; Title: both parts off, title on;
+    // Cutscene, Logo: both parts and the title off.
+    void ToggleActive(SceneChanger::SceneFlow flow);
+    // The main-menu tutorial is running (popups then ignore the back key).
+    bool IsMenuTutorialActive() const;
+    // This frame's presses and keys belong to the interface: a popup is open, a widget took a
+    // press or key, or a popup answered the back key. Screens that read input themselves
+    // (placeholders) leave it alone then.
+    static bool IsInputTaken();
+
+    // A second UIManager does nothing. The first becomes Instance and builds its parts.
     void Awake() override;
+    // Scales the parts again when the window changes size.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+    void ApplyScale();
+
+    Ref<TitleScreen> title;
+    Ref<MenuUIManager> mainUI;
     Ref<GameUIManager> gameUI;
+    Ref<PopupManager> popupManager;
     Ref<GlobalUIManager> global;
+    std::vector<Ref<Canvas>> scaleApply_;
+    unsigned seenScreenChanges_ = 0;
+    bool isInstance_ = false;
 };
 
 }  // namespace hamroll

@@ -7,6 +7,7 @@
 #include "engine/render/RoomWrap.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TilemapRenderer.h"
+#include "engine/render/Window.h"
 #include "engine/tilemap/Tilemap.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -143,6 +144,38 @@ TEST_F(SpriteDrawTest, TilesFillTheirCellsTurnedAboutTheCellCentre) {
     go->GetComponent<TilemapRenderer>()->SetColor({1, 1, 1, 0});
     RenderSystem::DrawFrame();
     EXPECT_COLOR(PixelAtWorld(*cam, {3.2f, 5.6f}), kBack);
+}
+
+// At 22.5 pixels per unit tile edges fall between pixels; neighbours must still meet (a seam
+// showed the background between them). The layer is drawn from a texture made once, so
+// changes to a tile and to the renderer's colour must show in the next frame all the same.
+TEST_F(SpriteDrawTest, TilesMeetWithoutSeamsAtFractionalScalesAndChangesShowAtOnce) {
+    Window::Close();
+    OpenWindow(405, 720);
+    Camera* cam = RoomCamera();
+    static Tile white;
+    white.name = "white";
+    white.sprite = SolidSvg("white", "#ffffff");
+    white.color = Color::White();
+    GameObject* go = GameObject::Create("map");
+    auto* map = go->AddComponent<Tilemap>();
+    auto* renderer = go->AddComponent<TilemapRenderer>();
+    for (int i = 0; i < 18; ++i) map->SetTile({i, 5, 0}, &white);
+    for (int i = 0; i < 32; ++i) map->SetTile({5, i, 0}, &white);
+    RenderSystem::DrawFrame();
+    const Vector3 row = cam->WorldToScreenPoint({0, 5.5f}), column = cam->WorldToScreenPoint({5.5f, 0});
+    int gaps = 0;
+    for (int x = 0; x < 405; ++x) gaps += RenderSystem::ReadPixel(x, static_cast<int>(row.y)) != Color::White();
+    for (int y = 0; y < 720; ++y) gaps += RenderSystem::ReadPixel(static_cast<int>(column.x), y) != Color::White();
+    EXPECT_EQ(gaps, 0);
+
+    map->SetTile({0, 5, 0}, nullptr);
+    RenderSystem::DrawFrame();
+    EXPECT_COLOR(PixelAtWorld(*cam, {0.5f, 5.5f}), kBack);
+    EXPECT_COLOR(PixelAtWorld(*cam, {1.5f, 5.5f}), Color::White());
+    renderer->SetColor(kRed);
+    RenderSystem::DrawFrame();
+    EXPECT_COLOR(PixelAtWorld(*cam, {1.5f, 5.5f}), kRed);
 }
 
 TEST_F(SpriteDrawTest, LinesRunThroughTheirPointsWithTheirWidth) {

@@ -2,9 +2,15 @@
 // nothing holds them; missing and broken pictures are reported once and draw nothing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RasterDiskCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TilemapRenderer.h"
@@ -100,6 +106,82 @@ TEST_F(TextureCacheTest, MissingAndBrokenPicturesAreReportedOnceAndDrawNothing) 
     EXPECT_TRUE(log.Contains("truncated.png"));
     EXPECT_COLOR(PixelAtWorld(*cam, {3, 3}), Color::Black());
     EXPECT_EQ(TextureCache::Count(), 0u);
+}
+
+// The size comes from the root element's attributes, so a huge picture is refused before any
+// rasterising (it used to be rasterised whole just to learn its size).
+TEST_F(TextureCacheTest, SvgSizeIsReadFromTheRootElementAndHugePicturesAreRefused) {
+    const std::string body = R"(><rect width="10" height="10" fill="#FF0000"/></svg>)";
+    struct Case {
+        const char* name;
+        std::string root;
+        Vector2 size;  // (0, 0): refused with one error line
+    } cases[] = {
+        {"plain", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32" viewBox="0 0 64 32")", {64, 32}},
+        {"viewbox", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0,0,40,20")", {40, 20}},
+        {"units", R"(<svg xmlns="http://www.w3.org/2000/svg" width='1in' height="12pt")", {96, 16}},
+        {"percent", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="50%" viewBox="0 0 8 9")", {8, 9}},
+        {"huge", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000")", {}},
+        {"sizeless", R"(<svg xmlns="http://www.w3.org/2000/svg")", {}},
+    };
+    for (const Case& c : cases) assets_.Write(std::string(c.name) + ".svg", c.root + body);
+    Resources::SetRoot(assets_.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(TextureCache::NativeSize(c.name), c.size);
+        AddSprite(c.name, {9, 16}, {2, 2});
+        RenderSystem::DrawFrame();
+        const bool refused = c.size == Vector2{};
+        EXPECT_EQ(log.Count(LogLevel::Error), refused ? 1 : 0);
+        if (refused) {
+            EXPECT_TRUE(log.Contains(std::string(c.name) + ".svg"));
+        }
+    }
+}
+
+// Rasters are kept on disk by the picture's text and size: a later start reads them back rather
+// than rasterising, an edited picture gets its own entry, and a damaged entry is only a miss.
+TEST_F(TextureCacheTest, RastersAreKeptOnDiskByContentAndSize) {
+    namespace fs = std::filesystem;
+    test::TempDir cache;
+    RasterDiskCache::SetFolder(cache.path());
+    auto entries = [&] {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(cache.path())) out.push_back(e.path());
+        return out;
+    };
+    auto restart = [&](Color expected) {
+        TextureCache::Clear();
+        RenderSystem::DrawFrame();
+        return PixelAtWorld(*RoomCamera(), {9, 16}) == expected;
+    };
+    RoomCamera();
+    AddSprite(SolidSvg("solid", "#ff0000"), {9, 16}, {2, 2});
+    EXPECT_TRUE(restart(Color::Red()));
+    ASSERT_EQ(entries().size(), 1u);
+
+    // Painted green on disk: what shows is the stored copy.
+    const fs::path entry = entries().front();
+    const auto size = fs::file_size(entry);
+    {
+        std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(16);
+        const std::uint32_t green = 0xFF00FF00;  // ARGB
+        for (std::uintmax_t at = 16; at + 4 <= size; at += 4) f.write(reinterpret_cast<const char*>(&green), 4);
+    }
+    EXPECT_TRUE(restart(Color::Green()));
+
+    SolidSvg("solid", "#0000ff");
+    EXPECT_TRUE(restart(Color{0, 0, 1, 1}));
+    EXPECT_EQ(entries().size(), 2u);
+
+    // Cut short, the first entry is rasterised afresh (and stored whole again).
+    fs::resize_file(entry, 10);
+    SolidSvg("solid", "#ff0000");
+    EXPECT_TRUE(restart(Color::Red()));
+    EXPECT_EQ(fs::file_size(entry), size);
+    RasterDiskCache::SetFolder({});
 }
 
 TEST_F(TextureCacheTest, PngPicturesLoadAndKeepTheirPixelSize) {

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/render/FontCache.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/stage/GameScene.h"
@@ -39,7 +40,7 @@ protected:
         RuntimeTest::SetUp();
         namespace fs = std::filesystem;
         const fs::path real = Resources::Root();
-        for (const char* folder : {"Animations", "Bullets", "Effects", "Fonts", "MapLibrary", "SoundLibrary", "Tables", "Templates"})
+        for (const char* folder : {"Animations", "Bullets", "Effects", "Fonts", "MapLibrary", "SoundLibrary", "Tables", "Templates", "UI"})
             if (fs::exists(real / folder)) fs::copy(real / folder, assets_.path() / folder, fs::copy_options::recursive);
         // Test kinds: a monster (each carries a key), static and moving ground.
         assets_.Write("Templates/StageTest.json", R"({"version": 1, "templates": [
@@ -52,6 +53,10 @@ protected:
         GameScene::RegisterComponents();
         ComponentRegistry::Register<MonsterBase>();
         GameScene::LoadTemplates();
+    }
+    void TearDown() override {
+        RuntimeTest::TearDown();
+        FontCache::Clear();  // a popup's labels (the game-over question) measured their text
     }
 
     // Adds unique names (template of the same name) to the copied object catalogue.

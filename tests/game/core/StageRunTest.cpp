@@ -5,6 +5,9 @@
 #include "engine/input/Input.h"
 #include "game/core/Constant.h"
 #include "game/ui/GameUIManager.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UIDefaultPopup.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UIGameControlPanel.h"
 #include "tests/game/core/StageFixture.h"
 
@@ -188,7 +191,7 @@ TEST_F(StageRunTest, MissingHamsterStopsTheRunWithOneLine) {
     EXPECT_EQ(Map()->BuildCount(), 0);
 }
 
-// The game-over step pauses the clocks; quitting leaves for the menu and gives time back.
+// The game-over step pauses the clocks and asks; going to the menu gives time back.
 TEST_F(StageRunTest, GameOverPausesAndQuitReturnsTheTimeScale) {
     ASSERT_TRUE(Start(1, 1));
     Stat()->GetDamage(99);
@@ -198,8 +201,13 @@ TEST_F(StageRunTest, GameOverPausesAndQuitReturnsTheTimeScale) {
     EXPECT_TRUE(control->IsGameOverShown());
     EXPECT_TRUE(Stat()->isStarBonusPause);
     EXPECT_TRUE(Clock()->isPause);
+    // It asks: restart, or the main menu (the cancel side).
+    UIDefaultPopup* popup = UIManager::Instance()->Popup()->defaultPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsShow());
+    EXPECT_TRUE(popup->IsCancelShown());
 
-    Ctrl()->Quit();
+    popup->CancelButtonAction();
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_TRUE(SceneChanger::Instance()->IsDuringMoveScene());
     Seconds(3);

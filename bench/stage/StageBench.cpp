@@ -1,0 +1,167 @@
+// The heaviest world-1 map (stage 1:2, first map: the ball, 28 one-way floors, sensors and the
+// merged ground), started through the game's own start-up path and left alone. Each figure is
+// printed next to its floor, measured in the same run:
+//   step        one game step (no drawing): updates, queries, physics  vs  a bare Box2D world
+//               with the same bodies; floors:300 adds 300 one-way floors to both
+//   physics     the physics world's own step (catching up with the scene, stepping, writing
+//               back, callbacks) against the same floor
+//   frame WxH   one game frame drawn by the software renderer  vs  bare SDL copies of the
+//               quads it stands for (every tile and sprite at its drawn size)
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+#include "game/core/GameCtrl.h"
+#include "game/stage/GameScene.h"
+#include "game/core/GameStartup.h"
+#include "game/stage/MapManager.h"
+
+namespace hamroll {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A window of the given size (0: no drawing) showing the first map of stage 1:2.
+class Stage {
+public:
+    Stage(int width, int height) {
+        const char* assets = std::getenv("HAMROLL_ASSETS");
+        Resources::SetRoot(assets && *assets ? assets : "assets");
+        data_ = fs::temp_directory_path() / ("hamroll-bench-" + std::to_string(std::random_device{}()));
+        fs::create_directories(data_);
+        Application::SetHeadless(true);
+        Application::SetPersistentDataPath(data_);
+        Random::Seed(1);
+        RenderSystem::RegisterComponents();
+        Animator::RegisterComponent();
+        WindowOptions window;
+        window.headless = true;
+        if (width > 0) {
+            window.width = width;
+            window.height = height;
+        }
+        Window::Open(window);
+        AudioDevice::Open(true);
+        Input::Install();
+        Runtime::Reset();
+        RenderSystem::SetDrawEnabled(false);
+        GameScene::RegisterComponents();
+        GameScene::LoadTemplates();
+        GameScene::RegisterScenes(GameScene::StartChoice{1, 2});
+        SceneManager::LoadScene(GameStartup::SceneName);
+        for (int i = 0; i < 600 && !ready(); ++i) Runtime::Step();
+        // Let the ball land and settle.
+        for (int i = 0; i < 120; ++i) Runtime::Step();
+    }
+    ~Stage() {
+        Runtime::Reset();
+        AudioDevice::Close();
+        Window::Close();
+        std::error_code ec;
+        fs::remove_all(data_, ec);
+    }
+    bool ready() const {
+        GameCtrl* ctrl = GameCtrl::Current();
+        return ctrl && ctrl->GetMapManager() && ctrl->GetMapManager()->IsMapReady();
+    }
+
+private:
+    fs::path data_;
+};
+
+void AddFloors(int count) {
+    for (int i = 0; i < count; ++i)
+        if (GameObject* floor = Templates::Instantiate("OneWayPlatform"))
+            floor->transform().SetPosition({0.5f + static_cast<float>(i % 18), 0.5f + static_cast<float>(i / 18 % 32), 0});
+    Runtime::Step();
+}
+
+void StepArgs(benchmark::internal::Benchmark* b) { b->ArgName("floors")->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond); }
+
+void BM_StageStep(benchmark::State& state) {
+    Stage stage(0, 0);
+    if (!stage.ready()) { state.SkipWithError("the map was not built"); return; }
+    AddFloors(static_cast<int>(state.range(0)));
+    for (auto _ : state) Runtime::Step();
+    state.counters["bodies"] = PhysicsWorld::Get().BodyCount();
+}
+BENCHMARK(BM_StageStep)->Apply(StepArgs);
+
+void BM_StagePhysicsStep(benchmark::State& state) {
+    Stage stage(0, 0);
+    if (!stage.ready()) { state.SkipWithError("the map was not built"); return; }
+    AddFloors(static_cast<int>(state.range(0)));
+    for (auto _ : state) PhysicsWorld::Get().PhysicsStep(1.0f / 60);
+}
+BENCHMARK(BM_StagePhysicsStep)->Apply(StepArgs);
+
+void BM_StageStep_Floor_BareBox2D(benchmark::State& state) {
+    Stage stage(0, 0);
+    if (!stage.ready()) { state.SkipWithError("the map was not built"); return; }
+    AddFloors(static_cast<int>(state.range(0)));
+    std::unique_ptr<b2World> bare = PhysicsWorld::Get().BareCopy();
+    for (auto _ : state) bare->Step(1.0f / 60, 8, 3);
+    state.counters["bodies"] = bare->GetBodyCount();
+}
+BENCHMARK(BM_StageStep_Floor_BareBox2D)->Apply(StepArgs);
+
+void FrameArgs(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"w", "h"})->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+}
+
+void BM_StageFrame(benchmark::State& state) {
+    Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!stage.ready()) { state.SkipWithError("the map was not built"); return; }
+    RenderSystem::DrawFrame();
+    for (auto _ : state) {
+        RenderSystem::DrawFrame();
+        SDL_RenderFlush(Window::sdlRenderer());
+    }
+    state.counters["draws"] = RenderSystem::lastDrawCount();
+}
+BENCHMARK(BM_StageFrame)->Apply(FrameArgs);
+
+void BM_StageFrame_Floor_BareCopies(benchmark::State& state) {
+    Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!stage.ready()) { state.SkipWithError("the map was not built"); return; }
+    std::vector<RenderSystem::DrawnQuad> quads;
+    RenderSystem::DrawFrame();
+    RenderSystem::RecordDraws(&quads);
+    RenderSystem::DrawFrame();
+    RenderSystem::RecordDraws(nullptr);
+    SDL_Renderer* r = Window::sdlRenderer();
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        for (const auto& q : quads) {
+            SDL_SetTextureColorMod(q.texture, q.tint.r, q.tint.g, q.tint.b);
+            SDL_SetTextureAlphaMod(q.texture, q.tint.a);
+            if (q.angle == 0 && q.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, q.texture, nullptr, &q.dst);
+            else SDL_RenderCopyExF(r, q.texture, nullptr, &q.dst, q.angle, nullptr, q.flip);
+        }
+        SDL_RenderFlush(r);
+    }
+    state.counters["draws"] = static_cast<double>(quads.size());
+}
+BENCHMARK(BM_StageFrame_Floor_BareCopies)->Apply(FrameArgs);
+
+}  // namespace
+}  // namespace hamroll
+
+BENCHMARK_MAIN();

@@ -1,0 +1,71 @@
+#include "game/ui/UIGlobalUsedButtonPanel.h"
+
+#include "engine/core/Json.h"
+#include "engine/render/Image.h"
+#include "engine/ui/Button.h"
+
+namespace hamroll {
+
+void UIGlobalUsedButtonPanel::Awake() {
+    Transform* t = transform().Find(imagePath_);
+    if (!t) return;
+    buttonImage = t->gameObject().GetComponent<Image>();
+    if (auto* b = t->gameObject().GetComponent<Button>()) b->onClick = [this] { OnClick(); };
+}
+
+void UIGlobalUsedButtonPanel::Setup(ButtonType type, std::function<void()> cb) {
+    if (!buttonImage) Awake();
+    for (const ButtonPreset& p : buttonPreset)
+        if (p.buttonType == type) {
+            if (Image* i = buttonImage.Get()) i->SetSprite(p.buttonSprite);
+            break;
+        }
+    buttonCallback = std::move(cb);
+}
+
+void UIGlobalUsedButtonPanel::Show() { gameObject().SetActive(true); }
+
+void UIGlobalUsedButtonPanel::Hide() {
+    buttonCallback = nullptr;
+    gameObject().SetActive(false);
+}
+
+void UIGlobalUsedButtonPanel::OnClick() {
+    if (!buttonCallback) return;
+    auto action = std::move(buttonCallback);
+    buttonCallback = nullptr;
+    action();
+}
+
+const std::string& UIGlobalUsedButtonPanel::sprite() const {
+    static const std::string none;
+    return buttonImage ? buttonImage->sprite() : none;
+}
+
+void UIGlobalUsedButtonPanel::Load(JsonReader& in) {
+    in.Read("buttonImage", imagePath_);
+    const Json* list = in.Get("buttonPreset");
+    if (!list) return;
+    if (!list->is_array()) {
+        in.Fail("buttonPreset", "must be a list");
+        return;
+    }
+    for (size_t i = 0; i < list->size(); ++i) {
+        JsonReader e = in.Element((*list)[i], i, "buttonPreset");
+        ButtonPreset p;
+        std::string type;
+        e.Read("buttonText", p.buttonText);
+        e.Read("buttonSprite", p.buttonSprite);
+        e.Read("buttonType", type);
+        if (type == "Skip") p.buttonType = ButtonType::Skip;
+        else if (type == "Pause") p.buttonType = ButtonType::Pause;
+        else if (type == "Close") p.buttonType = ButtonType::Close;
+        else {
+            e.Fail("buttonType", "unknown button type \"" + type + "\"");
+            continue;
+        }
+        buttonPreset.push_back(p);
+    }
+}
+
+}  // namespace hamroll
