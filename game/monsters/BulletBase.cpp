@@ -39,7 +39,6 @@ void BulletBase::Awake() {
         spriteRenderer_ = GetComponentInChildren<SpriteRenderer>(true);
     }
     library_ = BulletLibrary::Load(libraryPath_);
-    cam_.Find();
 }
 
 SpriteRenderer* BulletBase::spriteRenderer() const { return spriteRenderer_.Get(); }
@@ -127,7 +126,8 @@ void BulletBase::Update() {
         fireDirection_.y += gravity * dt;
         SetBodyVelocity();
     }
-    if (isOutsideDestroy && cam_.Measure(transform().position()) && cam_.IsOutside()) {
+    RoomWrap& room = pool_ ? pool_->Room() : cam_;
+    if (isOutsideDestroy && room.Measure(transform().position()) && room.IsOutside()) {
         ReturnToPool();
         return;
     }

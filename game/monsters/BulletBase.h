@@ -96,7 +96,7 @@ private:
     bool isPassingGround_ = false;
     bool isHaveGravity_ = false;
     bool isFriction_ = false;
-    RoomWrap cam_;
+    RoomWrap cam_;  // the room's edges when the bullet has no pool
     Ref<BoxCollider2D> col_;
     EffectLibrary::EffectType destroyEffectType = EffectLibrary::EffectType::NONE;
     BulletLibrary::BulletType currentType_ = BulletLibrary::BulletType::CIRCLE_PASS;

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "game/monsters/BulletLibrary.h"
+#include "game/player/RoomWrap.h"
 
 namespace hamroll {
 
@@ -32,6 +33,8 @@ public:
     // Sets the template and start count and makes the start bullets, unless bullets exist.
     void Setup(const std::string& bulletTemplate, int count);
     int Count() const { return static_cast<int>(Bullets.size()); }
+    // The room's edges on screen, shared by the pool's bullets (one camera lookup for all).
+    RoomWrap& Room() { return room_; }
     int ActiveCount() const;
 
     void Awake() override;
@@ -44,6 +47,7 @@ private:
     std::string bulletTemplate_ = "Bullet";
     bool created_ = false;
     bool reported_ = false;
+    RoomWrap room_;
 };
 
 }  // namespace hamroll
