@@ -342,6 +342,8 @@ size_t Runtime::LiveObjectCount() {
 size_t Runtime::RunningSequenceCount() { return SequenceScheduler::Instance().Count(); }
 
 void Runtime::BroadcastApplicationPause(bool paused) {
+    Time::SetBackgroundPaused(paused);
+    for (FrameHook* hook : std::vector<FrameHook*>(St().hooks)) hook->OnApplicationPause(paused);
     ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 

@@ -97,7 +97,10 @@ void GlobalUIManager::SetParts(CameraAutoResizer* cam, hamroll::Fade* f, SceneTr
 }
 
 void GlobalUIManager::Awake() {
-    if (!Cam) Cam = GameObject::Create("CameraFitter", &transform())->AddComponent<CameraAutoResizer>();
+    if (!Cam) {
+        Cam = GameObject::Create("CameraFitter", &transform())->AddComponent<CameraAutoResizer>();
+        Cam->BuildLetterBoxes(&transform(), LetterBoxSortingOrder);
+    }
     if (!fade) fade = BuildFade(&transform());
     if (!transition) transition = BuildTransition(&transform());
     if (Cam) Cam->Refresh();
