@@ -109,13 +109,17 @@ void MapManager::BeginStage(MapMode mode, int world) {
         return;
     }
     _data = std::move(first);
-    // The world's look from the map-select catalogue: no catalogue shows no backdrop, untinted.
+    // The world's look from the map-select catalogue. The light layer is a wash laid over the
+    // map, as strong as its colour's alpha: the catalogue's "untinted" (opaque white, a world
+    // without an entry) and a missing catalogue mean no wash at all.
     GameData* data = GameData::Instance();
     const MapSelectResourceLibrary* looks = data ? data->MapResourceLibrary : nullptr;
     const auto worldType = static_cast<WorldType>(world);
     if (SpriteRenderer* bg = background.Get()) bg->SetSprite(looks ? looks->GetBackground(worldType) : std::string());
-    if (SpriteRenderer* light = lightLayer.Get())
-        light->SetColor(looks ? looks->GetLightColor(worldType) : Color::White());
+    if (SpriteRenderer* light = lightLayer.Get()) {
+        const Color tint = looks ? looks->GetLightColor(worldType) : Color::White();
+        light->SetColor(tint == Color::White() ? Color::Clear() : tint);
+    }
     isAdventureBreak = false;
     LoadNextLevel();
 }
