@@ -82,12 +82,10 @@ def hamster_pictures():
             '<circle cx="128" cy="140" r="92" fill="#FFFFFF" fill-opacity="0.45"/>',
             '<ellipse cx="128" cy="226" rx="70" ry="12" fill="%s" fill-opacity="0.25"/>' % INK,
             place(pose("idle_0"), 128, 136, 1.55)])))
-        # Button: round badge, the head filling it.
+        # Button: round badge with the hamster inside it (no clipping: every loader draws it alike).
         write("Hamster/Button", name, svg(160, 160, "\n".join([
             '<circle cx="80" cy="80" r="74" fill="%s" stroke="%s" stroke-width="7"/>' % (back, INK),
-            '<clipPath id="c"><circle cx="80" cy="80" r="70"/></clipPath>',
-            '<g clip-path="url(#c)">%s</g>' % place(pose("idle_0"), 80, 92, 1.2),
-            '<circle cx="80" cy="80" r="74" fill="none" stroke="%s" stroke-width="7"/>' % INK])))
+            place(pose("idle_0"), 80, 84, 1.0)])))
         # Game over: lying on its side, eyes shut, dizzy stars circling.
         dizzy = "".join(star(128 + 58 * math.cos(a), 70 + 16 * math.sin(a), 13, "#FFD54A")
                         for a in (math.pi * 0.9, math.pi * 1.5, math.pi * 2.1))
