@@ -23,16 +23,12 @@ Vector2 BossResourceLibrary::GetBossSize(WorldType world) const {
 
 std::optional<BossResourceLibrary> BossResourceLibrary::Parse(const std::string& text, const std::string& where,
                                                               std::string* error) {
-    auto entries = ResourceCatalogue::Parse<Content>(text, where, error, [](JsonReader& in, Content& e) {
+    return ResourceCatalogue::ParseLibrary<BossResourceLibrary>(text, where, error, [](JsonReader& in, Content& e) {
         ResourceCatalogue::ReadWorld(in, "worldType", e.worldType);
         in.Read("Illust", e.Illust);
         ReadVector2(in, "SpriteOffset", e.SpriteOffset);
         if (ReadVector2(in, "Size", e.Size) && (e.Size.x < 0 || e.Size.y < 0)) in.Fail("Size", "must not be negative");
     });
-    if (!entries) return std::nullopt;
-    BossResourceLibrary library;
-    library.Resources = std::move(*entries);
-    return library;
 }
 
 }  // namespace hamroll

@@ -33,7 +33,7 @@ int32_t HamsterResourceLibrary::GetUniqueIndex(int slot) const {
 
 std::optional<HamsterResourceLibrary> HamsterResourceLibrary::Parse(const std::string& text, const std::string& where,
                                                                     std::string* error) {
-    auto entries = ResourceCatalogue::Parse<HamsterResourceLibraryContent>(
+    return ResourceCatalogue::ParseLibrary<HamsterResourceLibrary>(
         text, where, error, [](JsonReader& in, HamsterResourceLibraryContent& e) {
             ResourceCatalogue::Require(in, "UniqueIndex");
             in.Read("UniqueIndex", e.UniqueIndex);
@@ -44,14 +44,12 @@ std::optional<HamsterResourceLibrary> HamsterResourceLibrary::Parse(const std::s
             in.Read("StandImage", e.StandImage);
             std::string voice;
             if (in.Get("Voice") && in.Read("Voice", voice)) {
-                if (auto se = SoundLibrary::ParseSE(voice)) e.Voice = *se;
-                else in.Fail("Voice", "\"" + voice + "\" is not a sound identifier");
+                if (auto se = SoundLibrary::ParseSE(voice))
+                    e.Voice = *se;
+                else
+                    in.Fail("Voice", "\"" + voice + "\" is not a sound identifier");
             }
         });
-    if (!entries) return std::nullopt;
-    HamsterResourceLibrary library;
-    library.Resources = std::move(*entries);
-    return library;
 }
 
 }  // namespace hamroll

@@ -17,16 +17,13 @@ std::string IllustLibrary::GetIllustration(const std::string& name) const {
     return ResourceCatalogue::MemberOr(e, &Content::Illustration);
 }
 
-std::optional<IllustLibrary> IllustLibrary::Parse(const std::string& text, const std::string& where, std::string* error) {
-    auto entries = ResourceCatalogue::Parse<Content>(text, where, error, [](JsonReader& in, Content& e) {
+std::optional<IllustLibrary> IllustLibrary::Parse(const std::string& text, const std::string& where,
+                                                  std::string* error) {
+    return ResourceCatalogue::ParseLibrary<IllustLibrary>(text, where, error, [](JsonReader& in, Content& e) {
         ResourceCatalogue::Require(in, "Illustration");
         if (in.Read("Illustration", e.Illustration) && in.Ok() && e.Illustration.empty())
             in.Fail("Illustration", "must name a picture");
     });
-    if (!entries) return std::nullopt;
-    IllustLibrary library;
-    library.Resources = std::move(*entries);
-    return library;
 }
 
 }  // namespace hamroll

@@ -38,22 +38,19 @@ Color MapSelectResourceLibrary::GetLightColor(WorldType world) const {
 
 std::optional<MapSelectResourceLibrary> MapSelectResourceLibrary::Parse(const std::string& text,
                                                                         const std::string& where, std::string* error) {
-    auto entries = ResourceCatalogue::Parse<Content>(text, where, error, [](JsonReader& in, Content& e) {
-        ResourceCatalogue::ReadWorld(in, "World", e.World);
-        in.Read("WorldImage", e.WorldImage);
-        in.Read("WorldAdventureImage", e.WorldAdventureImage);
-        in.Read("WorldIcon", e.WorldIcon);
-        in.Read("WorldNameString", e.WorldNameString);
-        in.Read("Background", e.Background);
-        if (in.Read("starBonusTime", e.starBonusTime) && e.starBonusTime < 0)
-            in.Fail("starBonusTime", "must not be negative");
-        ReadColor(in, "LightColor", e.LightColor);
-        in.Read("doorAnimator", e.doorAnimator);
-    });
-    if (!entries) return std::nullopt;
-    MapSelectResourceLibrary library;
-    library.Resources = std::move(*entries);
-    return library;
+    return ResourceCatalogue::ParseLibrary<MapSelectResourceLibrary>(
+        text, where, error, [](JsonReader& in, Content& e) {
+            ResourceCatalogue::ReadWorld(in, "World", e.World);
+            in.Read("WorldImage", e.WorldImage);
+            in.Read("WorldAdventureImage", e.WorldAdventureImage);
+            in.Read("WorldIcon", e.WorldIcon);
+            in.Read("WorldNameString", e.WorldNameString);
+            in.Read("Background", e.Background);
+            if (in.Read("starBonusTime", e.starBonusTime) && e.starBonusTime < 0)
+                in.Fail("starBonusTime", "must not be negative");
+            ReadColor(in, "LightColor", e.LightColor);
+            in.Read("doorAnimator", e.doorAnimator);
+        });
 }
 
 }  // namespace hamroll

@@ -21,17 +21,13 @@ int32_t OrbcaseResourceLibrary::GetUniqueIndex(int slot) const {
 
 std::optional<OrbcaseResourceLibrary> OrbcaseResourceLibrary::Parse(const std::string& text, const std::string& where,
                                                                     std::string* error) {
-    auto entries = ResourceCatalogue::Parse<OrbcaseResourceLibraryContent>(
+    return ResourceCatalogue::ParseLibrary<OrbcaseResourceLibrary>(
         text, where, error, [](JsonReader& in, OrbcaseResourceLibraryContent& e) {
             ResourceCatalogue::Require(in, "UniqueIndex");
             in.Read("UniqueIndex", e.UniqueIndex);
             in.Read("Illust", e.Illust);
             in.Read("inGameAnimator", e.inGameAnimator);
         });
-    if (!entries) return std::nullopt;
-    OrbcaseResourceLibrary library;
-    library.Resources = std::move(*entries);
-    return library;
 }
 
 }  // namespace hamroll

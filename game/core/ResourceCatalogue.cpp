@@ -30,8 +30,12 @@ void ReportBadSlot(const char* catalogue, int slot, size_t count) {
     Log::Error(catalogue, " catalogue: slot ", slot, " is not one of its ", count, " entries");
 }
 
-std::optional<std::string> LoadText(const std::string& resourcePath) { return hamroll::Resources::LoadText(resourcePath); }
+std::optional<std::string> LoadText(const std::string& resourcePath) {
+    return hamroll::Resources::LoadText(resourcePath);
+}
 
-void Report(const std::string& error) { Log::Error(error, "; the catalogue is left empty"); }
+void Report(const std::string& error) {
+    Log::Error(error, "; the catalogue is left empty");
+}
 
 }  // namespace hamroll::ResourceCatalogue

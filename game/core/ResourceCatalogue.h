@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "game/core/Constant.h"
 
 namespace hamroll::ResourceCatalogue {
 
@@ -49,31 +50,48 @@ std::optional<std::vector<Content>> Parse(const std::string& text, const std::st
     return out;
 }
 
-// Reads a world number 1..10 into `world`.
-template <class WorldEnum> void ReadWorld(JsonReader& entry, const char* name, WorldEnum& world) {
+// Reads a world number 1..Constant::TotalWorld into `world`.
+template <class WorldEnum>
+void ReadWorld(JsonReader& entry, const char* name, WorldEnum& world) {
     Require(entry, name);
     int value = 0;
     if (!entry.Read(name, value)) return;
-    if (value < 1 || value > 10) entry.Fail(name, "must be a world 1..10, not " + std::to_string(value));
-    else world = static_cast<WorldEnum>(value);
+    if (value < 1 || value > Constant::TotalWorld)
+        entry.Fail(name, "must be a world 1.." + std::to_string(Constant::TotalWorld) + ", not " + std::to_string(value));
+    else
+        world = static_cast<WorldEnum>(value);
 }
 
 // First entry for which match(entry) holds, or nullptr.
-template <class Content, class Match> const Content* First(const std::vector<Content>& list, Match match) {
+template <class Content, class Match>
+const Content* First(const std::vector<Content>& list, Match match) {
     for (const Content& entry : list)
         if (match(entry)) return &entry;
     return nullptr;
 }
 
+// A whole catalogue: Library::Resources filled by Parse.
+template <class Library, class Read>
+std::optional<Library> ParseLibrary(const std::string& text, const std::string& where, std::string* error, Read read) {
+    using Content = typename decltype(Library::Resources)::value_type;
+    std::optional<std::vector<Content>> entries = Parse<Content>(text, where, error, read);
+    if (!entries) return std::nullopt;
+    Library library;
+    library.Resources = std::move(*entries);
+    return library;
+}
+
 // A member of a found entry, or `fallback` when there is none.
-template <class Content, class T> T MemberOr(const Content* entry, T Content::*member, T fallback = T()) {
+template <class Content, class T>
+T MemberOr(const Content* entry, T Content::*member, T fallback = T()) {
     return entry ? entry->*member : fallback;
 }
 
 // The UniqueIndex of the entry at a list position (a save-record slot); -1, with one log line
 // naming the catalogue, for a position out of range.
 void ReportBadSlot(const char* catalogue, int slot, size_t count);
-template <class Content> int32_t UniqueIndexAt(const std::vector<Content>& list, int slot, const char* catalogue) {
+template <class Content>
+int32_t UniqueIndexAt(const std::vector<Content>& list, int slot, const char* catalogue) {
     if (slot < 0 || static_cast<size_t>(slot) >= list.size()) {
         ReportBadSlot(catalogue, slot, list.size());
         return -1;
@@ -85,7 +103,8 @@ template <class Content> int32_t UniqueIndexAt(const std::vector<Content>& list,
 // when it is missing or broken, so every lookup gives its fallback.
 std::optional<std::string> LoadText(const std::string& resourcePath);
 void Report(const std::string& error);
-template <class Library> std::unique_ptr<Library> Load(const std::string& resourcePath) {
+template <class Library>
+std::unique_ptr<Library> Load(const std::string& resourcePath) {
     std::optional<std::string> text = LoadText(resourcePath);
     if (!text) return nullptr;
     std::string error;

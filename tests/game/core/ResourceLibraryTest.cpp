@@ -26,9 +26,13 @@ namespace {
 
 using SE = SoundLibrary::SE;
 
-std::string Last(const LogCapture& log) { return log.Lines().empty() ? "" : log.Lines().back().text; }
+std::string Last(const LogCapture& log) {
+    return log.Lines().empty() ? "" : log.Lines().back().text;
+}
 
-std::string Doc(const std::string& entries) { return R"({"version": 1, "Resources": [)" + entries + "]}"; }
+std::string Doc(const std::string& entries) {
+    return R"({"version": 1, "Resources": [)" + entries + "]}";
+}
 
 TEST(HamsterResourceLibrary, FirstEntryWinsAndMissingHamstersFallBack) {
     std::string error;
@@ -37,7 +41,8 @@ TEST(HamsterResourceLibrary, FirstEntryWinsAndMissingHamstersFallBack) {
          "DeadImage": "a/D1", "StandImage": "a/S1", "Voice": "TALK_HAM_3"},
         {"UniqueIndex": 100002, "Illust": "a/I2"},
         {"UniqueIndex": 100001, "Illust": "b/I1", "ButtomImage": "b/B1", "inGameAnimator": "b/A1",
-         "DeadImage": "b/D1", "StandImage": "b/S1", "Voice": "TALK_HAM_9"})"), "h", &error);
+         "DeadImage": "b/D1", "StandImage": "b/S1", "Voice": "TALK_HAM_9"})"),
+                                             "h", &error);
     ASSERT_TRUE(lib) << error;
     EXPECT_EQ(lib->Count(), 3);
     // The duplicate is kept (it is slot 2) but never answers a lookup.
@@ -68,7 +73,8 @@ TEST(ResourceLibraries, WorldAndNameLookupsTakeTheFirstEntryOrTheirFallback) {
         {"World": 2, "Background": "bg/2", "LightColor": "#FF000080", "starBonusTime": 75, "WorldNameString": "S_WORLD_NAME_2",
          "WorldImage": "c/2", "WorldAdventureImage": "adv/2", "WorldIcon": "i/2", "doorAnimator": "door/2"},
         {"World": 2, "Background": "bg/other", "LightColor": "#00FF00", "starBonusTime": 5},
-        {"World": 3, "Background": "bg/3"})"), "m", &error);
+        {"World": 3, "Background": "bg/3"})"),
+                                                  "m", &error);
     ASSERT_TRUE(worlds) << error;
     EXPECT_EQ(worlds->Count(), 3);
     EXPECT_EQ(worlds->GetBackground(WorldType::World2), "bg/2");
@@ -88,7 +94,8 @@ TEST(ResourceLibraries, WorldAndNameLookupsTakeTheFirstEntryOrTheirFallback) {
 
     auto bosses = BossResourceLibrary::Parse(Doc(R"(
         {"worldType": 1, "Illust": "boss/1", "SpriteOffset": {"x": 1, "y": -2}, "Size": {"x": 8, "y": 6}},
-        {"worldType": 1, "Illust": "boss/other", "SpriteOffset": {"x": 9, "y": 9}})"), "b", &error);
+        {"worldType": 1, "Illust": "boss/other", "SpriteOffset": {"x": 9, "y": 9}})"),
+                                             "b", &error);
     ASSERT_TRUE(bosses) << error;
     EXPECT_EQ(bosses->GetBossImage(WorldType::World1), "boss/1");
     EXPECT_EQ(bosses->GetBossOffset(WorldType::World1), (Vector2{1, -2}));
@@ -99,7 +106,8 @@ TEST(ResourceLibraries, WorldAndNameLookupsTakeTheFirstEntryOrTheirFallback) {
 
     auto balls = OrbcaseResourceLibrary::Parse(Doc(R"(
         {"UniqueIndex": 120002, "Illust": "ball/2", "inGameAnimator": "anim/2"},
-        {"UniqueIndex": 120002, "Illust": "ball/dup"})"), "o", &error);
+        {"UniqueIndex": 120002, "Illust": "ball/dup"})"),
+                                               "o", &error);
     ASSERT_TRUE(balls) << error;
     EXPECT_EQ(balls->GetBallImage(120002), "ball/2");
     EXPECT_EQ(balls->GetBallAnimation(120002), "anim/2");
@@ -107,7 +115,8 @@ TEST(ResourceLibraries, WorldAndNameLookupsTakeTheFirstEntryOrTheirFallback) {
     EXPECT_EQ(balls->GetUniqueIndex(1), 120002);
 
     auto pictures = IllustLibrary::Parse(Doc(R"(
-        {"Illustration": "Sprites/A/Cheer"}, {"Illustration": "Sprites/B/Cheer"}, {"Illustration": "Wave"})"), "i", &error);
+        {"Illustration": "Sprites/A/Cheer"}, {"Illustration": "Sprites/B/Cheer"}, {"Illustration": "Wave"})"),
+                                         "i", &error);
     ASSERT_TRUE(pictures) << error;
     EXPECT_EQ(pictures->GetIllustration("Cheer"), "Sprites/A/Cheer");
     EXPECT_EQ(pictures->GetIllustration("Wave"), "Wave");
@@ -153,7 +162,8 @@ TEST(ResourceLibraries, ABadEntryIsSkippedAndLoggedTheRestKept) {
         SCOPED_TRACE(c.entry);
         LogCapture log;
         std::string error;
-        auto lib = HamsterResourceLibrary::Parse(Doc(std::string(c.entry) + R"(, {"UniqueIndex": 100005})"), "h", &error);
+        auto lib =
+            HamsterResourceLibrary::Parse(Doc(std::string(c.entry) + R"(, {"UniqueIndex": 100005})"), "h", &error);
         ASSERT_TRUE(lib) << error;
         ASSERT_EQ(lib->Count(), 1);
         EXPECT_EQ(lib->GetUniqueIndex(0), 100005);
@@ -172,7 +182,8 @@ TEST(ResourceLibraries, ABadEntryIsSkippedAndLoggedTheRestKept) {
         SCOPED_TRACE(c.entry);
         LogCapture log;
         std::string error;
-        auto lib = MapSelectResourceLibrary::Parse(Doc(std::string(c.entry) + R"(, {"World": 4, "starBonusTime": 60})"), "m", &error);
+        auto lib = MapSelectResourceLibrary::Parse(Doc(std::string(c.entry) + R"(, {"World": 4, "starBonusTime": 60})"),
+                                                   "m", &error);
         ASSERT_TRUE(lib) << error;
         EXPECT_EQ(lib->Count(), 1);
         EXPECT_EQ(lib->GetStarBonusTime(WorldType::World4), 60);
@@ -247,9 +258,9 @@ TEST_F(ResourceLibraryStartTest, TheShippedCataloguesAreCompleteAndReferenceExis
     for (int w = 1; w <= 10; ++w) {
         const auto world = static_cast<WorldType>(w);
         SCOPED_TRACE(w);
-        for (const std::string& picture : {worlds.GetWorldImage(world), worlds.GetWorldAdventureImage(world),
-                                           worlds.GetWorldIconImage(world), worlds.GetBackground(world),
-                                           data->BossResourceLibrary->GetBossImage(world)})
+        for (const std::string& picture :
+             {worlds.GetWorldImage(world), worlds.GetWorldAdventureImage(world), worlds.GetWorldIconImage(world),
+              worlds.GetBackground(world), data->BossResourceLibrary->GetBossImage(world)})
             EXPECT_TRUE(svg(picture)) << picture;
         EXPECT_TRUE(set(worlds.GetDoorAnimation(world)));
         EXPECT_GT(worlds.GetStarBonusTime(world), 0);
@@ -257,7 +268,8 @@ TEST_F(ResourceLibraryStartTest, TheShippedCataloguesAreCompleteAndReferenceExis
         EXPECT_GT(data->BossResourceLibrary->GetBossSize(world).x, 0);
         EXPECT_FALSE(StringLoader::GetString(worlds.GetWorldNameString(world)).empty());
     }
-    for (const auto& picture : data->IllustLibrary->Resources) EXPECT_TRUE(svg(picture.Illustration)) << picture.Illustration;
+    for (const auto& picture : data->IllustLibrary->Resources)
+        EXPECT_TRUE(svg(picture.Illustration)) << picture.Illustration;
 }
 
 TEST_F(ResourceLibraryStartTest, OwnershipArraysFollowTheCataloguesAndTheGachaSlotBecomesAUniqueIndex) {
@@ -270,14 +282,15 @@ TEST_F(ResourceLibraryStartTest, OwnershipArraysFollowTheCataloguesAndTheGachaSl
     std::string error;
     auto more = HamsterResourceLibrary::Parse(Doc(R"({"UniqueIndex": 1}, {"UniqueIndex": 2}, {"UniqueIndex": 3},
         {"UniqueIndex": 4}, {"UniqueIndex": 5}, {"UniqueIndex": 6}, {"UniqueIndex": 7}, {"UniqueIndex": 8},
-        {"UniqueIndex": 9}, {"UniqueIndex": 10}, {"UniqueIndex": 11}, {"UniqueIndex": 12}, {"UniqueIndex": 13})"), "h", &error);
+        {"UniqueIndex": 9}, {"UniqueIndex": 10}, {"UniqueIndex": 11}, {"UniqueIndex": 12}, {"UniqueIndex": 13})"),
+                                              "h", &error);
     ASSERT_TRUE(more) << error;
     const HamsterResourceLibrary* shipped = data->HamsterLibrary;
     data->HamsterLibrary = &*more;
     save.data.HamsterData.assign(11, true);
     save.CheckDataExtend();
-    EXPECT_EQ(save.data.HamsterData, (std::vector<bool>{true, true, true, true, true, true, true, true, true, true, true,
-                                                        false, false}));
+    EXPECT_EQ(save.data.HamsterData,
+              (std::vector<bool>{true, true, true, true, true, true, true, true, true, true, true, false, false}));
     data->HamsterLibrary = shipped;
 
     // Buying a random new hamster: the only free slot, through the catalogue, names hamster 8.
