@@ -188,9 +188,16 @@ def hills(w, h, top, fill, base):
 
 
 def number_badge(cx, cy, r, n, fill):
-    return ('<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="6"/>'
-            '<text x="%g" y="%g" font-family="sans-serif" font-weight="bold" font-size="%g" text-anchor="middle" '
-            'fill="%s">%d</text>' % (cx, cy, r, fill, INK, cx, cy + r * 0.36, r * 1.05, INK, n))
+    """A round badge with the world number in the game's own digit shapes (no font needed)."""
+    digits = str(n)
+    scale = r * 1.1 / 64
+    width = 34 * scale
+    body = '<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="6"/>' % (cx, cy, r, fill, INK)
+    for k, d in enumerate(digits):
+        x = cx - width * len(digits) / 2 + width * k - 3 * scale
+        shape = inner(os.path.join(SPRITES, "Objects", "Digits", d + ".svg"))
+        body += '<g transform="translate(%g %g) scale(%g)">%s</g>' % (x, cy - 32 * scale, scale, shape)
+    return body
 
 
 def world_pictures():
