@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "game/core/BossResourceLibrary.h"
 #include "game/core/GameData.h"
-#include "game/core/GameScene.h"
+#include "game/stage/GameScene.h"
 #include "game/core/HamsterResourceLibrary.h"
 #include "game/core/IllustLibrary.h"
 #include "game/core/MapSelectResourceLibrary.h"
