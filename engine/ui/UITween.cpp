@@ -27,16 +27,16 @@ void UITween::Apply(float t) {
     CanvasGroup& g = Group();
     switch (kind_) {
         case Kind::Open:
-            g.alpha = ui::Evaluate(ui::Ease::OutQuad, t);
-            g.scale = 0.85f + 0.15f * ui::Evaluate(ui::Ease::OutBack, t);
+            g.alpha = Easing::Apply(Ease::OutQuad, t);
+            g.scale = 0.85f + 0.15f * Easing::Apply(Ease::OutBack, t);
             break;
         case Kind::Close:
-            g.alpha = 1 - ui::Evaluate(ui::Ease::InQuad, t);
-            g.scale = 1 - 0.08f * ui::Evaluate(ui::Ease::InQuad, t);
+            g.alpha = 1 - Easing::Apply(Ease::InQuad, t);
+            g.scale = 1 - 0.08f * Easing::Apply(Ease::InQuad, t);
             break;
         case Kind::Pop:
-            g.scale = t < 0.4f ? 1 + 0.12f * ui::Evaluate(ui::Ease::OutQuad, t / 0.4f)
-                               : 1.12f - 0.12f * ui::Evaluate(ui::Ease::InOutSine, (t - 0.4f) / 0.6f);
+            g.scale = t < 0.4f ? 1 + 0.12f * Easing::Apply(Ease::OutQuad, t / 0.4f)
+                               : 1.12f - 0.12f * Easing::Apply(Ease::InOutSine, (t - 0.4f) / 0.6f);
             break;
         case Kind::None: break;
     }

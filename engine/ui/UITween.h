@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "engine/core/Object.h"
-#include "engine/ui/UIEase.h"
+#include "engine/core/Easing.h"
 
 namespace hamroll {
 

@@ -1,6 +1,13 @@
 #include "game/core/GameData.h"
 
+#include "game/core/BossResourceLibrary.h"
+#include "game/core/HamsterResourceLibrary.h"
+#include "game/core/IllustLibrary.h"
+#include "game/core/MapSelectResourceLibrary.h"
+#include "game/core/OrbcaseResourceLibrary.h"
+#include "game/core/ResourceCatalogue.h"
 #include "game/map/MapLibrary.h"
+#include "game/monsters/EffectLibrary.h"
 #include "game/save/SaveData.h"
 
 namespace hamroll {
@@ -11,7 +18,23 @@ Ref<GameData>& TheInstance() {
 }
 }  // namespace
 
-GameData::GameData() = default;
+// The catalogues GameData owns for the process, and where they are read from.
+struct GameData::Catalogues {
+    std::string hamsterPath = HamsterResourceLibrary::DefaultPath;
+    std::string orbcasePath = OrbcaseResourceLibrary::DefaultPath;
+    std::string mapSelectPath = MapSelectResourceLibrary::DefaultPath;
+    std::string bossPath = hamroll::BossResourceLibrary::DefaultPath;
+    std::string effectPath = hamroll::EffectLibrary::DefaultPath;
+    std::string illustPath = hamroll::IllustLibrary::DefaultPath;
+    std::unique_ptr<HamsterResourceLibrary> hamster;
+    std::unique_ptr<OrbcaseResourceLibrary> orbcase;
+    std::unique_ptr<MapSelectResourceLibrary> mapSelect;
+    std::unique_ptr<hamroll::BossResourceLibrary> boss;
+    std::shared_ptr<const hamroll::EffectLibrary> effect;  // shared with the effect pools
+    std::unique_ptr<hamroll::IllustLibrary> illust;
+};
+
+GameData::GameData() : catalogues_(std::make_unique<Catalogues>()) {}
 GameData::~GameData() = default;
 
 GameData* GameData::Instance() { return TheInstance().Get(); }
@@ -36,6 +59,7 @@ void GameData::Awake() {
     }
     TheInstance() = this;
     mapLib_ = std::make_unique<MapLibrary>();
+    LoadCatalogues();
     save_ = std::make_unique<SaveData>();
     save_->SetBGMVolume(0.5f);
     save_->SetSEVolume(0.5f);
@@ -51,6 +75,31 @@ void GameData::OnDestroy() {
     if (Instance() == this) TheInstance().Reset();
 }
 
-void GameData::Load(JsonReader& in) { in.Read("IsDebug", IsDebug); }
+void GameData::LoadCatalogues() {
+    Catalogues& c = *catalogues_;
+    c.hamster = ResourceCatalogue::Load<HamsterResourceLibrary>(c.hamsterPath);
+    c.orbcase = ResourceCatalogue::Load<OrbcaseResourceLibrary>(c.orbcasePath);
+    c.mapSelect = ResourceCatalogue::Load<MapSelectResourceLibrary>(c.mapSelectPath);
+    c.boss = ResourceCatalogue::Load<hamroll::BossResourceLibrary>(c.bossPath);
+    c.effect = hamroll::EffectLibrary::Load(c.effectPath);
+    c.illust = ResourceCatalogue::Load<hamroll::IllustLibrary>(c.illustPath);
+    HamsterLibrary = c.hamster.get();
+    OrbcaseLibrary = c.orbcase.get();
+    MapResourceLibrary = c.mapSelect.get();
+    BossResourceLibrary = c.boss.get();
+    EffectLibrary = c.effect.get();
+    IllustLibrary = c.illust.get();
+}
+
+void GameData::Load(JsonReader& in) {
+    in.Read("IsDebug", IsDebug);
+    Catalogues& c = *catalogues_;
+    in.Read("HamsterLibrary", c.hamsterPath);
+    in.Read("OrbcaseLibrary", c.orbcasePath);
+    in.Read("MapResourceLibrary", c.mapSelectPath);
+    in.Read("BossResourceLibrary", c.bossPath);
+    in.Read("EffectLibrary", c.effectPath);
+    in.Read("IllustLibrary", c.illustPath);
+}
 
 }  // namespace hamroll

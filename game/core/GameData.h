@@ -36,7 +36,9 @@ public:
     MapLibrary* MapLib() const { return mapLib_.get(); }
     SaveData* Save() const { return save_.get(); }
 
-    // Resource catalogues: references set by whoever loads them (not owned).
+    // Resource catalogues, loaded at start-up (before the progress file, whose ownership
+    // arrays follow the hamster and ball counts) from the authored paths; null when a file is
+    // missing or broken. Tests may point them elsewhere. No bullet catalogue exists yet.
     const hamroll::HamsterResourceLibrary* HamsterLibrary = nullptr;
     const hamroll::OrbcaseResourceLibrary* OrbcaseLibrary = nullptr;
     const hamroll::MapSelectResourceLibrary* MapResourceLibrary = nullptr;
@@ -76,10 +78,16 @@ public:
     // changes. A duplicate destroys its object instead.
     void Awake() override;
     void OnDestroy() override;
-    // Authored values: "IsDebug".
+    // Authored values: "IsDebug"; the catalogues' resource paths "HamsterLibrary",
+    // "OrbcaseLibrary", "MapResourceLibrary", "BossResourceLibrary", "EffectLibrary",
+    // "IllustLibrary" (defaults under Catalogues/ and Effects/).
     void Load(JsonReader& in) override;
 
 private:
+    void LoadCatalogues();
+
+    struct Catalogues;
+    std::unique_ptr<Catalogues> catalogues_;
     std::unique_ptr<MapLibrary> mapLib_;
     std::unique_ptr<SaveData> save_;
 };

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
+#include "game/core/MapSelectResourceLibrary.h"
 #include "game/core/StageFlow.h"
 #include "game/core/StageObjects.h"
 #include "game/core/StatusManager.h"
@@ -82,9 +83,10 @@ void Door::Awake() {
 void Door::Start() {
     GameData* data = GameData::Instance();
     int world = data && static_cast<int>(data->CurrentWorld) > 0 ? static_cast<int>(data->CurrentWorld) : 1;
-    // Each world has its door look: an animation set over the door's own animation.
-    std::string look = "Animations/Objects/DoorLook/World" + std::to_string(world);
-    if (Animator* a = anim.Get(); a && Resources::Find(look, {".json"})) a->SetOverride(look);
+    // Each world has its door look (map-select catalogue): an animation set over the door's own.
+    const MapSelectResourceLibrary* worlds = data ? data->MapResourceLibrary : nullptr;
+    std::string look = worlds ? worlds->GetDoorAnimation(static_cast<WorldType>(world)) : std::string();
+    if (Animator* a = anim.Get(); a && !look.empty() && Resources::Find(look, {".json"})) a->SetOverride(look);
     isIn = false;
     GameCtrl* ctrl = GameCtrl::Current();
     if (doorType == DoorType::Coin && ctrl) ShowCount(ctrl->AdventureChecker.CoinDoorBonus);

@@ -18,7 +18,9 @@
 #include "game/core/Constant.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
+#include "game/core/HamsterResourceLibrary.h"
 #include "game/core/MathExtension.h"
+#include "game/core/OrbcaseResourceLibrary.h"
 #include "game/core/StatusManager.h"
 #include "game/player/CameraAutoResizer.h"
 #include "game/player/JoystickInput.h"
@@ -141,13 +143,13 @@ void Player::Initialize() {
 }
 
 std::string Player::HamsterAnimationSet(int uniqueIndex) {
-    if (uniqueIndex <= 0) return {};
-    return "Animations/Player/Hamster_" + std::to_string(uniqueIndex);
+    GameData* data = GameData::Instance();
+    return data && data->HamsterLibrary ? data->HamsterLibrary->GetHamsterAnimation(uniqueIndex) : std::string();
 }
 
 std::string Player::BallAnimationSet(int uniqueIndex) {
-    if (uniqueIndex <= 0) return {};
-    return "Animations/Player/Ball_" + std::to_string(uniqueIndex);
+    GameData* data = GameData::Instance();
+    return data && data->OrbcaseLibrary ? data->OrbcaseLibrary->GetBallAnimation(uniqueIndex) : std::string();
 }
 
 void Player::SetDeceleration() {

@@ -162,9 +162,8 @@ public:
     void SetParts(GameObject* hamsterBody, Animator* orbcase, GameObject* hamsterFoot, GameObject* sweat,
                   SpriteRenderer* bodyRenderer);
 
-    // The animation sets of a hamster's colours and of a ball's look, by table unique index
-    // ("Animations/Player/Hamster_100001", "Animations/Player/Ball_120001"); "" for an index
-    // of 0 or below.
+    // The animation sets of a hamster's colours and of a ball's look, by table unique index,
+    // from GameData's hamster and ball catalogues; "" for an index they do not list.
     static std::string HamsterAnimationSet(int uniqueIndex);
     static std::string BallAnimationSet(int uniqueIndex);
 

@@ -9,8 +9,9 @@
 #include "engine/services/GameServices.h"
 #include "game/core/Constant.h"
 #include "game/core/GameData.h"
+#include "game/core/HamsterResourceLibrary.h"
+#include "game/core/OrbcaseResourceLibrary.h"
 #include "game/data/StringLoader.h"
-#include "game/data/TableManager.h"
 #include "game/save/SaveFile.h"
 
 namespace fs = std::filesystem;
@@ -298,10 +299,11 @@ bool SaveData::Load() {
 }
 
 void SaveData::CheckDataExtend() {
+    // The ownership arrays follow the catalogues: one slot per hamster and ball entry.
     int balls = kDefaultBallCount, hamsters = kDefaultHamsterCount;
-    if (TableManager* tables = TableManager::Instance()) {
-        if (tables->BallList.Count() > 0) balls = static_cast<int>(tables->BallList.Count());
-        if (tables->HamsterList.Count() > 0) hamsters = static_cast<int>(tables->HamsterList.Count());
+    if (GameData* game = GameData::Instance()) {
+        if (game->OrbcaseLibrary && game->OrbcaseLibrary->Count() > 0) balls = game->OrbcaseLibrary->Count();
+        if (game->HamsterLibrary && game->HamsterLibrary->Count() > 0) hamsters = game->HamsterLibrary->Count();
     }
     Grow(data.BallData, static_cast<size_t>(balls), false);
     Grow(data.HamsterData, static_cast<size_t>(hamsters), false);

@@ -24,6 +24,7 @@
 #include "game/boss/BossBattleManager.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
+#include "game/core/MapSelectResourceLibrary.h"
 #include "game/core/GameStartup.h"
 #include "game/core/SceneChanger.h"
 #include "game/core/StatusManager.h"
@@ -218,6 +219,9 @@ void GameScene::ChooseStage(const StartChoice& choice) {
     data->CurrentWorld = static_cast<WorldType>(choice.world);
     data->IsTutorial = choice.stage == 0;
     data->CurrentStage = static_cast<StageType>(choice.stage == 0 ? 1 : choice.stage);
+    // The act menu's job: the world's star-bonus seconds (the tutorial clears it at the run's start).
+    if (const MapSelectResourceLibrary* worlds = data->MapResourceLibrary)
+        data->CurrentActTimeLimit = worlds->GetStarBonusTime(data->CurrentWorld);
 }
 
 void GameScene::DefineLayers() {

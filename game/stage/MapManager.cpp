@@ -12,11 +12,11 @@
 #include "engine/tilemap/Tilemap.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
+#include "game/core/MapSelectResourceLibrary.h"
 #include "game/core/StatusManager.h"
 #include "game/core/StatusTimeChecker.h"
 #include "game/map/FlagText.h"
 #include "game/map/MapLibrary.h"
-#include "game/map/WorldLook.h"
 #include "game/monsters/BulletPool.h"
 #include "game/objects/Door.h"
 #include "game/player/Player.h"
@@ -40,11 +40,6 @@ void SetTimersPaused(bool paused) {
         stat->isStarBonusPause = paused;
         if (StatusTimeChecker* checker = stat->GetTimeChecker()) checker->isPause = paused;
     }
-}
-
-const WorldLook& Looks() {
-    static const WorldLook looks;
-    return looks;
 }
 }  // namespace
 
@@ -120,8 +115,17 @@ void MapManager::BeginStage(MapMode mode, int world) {
         return;
     }
     _data = std::move(first);
-    if (SpriteRenderer* bg = background.Get()) bg->SetSprite(Looks().GetBackground(world));
-    if (SpriteRenderer* light = lightLayer.Get()) light->SetColor(Looks().GetLightColor(world));
+    // The world's look from the map-select catalogue. The light layer is a wash laid over the
+    // map, as strong as its colour's alpha: the catalogue's "untinted" (opaque white, a world
+    // without an entry) and a missing catalogue mean no wash at all.
+    GameData* data = GameData::Instance();
+    const MapSelectResourceLibrary* looks = data ? data->MapResourceLibrary : nullptr;
+    const auto worldType = static_cast<WorldType>(world);
+    if (SpriteRenderer* bg = background.Get()) bg->SetSprite(looks ? looks->GetBackground(worldType) : std::string());
+    if (SpriteRenderer* light = lightLayer.Get()) {
+        const Color tint = looks ? looks->GetLightColor(worldType) : Color::White();
+        light->SetColor(tint == Color::White() ? Color::Clear() : tint);
+    }
     isAdventureBreak = false;
     LoadNextLevel();
 }

@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the tile art of the ten worlds, their backdrops, the tile catalogue and the world
-look table.
+"""Generates the tile art of the ten worlds, their backdrops and the tile catalogue.
 
     python3 tools/art/tiles.py [assets-folder]
 
@@ -9,7 +8,6 @@ Writes
                                              background and foreground decorations
     assets/Sprites/Backgrounds/World{n}.svg  the world's backdrop, 18 x 32 units
     assets/MapLibrary/MapLibrary_Tile.json   one palette per world
-    assets/MapLibrary/WorldLook.json         backdrop and light tint per world
 
 Art direction: flat shapes, rounded, a dark outline of 1/16 unit, five colours per world
 (backdrop, two ground tones, accent, light tint). One unit is 64 SVG units here.
@@ -37,8 +35,8 @@ WORLDS = [
     ("Space",   "#1E2145", "#9AA0B8", "#5A5F7A", "#5FE0C8", "#C8D0FF", ("crater", "antenna", "star", "crystal", "pebble")),
 ]
 
-# Light tints are laid over the whole map, so they are kept faint.
-LIGHT_ALPHA = "30"
+# The light tint column is the fifth palette colour; the map-select catalogue
+# (assets/Catalogues/MapSelectResourceLibrary.json) lays it faintly over the map.
 
 
 def shade(hex_color, factor):
@@ -519,7 +517,7 @@ def backdrop(index, world):
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
-    palettes, looks = [], []
+    palettes = []
     for index, world in enumerate(WORLDS, start=1):
         name = world[0]
         folder = os.path.join(root, "Sprites", "Tiles", "World%d" % index)
@@ -547,18 +545,11 @@ def main():
         os.makedirs(bg_folder, exist_ok=True)
         with open(os.path.join(bg_folder, "World%d.svg" % index), "w") as f:
             f.write(backdrop(index, world))
-        looks.append({"world": index, "name": name, "background": "Sprites/Backgrounds/World%d" % index,
-                      "light": world[5] + LIGHT_ALPHA,
-                      "palette": {"backdrop": world[1], "groundTop": world[2], "groundFill": world[3],
-                                  "accent": world[4], "light": world[5]}})
 
     lib = os.path.join(root, "MapLibrary")
     os.makedirs(lib, exist_ok=True)
     with open(os.path.join(lib, "MapLibrary_Tile.json"), "w") as f:
         json.dump({"version": 1, "tiles": palettes}, f, indent=1)
-        f.write("\n")
-    with open(os.path.join(lib, "WorldLook.json"), "w") as f:
-        json.dump({"version": 1, "worlds": looks}, f, indent=1)
         f.write("\n")
 
 

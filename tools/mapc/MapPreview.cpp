@@ -7,7 +7,8 @@
 #include <map>
 
 #include "engine/core/Resources.h"
-#include "game/map/WorldLook.h"
+#include "game/core/MapSelectResourceLibrary.h"
+#include "game/core/ResourceCatalogue.h"
 
 namespace hamroll {
 
@@ -72,10 +73,10 @@ bool MapPreview::Render(const MapData& map, const MapLibrary& library, const fs:
 
     fs::path previousRoot = Resources::Root();
     Resources::SetRoot(assets_);
-    WorldLook look;
+    auto worlds = ResourceCatalogue::Load<MapSelectResourceLibrary>(MapSelectResourceLibrary::DefaultPath);
     Resources::SetRoot(previousRoot);
-    const WorldLook::Entry& entry = look.Get(map.WorldIndex);
-    if (SDL_Surface* bg = entry.background.empty() ? nullptr : image(entry.background, W, H))
+    const std::string background = worlds ? worlds->GetBackground(static_cast<WorldType>(map.WorldIndex)) : "";
+    if (SDL_Surface* bg = background.empty() ? nullptr : image(background, W, H))
         SDL_BlitSurface(bg, nullptr, canvas, nullptr);
 
     auto drawTiles = [&](int layer) {

@@ -40,7 +40,7 @@ protected:
         RuntimeTest::SetUp();
         namespace fs = std::filesystem;
         const fs::path real = Resources::Root();
-        for (const char* folder : {"Animations", "Bullets", "Effects", "Fonts", "MapLibrary", "SoundLibrary", "Tables", "Templates", "UI"})
+        for (const char* folder : {"Animations", "Bullets", "Catalogues", "Effects", "Fonts", "MapLibrary", "SoundLibrary", "Tables", "Templates", "UI"})
             if (fs::exists(real / folder)) fs::copy(real / folder, assets_.path() / folder, fs::copy_options::recursive);
         // Test kinds: a monster (each carries a key), static and moving ground.
         assets_.Write("Templates/StageTest.json", R"({"version": 1, "templates": [

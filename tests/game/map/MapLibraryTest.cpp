@@ -1,6 +1,5 @@
 #include "game/map/MapLibrary.h"
 
-#include "game/map/WorldLook.h"
 
 #include <algorithm>
 
@@ -241,13 +240,11 @@ TEST_F(MapLibraryTest, MissingCataloguesLeaveAnEmptyLibrary) {
     EXPECT_TRUE(lib.ObjectSet().empty());
 }
 
-// The shipped catalogues: every world has its palette and look, and every picture they name
-// exists.
-TEST(MapLibraryAssets, EveryWorldHasItsTilesAndLook) {
+// The shipped tile catalogue: every world has its palette, and every picture it names exists.
+TEST(MapLibraryAssets, EveryWorldHasItsTiles) {
     Resources::SetRoot(test::AssetsDir());
     LogCapture log;
     MapLibrary lib;
-    WorldLook look;
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     for (int world = 1; world <= 10; ++world) {
         SCOPED_TRACE(world);
@@ -259,10 +256,7 @@ TEST(MapLibraryAssets, EveryWorldHasItsTilesAndLook) {
         }
         EXPECT_EQ(lib.GetTile(w + "Floor_M")->colliderType, Tile::ColliderType::None);
         EXPECT_EQ(lib.GetTile(w + "Ground_TL")->colliderType, Tile::ColliderType::Grid);
-        EXPECT_TRUE(Resources::Find(look.GetBackground(world), {".svg"})) << look.GetBackground(world);
-        EXPECT_GT(look.GetLightColor(world).a, 0);
     }
-    EXPECT_TRUE(look.GetBackground(11).empty());
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/Constant.h"
+#include "game/core/MapSelectResourceLibrary.h"
 #include "game/objects/ColorKey.h"
 #include "game/objects/Door.h"
 #include "game/objects/Portal.h"
@@ -195,6 +197,35 @@ TEST_F(MapManagerTest, ColourKeysCountAndFlipWithTheirSwitch) {
 
 // Objects that cannot be made are skipped; a name missing from the catalogue is logged once
 // per map, a bad flag text once per object; the rest of the map is built.
+// The backdrop and the light wash come from the map-select catalogue; a world it does not list
+// is shown without a backdrop and untinted.
+TEST_F(MapManagerTest, TheWorldLookComesFromTheMapSelectCatalogue) {
+    struct Case {
+        int world;
+        bool listed;
+    };
+    for (const Case c : {Case{3, true}, Case{8, true}, Case{5, false}}) {
+        SCOPED_TRACE(c.world);
+        Runtime::Reset();
+        GameScene::RegisterComponents();
+        GameScene::LoadTemplates();
+        WriteMap(c.world, 1, 1, GroundMap());
+        if (!c.listed) assets_.Write("Catalogues/MapSelectResourceLibrary.json", R"({"version": 1, "Resources": []})");
+        ASSERT_TRUE(Start(c.world, 1));
+        const MapSelectResourceLibrary* worlds = GameData::Instance()->MapResourceLibrary;
+        ASSERT_TRUE(worlds);
+        const auto world = static_cast<WorldType>(c.world);
+        GameObject* background = GameObject::Find("Background");
+        GameObject* light = GameObject::Find("LightLayer");
+        ASSERT_TRUE(background && light);
+        EXPECT_EQ(background->GetComponent<SpriteRenderer>()->sprite(), worlds->GetBackground(world));
+        EXPECT_EQ(light->GetComponent<SpriteRenderer>()->color(), c.listed ? worlds->GetLightColor(world) : Color::Clear());
+        if (c.listed) {
+            EXPECT_FALSE(worlds->GetBackground(world).empty());
+        }
+    }
+}
+
 TEST_F(MapManagerTest, BadObjectsAreSkippedAndReported) {
     MapData map = DoorMap(1);
     map.Objects.push_back(Object("NoSuchThing", {3.5f, 6.5f}));
