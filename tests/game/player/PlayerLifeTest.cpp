@@ -93,11 +93,12 @@ TEST_F(PlayerLifeTest, KillSwitchAndHealing) {
     EXPECT_TRUE(player_->IsDead());
 }
 
-TEST_F(PlayerLifeTest, ResurrectionBringsTheBallBackWithTwoHpAndItsKeysButNoBoost) {
+TEST_F(PlayerLifeTest, ResurrectionBringsTheBallBackWithTwoHpAndItsKeysButNoBoostNorSlowing) {
     player_->SetBoostBuff(2);
     for (int i = 0; i < 3; ++i) status_->GetKey(1);
     ASSERT_TRUE(player_->isBoost());
     player_->SetCannonBullet(true);
+    player_->SetSpeedDebuff(3, 5);  // dies while slowed
     player_->GetDamage(999);
     ASSERT_TRUE(player_->IsDead());
     EXPECT_FALSE(player_->isBoost());
@@ -112,6 +113,7 @@ TEST_F(PlayerLifeTest, ResurrectionBringsTheBallBackWithTwoHpAndItsKeysButNoBoos
     EXPECT_TRUE(player_->isInvincible);
     EXPECT_FALSE(player_->isBoost());
     EXPECT_FLOAT_EQ(player_->speed(), 11);
+    EXPECT_EQ(Tint(), kWhite);
     // The ball picks up where it lay: on the ground, rolling again.
     Input::SimulateKey(KeyCode::RightArrow, true);
     Runtime::Steps(10);
