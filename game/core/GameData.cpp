@@ -9,6 +9,10 @@ Ref<GameData>& TheInstance() {
     static Ref<GameData> instance;
     return instance;
 }
+bool& TesterBuild() {
+    static bool tester = false;
+    return tester;
+}
 }  // namespace
 
 GameData::GameData() = default;
@@ -35,6 +39,7 @@ void GameData::Awake() {
         return;
     }
     TheInstance() = this;
+    if (TesterBuild()) IsDebug = true;  // before the files load: the tester build reads tester.sav
     mapLib_ = std::make_unique<MapLibrary>();
     save_ = std::make_unique<SaveData>();
     save_->SetBGMVolume(0.5f);
@@ -46,6 +51,8 @@ void GameData::Awake() {
     save_->SetBallIndex(0, true);
     GameObject::DontDestroyOnLoad(&gameObject());
 }
+
+void GameData::SetTesterBuild(bool on) { TesterBuild() = on; }
 
 void GameData::OnDestroy() {
     if (Instance() == this) TheInstance().Reset();

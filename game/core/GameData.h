@@ -76,6 +76,8 @@ public:
     // changes. A duplicate destroys its object instead.
     void Awake() override;
     void OnDestroy() override;
+    // The tester build (the --tester option): every GameData awoken afterwards has IsDebug set.
+    static void SetTesterBuild(bool on);
     // Authored values: "IsDebug".
     void Load(JsonReader& in) override;
 

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -28,6 +30,7 @@
 #include "game/core/SceneChanger.h"
 #include "game/core/StatusManager.h"
 #include "game/core/StatusTimeChecker.h"
+#include "game/map/MapLibrary.h"
 #include "game/map/MapManager.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/EffectManager.h"
@@ -201,6 +204,20 @@ bool GameScene::ParseStage(const std::string& text, StartChoice& out, std::strin
     if (stage == 0 && world != 1) return fail("only world 1 has a tutorial");
     out = {world, stage};
     return true;
+}
+
+bool GameScene::StageHasMaps(const StartChoice& choice, std::string* error) {
+    // The folders are only listed: loading the adventure would draw its map order from the
+    // random source before the run starts.
+    std::vector<int> stages{choice.stage};
+    if (choice.stage == 5) stages = {1, 2, 3, 5};  // the adventure draws from the acts and the extra maps
+    for (int stage : stages)
+        if (!Resources::ListFolder(MapLibrary::StageFolder(choice.world, stage)).empty()) return true;
+    if (error)
+        *error = "--stage " + std::to_string(choice.world) + ":" + std::to_string(choice.stage) + ": no map to play in " +
+                 (Resources::Root() / MapLibrary::StageFolder(choice.world, stages.front())).string() +
+                 (stages.size() > 1 ? " nor the other stage folders of the world" : "");
+    return false;
 }
 
 void GameScene::ChooseStage(const StartChoice& choice) {

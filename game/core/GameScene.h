@@ -30,6 +30,9 @@ public:
     };
     // Reads "W:S". False with *error set when it is not a stage of the game.
     static bool ParseStage(const std::string& text, StartChoice& out, std::string* error);
+    // False with *error (one line naming the stage and its folder) when the stage has no map
+    // to play; reads the map library from the assets folder.
+    static bool StageHasMaps(const StartChoice& choice, std::string* error);
 
     // Component kinds, templates ("Templates/"), physics layers: once per process (repeating is
     // harmless).

@@ -2,6 +2,8 @@
 // the slowing debuff, in a headless stage with the real status and run controller.
 #include <gtest/gtest.h>
 
+#include "engine/render/DebugOverlay.h"
+#include "game/player/PlayerDebugKeys.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 namespace hamroll {
@@ -176,6 +178,34 @@ TEST_F(PlayerLifeTest, RefreshEndsABlinkAndASlowDownOfTheLastRun) {
     Runtime::Steps(200);
     EXPECT_FALSE(player_->isInvincible);
     EXPECT_FLOAT_EQ(player_->speed(), 11);
+}
+
+TEST_F(PlayerLifeTest, DebugKeysComeFromTheRecordedInput) {
+    PlayerDebugKeys::InstallOverlayKey();
+    DebugOverlay::SetVisible(false);
+    auto tap = [](KeyCode key) {
+        Input::SimulateKey(key, true);
+        Input::SimulateKey(key, false);
+        Runtime::Step();
+    };
+    const test::TempDir dir;
+    const auto file = dir / "keys.input";
+    ASSERT_TRUE(Input::StartRecording(file));
+    tap(KeyCode::F5);  // the overlay is hidden: no damage
+    tap(KeyCode::F3);
+    tap(KeyCode::F5);
+    Input::StopRecording();
+    EXPECT_TRUE(DebugOverlay::visible());
+    EXPECT_EQ(status_->CurrentHP(), 2);
+    FramesInvincible();
+
+    // The replay shows the overlay and hits the ball in the same frames; a live F3 is ignored.
+    DebugOverlay::SetVisible(false);
+    ASSERT_TRUE(Input::StartReplay(file));
+    for (int i = 0; i < 3; ++i) tap(KeyCode::F3);
+    EXPECT_TRUE(DebugOverlay::visible());
+    EXPECT_EQ(status_->CurrentHP(), 1);
+    DebugOverlay::SetVisible(false);
 }
 
 }  // namespace
