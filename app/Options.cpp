@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/CommandLine.h"
+#include "game/core/StageOption.h"
 
 namespace hamroll {
 namespace {
@@ -65,16 +66,8 @@ void DeclareOptions(CLI::App& app, Options& o) {
     app.add_flag_callback("--fullscreen", [&o] { o.fullscreen = true; }, "start fullscreen");
     app.add_flag_callback("--windowed", [&o] { o.fullscreen = false; }, "start in a window (default)");
     app.add_flag_callback("--no-vsync", [&o] { o.vsync = false; }, "do not wait for the display's refresh");
-    app.add_option_function<std::string>(
-           "--stage",
-           [&o](const std::string& text) {
-               GameScene::StartChoice choice;
-               std::string why;
-               if (!GameScene::ParseStage(text, choice, &why)) throw CLI::ValidationError(why);
-               o.stage = choice;
-           },
-           "start straight in world W (1-10), stage S (0 tutorial, 1-3 acts, 4 boss, 5 adventure)")
-        ->type_name("W:S");
+    AddStageOption(app, o.stage,
+                   "start straight in world W (1-10), stage S (0 tutorial, 1-3 acts, 4 boss, 5 adventure)");
     app.add_option("--demo", o.demo, "run a demo scene: render, physics, text, sound, effects")->type_name("NAME");
     app.add_option("--lang", o.lang, "language: ko, en, ja, zh-Hans, zh-Hant, es (default: from the system locale)")
         ->type_name("CODE");

@@ -35,6 +35,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameScene.h"
 #include "game/core/GameStartup.h"
+#include "game/core/StageOption.h"
 #include "game/player/JoystickInput.h"
 #include "game/player/PlayerDebugKeys.h"
 #if __has_include("engine/input/Input.h")
@@ -108,7 +109,7 @@ std::string AssetsProblem(const std::filesystem::path& root) {
 std::map<std::string, std::string> RunFacts(const Options& o) {
     std::map<std::string, std::string> facts;
     facts["seed"] = std::to_string(Random::CurrentSeed());
-    if (o.stage) facts["stage"] = std::to_string(o.stage->world) + ":" + std::to_string(o.stage->stage);
+    if (o.stage) facts["stage"] = StageText(*o.stage);
     if (!o.demo.empty()) facts["demo"] = o.demo;
     if (!o.lang.empty()) facts["lang"] = o.lang;
     facts["phone"] = o.phone ? "1" : "0";

@@ -39,8 +39,9 @@ TEST_F(SaveToolTest, BadInputIsReportedWithTheFile) {
         {"decode " + junk.string(), "junk.sav", 1},
         {"encode " + notJson.string(), "broken.json", 1},
         {"decode " + (data_ / "missing.sav").string(), "missing.sav", 1},
-        {"frobnicate x", "usage", 2},
-        {"", "usage", 2},
+        {"decode " + data_.path().string(), "is a folder, not a file", 1},
+        {"frobnicate x", "see --help", 2},
+        {"", "see --help", 2},
     };
     for (const Case& c : cases) {
         test::ProgramRun run = Tool(c.args);
