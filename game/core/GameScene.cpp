@@ -25,13 +25,16 @@
 #include "engine/tilemap/Tilemap.h"
 #include "game/boss/BossBattleManager.h"
 #include "game/core/GameCtrl.h"
+#include "game/data/DataComponents.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStartup.h"
+#include "game/core/InitializeSettings.h"
 #include "game/core/SceneChanger.h"
 #include "game/core/StatusManager.h"
 #include "game/core/StatusTimeChecker.h"
 #include "game/map/MapLibrary.h"
 #include "game/map/MapManager.h"
+#include "game/map/TilemapSaveManager.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/EffectManager.h"
 #include "game/objects/ObjectComponents.h"
@@ -247,6 +250,10 @@ void GameScene::RegisterComponents() {
     EffectManager::RegisterComponents();
     ComponentRegistry::Register<StatusManager>();
     ComponentRegistry::Register<StatusTimeChecker>();
+    // Kinds only authored data names: localised texts, fonts, start-up settings, map layers.
+    RegisterDataComponents();
+    ComponentRegistry::Register<InitializeSettings>();
+    ComponentRegistry::Register<TilemapSaveManager>();
 }
 
 int GameScene::LoadTemplates() { return Templates::LoadFolder("Templates"); }

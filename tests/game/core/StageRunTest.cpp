@@ -2,7 +2,9 @@
 // resurrection, through the real start-up path into a headless game scene.
 #include <gtest/gtest.h>
 
+#include "engine/core/Templates.h"
 #include "game/core/Constant.h"
+#include "game/core/GameScene.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIGameControlPanel.h"
 #include "tests/game/core/StageFixture.h"
@@ -104,6 +106,14 @@ TEST_F(StageRunTest, HitPointsStayWithinZeroAndTheMaximum) {
         EXPECT_EQ(stat->CurrentHP(), c.after) << c.before << " - " << c.damage;
     }
     EXPECT_EQ(stat->IsMaxHp(), false);
+}
+
+// Kinds that only authored data names must still be known to templates.
+TEST(GameComponents, EveryKindAuthoredDataNamesIsRegistered) {
+    GameScene::RegisterComponents();
+    for (const char* kind : {"TextLocalizer", "FontChanger", "FontLibrary", "TableManager", "InitializeSettings",
+                             "TilemapSaveManager", "Player", "StatusManager", "EffectManager"})
+        EXPECT_TRUE(ComponentRegistry::Has(kind)) << kind;
 }
 
 TEST(AdventureCheck, CoinDoorBonusGrowsByWorldUpToThirty) {
