@@ -96,7 +96,8 @@ Player* CreatePlayer() {
     return p;
 }
 
-// A scene of a later issue: its name in the middle of the screen, and what confirming does.
+// A scene not built yet (logo, menu, movie): its name in the middle of the screen, and what
+// confirming does.
 class PlaceholderScene : public Component {
     HAMROLL_COMPONENT(PlaceholderScene)
 public:

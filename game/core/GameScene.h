@@ -9,7 +9,8 @@
 // GameData's choice.
 //
 // RegisterScenes() registers it with the scene names the scene changer moves between, plus
-// placeholders for the scenes of later issues (each shows its name; the menu starts world 1
+// placeholders for the logo, title, main menu and movie scenes, which are not built yet (each
+// shows its name; the menu starts world 1
 // act 1 on Enter, Space or a click, so the game can be played end to end) and the start-up
 // scene that creates the persistent objects and the scene changer.
 #include <optional>
