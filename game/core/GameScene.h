@@ -10,9 +10,9 @@
 //
 // RegisterScenes() registers it with the scene names the scene changer moves between, plus
 // placeholders for the logo, title, main menu and movie scenes, which are not built yet (each
-// shows its name; the menu starts world 1
-// act 1 on Enter, Space or a click, so the game can be played end to end) and the start-up
-// scene that creates the persistent objects and the scene changer.
+// shows its name; the menu starts world 1 act 1 on Enter, Space or a click, so the game can be
+// played end to end) and the start-up scene that creates the persistent objects and the scene
+// changer.
 #include <optional>
 #include <string>
 
