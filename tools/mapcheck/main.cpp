@@ -2,8 +2,9 @@
 //
 //   hamroll-mapcheck [--assets DIR] [--show] [W1_S1M2 ...]
 //
-// Prints one line per map (clear, FAIL with the first thing the ball cannot get, or skipped)
-// and exits 1 when any map fails. --show also draws each checked map with the cells the ball
+// Prints one line per map (clear, FAIL with the first thing the ball cannot get, or skipped),
+// then one SLIP line per authoring slip (a floating decoration, keys overlapping each other or
+// the ground), and exits 1 when any map fails or has a slip. --show also draws each checked map with the cells the ball
 // can stand on ('o') or fly through (':'). Names given on the command line limit the check to
 // those maps.
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/map/MapLibrary.h"
+#include "tools/mapcheck/AuthoringSlips.h"
 #include "tools/mapcheck/MapChecker.h"
 
 namespace fs = std::filesystem;
@@ -63,6 +65,9 @@ int main(int argc, char** argv) {
                 if (report.result == MapReport::Result::Fail) ++failed;
                 std::printf("%s\n", report.Line().c_str());
                 for (const std::string& w : report.warnings) std::printf("    warning: %s\n", w.c_str());
+                const std::vector<AuthoringSlip> slips = FindAuthoringSlips(map, library);
+                for (const AuthoringSlip& slip : slips) std::printf("%s\n", slip.Line(name).c_str());
+                if (!slips.empty() && report.result != MapReport::Result::Fail) ++failed;
                 if (show) std::printf("%s\n", checker.Picture(map).c_str());
             }
         }
