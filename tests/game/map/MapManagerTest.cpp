@@ -118,22 +118,35 @@ TEST_F(MapManagerTest, AdventureBreakMapAfterEveryFifthMap) {
     EXPECT_TRUE(Map()->IsStageCleared());
 }
 
-// Restarting while the door waits: the wait ends without building the next map, and the
-// restarted run begins on the first map.
+// Restarting or quitting while the door waits: the wait ends without building the next map,
+// and the restarted run begins on the first map.
 TEST_F(MapManagerTest, RestartDuringTheDoorWaitBuildsNothing) {
     for (int i = 1; i <= 3; ++i) WriteMap(1, 1, i, DoorMap(1));
     ASSERT_TRUE(Start(1, 1));
     Deliver(1);
     Seconds(0.5f);
+    const int before = Map()->BuildCount();
     Ctrl()->Restart();
     Seconds(2.2f);
     ASSERT_TRUE(Map()->IsMapReady());
     EXPECT_EQ(Map()->CurrentLevelIndex(), 1);
     int builds = Map()->BuildCount();
+    EXPECT_EQ(builds, before + 1) << "only the restart builds; the door wait that ran out during it does not";
     Seconds(3);
     EXPECT_EQ(Map()->CurrentLevelIndex(), 1);
     EXPECT_EQ(Map()->BuildCount(), builds);
     EXPECT_FALSE(Ball()->isFreeze());
+
+    // Quitting in a bare game scene (no scene changer to take the scene away): game time runs
+    // on, the wait ends, and still no map is built.
+    GameObject::Destroy(&SceneChanger::Instance()->gameObject());
+    Runtime::Step();
+    Deliver(1);
+    Seconds(0.5f);
+    Ctrl()->Quit();
+    Seconds(2.2f);
+    EXPECT_EQ(Map()->CurrentLevelIndex(), 1);
+    EXPECT_EQ(Map()->BuildCount(), builds);
 }
 
 TEST_F(MapManagerTest, GroundObjectsJoinTheirLayerUnlessTheyMove) {
