@@ -41,6 +41,8 @@ protected:
         const fs::path real = Resources::Root();
         for (const char* folder : {"Animations", "Effects", "Fonts", "MapLibrary", "SoundLibrary", "Tables", "Templates"})
             if (fs::exists(real / folder)) fs::copy(real / folder, assets_.path() / folder, fs::copy_options::recursive);
+        // The sounds are only read: linked, so what plays shows in the headless audio record.
+        if (fs::exists(real / "Sound")) fs::create_directory_symlink(fs::absolute(real / "Sound"), assets_.path() / "Sound");
         // Test kinds: a monster (each carries a key), static and moving ground.
         assets_.Write("Templates/StageTest.json", R"({"version": 1, "templates": [
             {"name": "TestMonster", "layer": "Monster", "components": [{"type": "MonsterBase"}]},
