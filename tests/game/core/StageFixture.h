@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -125,6 +126,13 @@ protected:
     static SaveData* Save() { return GameData::Instance() ? GameData::Instance()->Save() : nullptr; }
 
     static void Seconds(float s) { Runtime::Steps(static_cast<int>(s * 60 + 0.5f)); }
+    // How often the headless audio record shows a clip named `name` starting.
+    static int Played(const std::string& name) {
+        int n = 0;
+        for (const AudioEvent& e : AudioDevice::History())
+            n += (e.kind == AudioEventKind::Play || e.kind == AudioEventKind::OneShot) && e.clip.find(name) != std::string::npos;
+        return n;
+    }
     // Steps until the next map has been built (door wait, wipe and the object frame); false
     // when the stage was cleared instead or nothing happened.
     static bool UntilNextMap(int limit = 400) {

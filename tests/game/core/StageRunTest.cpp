@@ -114,14 +114,6 @@ TEST_F(StageRunTest, HitPointsStayWithinZeroAndTheMaximum) {
     EXPECT_EQ(stat->IsMaxHp(), false);
 }
 
-// How often the headless audio record shows a clip named `name` starting.
-int Played(const std::string& name) {
-    int n = 0;
-    for (const AudioEvent& e : AudioDevice::History())
-        n += (e.kind == AudioEventKind::Play || e.kind == AudioEventKind::OneShot) && e.clip.find(name) != std::string::npos;
-    return n;
-}
-
 // What the player sees and hears of the ball: rolling and facing, the orb's speed, falling, a
 // hit (red flash and its sound) and the stage clear.
 TEST_F(StageRunTest, TheBallShowsAndSoundsWhatHappensToIt) {
