@@ -16,6 +16,7 @@
 #include "game/objects/Door.h"
 #include "game/objects/KeyEffect.h"
 #include "game/objects/Portal.h"
+#include "game/ui/TutorialGuide.h"
 #include "tests/game/core/StageFixture.h"
 
 namespace hamroll::test {
@@ -225,6 +226,25 @@ TEST_F(PlayTest, HeartDoorAtFullHitPoints) {
     Stat()->GetDamage(1);
     DropAt({11.5f, 2.6f}, 10);
     EXPECT_EQ(Stat()->CurrentHP(), Stat()->MaxHp() - 1) << "used for the rest of the map";
+}
+
+// A key held in a tutorial web cannot be had until the tutorial releases it.
+TEST_F(PlayTest, TheTutorialReleasesTheKeyOfAWeb) {
+    MapData map = KeysAndDoor(0);
+    map.Objects.push_back(Object("TutorialKeyWeb", {5.5f, 2.5f}));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    EXPECT_EQ(Map()->KeyCount(), 1);
+    DropAt({5.5f, 2.6f});
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 0) << "held in the web";
+    EXPECT_EQ(ActiveKeys(), 0);
+
+    Ball()->WarpPosition({12.5f, 2.6f});
+    Ctrl()->GetTutorialGuide()->ReleaseKeys();
+    Runtime::Steps(20);
+    EXPECT_EQ(ActiveKeys(), 1);
+    DropAt({5.5f, 2.6f});
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 1);
 }
 
 // A time door gives the adventure clock 90 seconds and leads on.
