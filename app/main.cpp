@@ -117,9 +117,10 @@ std::map<std::string, std::string> RunFacts(const Options& o) {
     return facts;
 }
 
-// A replay runs as it was recorded: the recording's facts replace the command line's (one line
+// A replay runs as it was recorded: the recording's facts replace the command line's (a warning
 // names each one that differed). False with *error on a fact that does not read.
 bool ApplyRunFacts(const std::map<std::string, std::string>& facts, Options& o, std::string* error) {
+    if (facts.empty()) return true;  // an older recording without facts: the command line decides
     Options from = o;
     for (const auto& [key, value] : facts) {
         if (key == "seed") {
