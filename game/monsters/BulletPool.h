@@ -1,6 +1,6 @@
 #pragma once
 // The projectiles of the game scene. The stage builder clears every flying bullet when a map is
-// left; the pool's bullets themselves come with the bullet issue.
+// left; the bullets themselves (monster and turret shots, the pool's recycling) are not built yet.
 #include "engine/core/Object.h"
 
 namespace hamroll {
