@@ -7,7 +7,10 @@
 // last of them draws. Headless runs step as fast as they can and draw only for a screenshot.
 #include <SDL.h>
 
+#include <charconv>
 #include <chrono>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <cstdio>
 #include <ctime>
@@ -30,9 +33,12 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/core/Scene.h"
+#include "game/core/GameData.h"
 #include "game/stage/GameScene.h"
 #include "game/core/GameStartup.h"
+#include "game/stage/StageOption.h"
 #include "game/player/JoystickInput.h"
+#include "game/player/PlayerDebugKeys.h"
 #if __has_include("engine/input/Input.h")
 #include "engine/input/Input.h"
 #define HAMROLL_HAS_INPUT 1
@@ -77,7 +83,6 @@ void HandleEvent(const SDL_Event& event) {
             if (event.key.repeat) break;
             if (event.key.keysym.sym == SDLK_F11) { Window::ToggleFullscreen(); SyncScreenSize(); }
             if (event.key.keysym.sym == SDLK_F12) ScreenshotToDataFolder();
-            if (event.key.keysym.sym == SDLK_F3) DebugOverlay::Toggle();
             break;
         default:
             break;
@@ -92,6 +97,68 @@ void PollEvents() {
     while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
+// A folder the game cannot run from: one line saying why, or empty.
+std::string AssetsProblem(const std::filesystem::path& root) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) return root.string() + " is not a folder";
+    for (const char* needed : {"Tables", "Templates", "Fonts"})
+        if (!std::filesystem::is_directory(root / needed, ec))
+            return root.string() + " is not an assets folder (it has no " + needed + "/)";
+    return {};
+}
+
+// What a recording needs besides its input to replay the run; the options that change play.
+std::map<std::string, std::string> RunFacts(const Options& o) {
+    std::map<std::string, std::string> facts;
+    facts["seed"] = std::to_string(Random::CurrentSeed());
+    if (o.stage) facts["stage"] = StageText(*o.stage);
+    if (!o.demo.empty()) facts["demo"] = o.demo;
+    if (!o.lang.empty()) facts["lang"] = o.lang;
+    facts["phone"] = o.phone ? "1" : "0";
+    facts["tester"] = o.tester ? "1" : "0";
+    return facts;
+}
+
+// A replay runs as it was recorded: the recording's facts replace the command line's (a warning
+// names each one that differed). False with *error on a fact that does not read.
+bool ApplyRunFacts(const std::map<std::string, std::string>& facts, Options& o, std::string* error) {
+    if (facts.empty()) return true;  // an older recording without facts: the command line decides
+    Options from = o;
+    for (const auto& [key, value] : facts) {
+        if (key == "seed") {
+            uint64_t seed = 0;
+            auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (ec != std::errc() || ptr != value.data() + value.size()) { *error = "seed=" + value + " is not a number"; return false; }
+            o.seed = seed;
+        } else if (key == "stage") {
+            GameScene::StartChoice choice;
+            if (!GameScene::ParseStage(value, choice, error)) return false;
+            o.stage = choice;
+        } else if (key == "demo") o.demo = value;
+        else if (key == "lang") o.lang = value;
+        else if (key == "phone") o.phone = value == "1";
+        else if (key == "tester") o.tester = value == "1";
+    }
+    if (!facts.count("stage")) o.stage.reset();
+    if (!facts.count("demo")) o.demo.clear();
+    auto differs = [&](const char* name, bool changed) {
+        if (changed) Log::Warning("replay: ", name, " taken from the recording, not from the command line");
+    };
+    differs("--seed", from.seed && from.seed != o.seed);
+    differs("--stage", from.stage.has_value() != o.stage.has_value() ||
+                           (from.stage && (from.stage->world != o.stage->world || from.stage->stage != o.stage->stage)));
+    differs("--demo", !from.demo.empty() && from.demo != o.demo);
+    differs("--lang", !from.lang.empty() && from.lang != o.lang);
+    differs("--phone", from.phone != o.phone);
+    differs("--tester", from.tester != o.tester);
+    return true;
+}
+
+int Refuse(const std::string& why) {
+    std::fprintf(stderr, "hamroll: %s\n", why.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,7 +171,6 @@ int main(int argc, char** argv) {
     if (options->help) { std::fputs(OptionsHelp().c_str(), stdout); return 0; }
     if (options->version) { std::printf("hamroll %s\n", Application::version().c_str()); return 0; }
 
-    Application::SetHeadless(options->headless);
     if (!options->assetsDir.empty()) {
         Resources::SetRoot(options->assetsDir);
     } else {
@@ -114,14 +180,26 @@ int main(int argc, char** argv) {
         if (!found) {
             std::string tried;
             for (const auto& c : candidates) tried += (tried.empty() ? "" : ", ") + c.string();
-            std::fprintf(stderr, "hamroll: no assets folder found (looked in %s); pass --assets DIR\n", tried.c_str());
-            return 1;
+            return Refuse("no assets folder found (looked in " + tried + "); pass --assets DIR");
         }
         Resources::SetRoot(*found);
     }
+    if (std::string problem = AssetsProblem(Resources::Root()); !problem.empty())
+        return Refuse(problem + "; pass the assets folder with --assets DIR");
+#ifdef HAMROLL_HAS_INPUT
+    // A replay first: its facts decide the seed, the stage and the options.
+    if (!options->replay.empty()) {
+        if (!Input::StartReplay(options->replay)) return 1;  // the one line is logged
+        if (!ApplyRunFacts(Input::replayFacts(), *options, &error))
+            return Refuse(options->replay + ": " + error);
+    }
+#endif
+    Application::SetHeadless(options->headless);
     if (!options->dataDir.empty()) Application::SetPersistentDataPath(options->dataDir);
     if (options->seed) Random::Seed(*options->seed);
     if (!options->lang.empty()) Application::SetSystemLanguage(options->lang);
+    GameData::SetTesterBuild(options->tester);
+    if (options->demo.empty() && options->stage && !GameScene::StageHasMaps(*options->stage, &error)) return Refuse(error);
     RenderSystem::RegisterComponents();
     Animator::RegisterComponent();
 
@@ -139,24 +217,15 @@ int main(int argc, char** argv) {
     SyncScreenSize();
 #ifdef HAMROLL_HAS_INPUT
     Input::Install();
+    PlayerDebugKeys::InstallOverlayKey();
     if (options->phone) Input::SetTouchEmulation(true);
-    if (!options->record.empty() && !Input::StartRecording(options->record)) return 1;
-    if (!options->replay.empty() && !Input::StartReplay(options->replay)) return 1;
+    if (!options->record.empty() && !Input::StartRecording(options->record, RunFacts(*options))) return 1;
+    const bool endWithReplay = options->headless && Input::isReplaying();
 #endif
 
     Runtime::Reset();
     if (options->demo.empty()) {
         // The game: start-up scene, then the scene changer's start flow (or straight into --stage).
-        std::optional<GameScene::StartChoice> start;
-        if (!options->stage.empty()) {
-            GameScene::StartChoice choice;
-            if (!GameScene::ParseStage(options->stage, choice, &error)) {
-                std::fprintf(stderr, "hamroll: %s\n", error.c_str());
-                Window::Close();
-                return 2;
-            }
-            start = choice;
-        }
         GameScene::RegisterComponents();
         GameScene::LoadTemplates();
         if (options->phone) {
@@ -164,7 +233,7 @@ int main(int argc, char** argv) {
             Application::SetPlatform(RuntimePlatform::Android);
             JoystickInput::CreatePersistentControls();
         }
-        GameScene::RegisterScenes(start);
+        GameScene::RegisterScenes(options->stage);
         SceneManager::LoadScene(GameStartup::SceneName);
     } else if (!DemoRegistry::Run(options->demo, *options)) {
         std::fprintf(stderr, "hamroll: unknown demo \"%s\"; demos:", options->demo.c_str());
@@ -180,7 +249,14 @@ int main(int argc, char** argv) {
     std::chrono::duration<double> accumulator{0};
     auto last = Clock::now();
     int64_t frame = 0;
-    auto more = [&] { return !Application::quitRequested() && (options->frames < 0 || frame < options->frames); };
+    // Headless replays end with their recording (a run nobody watches would go on forever).
+    auto more = [&] {
+        if (Application::quitRequested() || (options->frames >= 0 && frame >= options->frames)) return false;
+#ifdef HAMROLL_HAS_INPUT
+        if (endWithReplay && frame > 0 && !Input::isReplaying()) return false;
+#endif
+        return true;
+    };
     while (more()) {
         PollEvents();
         if (offscreen) {

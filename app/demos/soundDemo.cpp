@@ -142,7 +142,7 @@ private:
         co_await WaitSeconds(delay);
         for (;;) {
             Ref<EffectBase> effect = effects->GetEffect(type, where);
-            co_await WaitUntil([effect] { return !effect || !effect->gameObject().activeSelf(); });
+            co_await WaitUntil([&effect] { return !effect || !effect->gameObject().activeSelf(); });
             co_await WaitSeconds(0.1f);
         }
     }

@@ -20,7 +20,10 @@ struct PendingLoad {
     std::shared_ptr<AsyncOperation> operation;
 };
 
+// The scheduler is the first member so it is destroyed last: objects still alive when the
+// program ends (static destruction) end their sequences through it while they go.
 struct State {
+    SequenceScheduler scheduler;
     std::vector<Component*> live;
     std::vector<FrameHook*> hooks;
     std::vector<Ref<GameObject>> destroyObjects;
@@ -86,10 +89,7 @@ void detail::SetWait(Sequence::Handle h, WaitKind kind, double seconds, std::fun
     slot->endOfFrameThisFrame = phase != FramePhase::Idle && phase < FramePhase::EndOfFrame;
 }
 
-SequenceScheduler& SequenceScheduler::Instance() {
-    static SequenceScheduler scheduler;
-    return scheduler;
-}
+SequenceScheduler& SequenceScheduler::Instance() { return St().scheduler; }
 
 SequenceHandle SequenceScheduler::Start(Component& owner, Sequence sequence) {
     auto slot = std::make_unique<SequenceSlot>();

@@ -6,7 +6,7 @@
 //       co_await WaitRealtime(1.0f);       // real time: runs on while the game is frozen
 //       co_await WaitFrame();              // the next frame, after the per-frame steps
 //       co_await WaitEndOfFrame();         // this frame, after the late steps
-//       co_await WaitUntil([&] { return done; });
+//       co_await WaitUntil([&] { return done; });  // captures by reference only, see below
 //       co_await Other();                  // a sub-sequence, run to its end
 //   }
 //
@@ -16,6 +16,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace hamroll {
 
@@ -108,9 +109,19 @@ struct WaitEndOfFrame {
     void await_resume() const noexcept {}
 };
 
+// A predicate WaitUntil accepts: a named one (copied into the wait), or a lambda written in place
+// that owns nothing (captures by reference, `this` or plain values). g++ 12 copies a closure
+// written inside a co_await operand bitwise into a second slot of the coroutine frame and runs
+// its destructor on both, so an owning capture (a Ref, a string, a std::function) is released
+// twice. Keep an owning value in a local of the sequence and capture it by reference.
+template <class F>
+concept AwaitPredicate = std::is_lvalue_reference_v<F> || std::is_trivially_copyable_v<std::remove_cvref_t<F>>;
+
 struct WaitUntil {
     std::function<bool()> predicate;
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+        requires AwaitPredicate<F> && std::is_invocable_r_v<bool, F&>
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {}
     bool await_ready() const noexcept { return false; }  // checked from the next frame on, like every wait
     void await_suspend(Sequence::Handle h) { detail::SetWait(h, WaitKind::Until, 0, std::move(predicate)); }
     void await_resume() const noexcept {}

@@ -4,149 +4,25 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
-#include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-
-// Recorded input, one text file per run:
-//
-//   hamroll-input 1
-//   1 h=RightArrow,Space d=Space x=1 m=270,480
-//   2 h=RightArrow x=1 m=270,480 t=0:B:120,300:0,0
-//   ...
-//
-// The first line names the format and its version. Then one line per frame, in order: the
-// frame's number within the recording (from 1) and the fields that are not empty:
-//   h=  inputs held at the end of the frame      d=  inputs pressed during the frame
-//   u=  inputs released during the frame         w=  inputs held before the first frame
-//   x=, y=  the "Horizontal" / "Vertical" axes   m=  mouse position (pixels, bottom left)
-//   t=  touches, ';'-separated id:phase:x,y:dx,dy with phase B, M, S, E or C
-//   p=  1 / 0 when the application lost / regained the foreground in this frame
-// Inputs are key names (Space, LeftArrow, A...), Mouse0..Mouse2 and Pad_<SDL button name>.
-// Numbers are written so that they read back bit for bit.
+#include "engine/input/InputFrame.h"
+#include "engine/input/InputRecording.h"
 
 namespace hamroll {
 namespace {
 
-constexpr int kKeyCount = static_cast<int>(KeyCode::Count);
-constexpr int kMouseBase = kKeyCount;
-constexpr int kMouseButtons = 3;
-constexpr int kPadBase = kMouseBase + kMouseButtons;
-constexpr int kPadButtons = SDL_CONTROLLER_BUTTON_MAX;
-constexpr int kSources = kPadBase + kPadButtons;
+using namespace input;
+
 constexpr int kMaxTouches = 10;
 constexpr SDL_JoystickID kSimulatedPad = -100;
-constexpr int kFormatVersion = 1;
-
-using SourceSet = std::bitset<kSources>;
-
-int KeySource(KeyCode k) { return static_cast<int>(k); }
-int MouseSource(int b) { return kMouseBase + b; }
-int PadSource(int b) { return kPadBase + b; }
-
-struct KeyInfo {
-    KeyCode key;
-    const char* name;
-    SDL_Scancode scancode;
-};
-
-constexpr KeyInfo kKeys[] = {
-    {KeyCode::LeftArrow, "LeftArrow", SDL_SCANCODE_LEFT},
-    {KeyCode::RightArrow, "RightArrow", SDL_SCANCODE_RIGHT},
-    {KeyCode::UpArrow, "UpArrow", SDL_SCANCODE_UP},
-    {KeyCode::DownArrow, "DownArrow", SDL_SCANCODE_DOWN},
-    {KeyCode::A, "A", SDL_SCANCODE_A},
-    {KeyCode::D, "D", SDL_SCANCODE_D},
-    {KeyCode::S, "S", SDL_SCANCODE_S},
-    {KeyCode::W, "W", SDL_SCANCODE_W},
-    {KeyCode::X, "X", SDL_SCANCODE_X},
-    {KeyCode::Z, "Z", SDL_SCANCODE_Z},
-    {KeyCode::Space, "Space", SDL_SCANCODE_SPACE},
-    {KeyCode::Return, "Return", SDL_SCANCODE_RETURN},
-    {KeyCode::Escape, "Escape", SDL_SCANCODE_ESCAPE},
-    {KeyCode::Backspace, "Backspace", SDL_SCANCODE_BACKSPACE},
-    {KeyCode::Tab, "Tab", SDL_SCANCODE_TAB},
-    {KeyCode::LeftShift, "LeftShift", SDL_SCANCODE_LSHIFT},
-    {KeyCode::RightShift, "RightShift", SDL_SCANCODE_RSHIFT},
-    {KeyCode::Alpha0, "Alpha0", SDL_SCANCODE_0},
-    {KeyCode::Alpha1, "Alpha1", SDL_SCANCODE_1},
-    {KeyCode::Alpha2, "Alpha2", SDL_SCANCODE_2},
-    {KeyCode::Alpha3, "Alpha3", SDL_SCANCODE_3},
-    {KeyCode::Alpha4, "Alpha4", SDL_SCANCODE_4},
-    {KeyCode::Alpha5, "Alpha5", SDL_SCANCODE_5},
-    {KeyCode::Alpha6, "Alpha6", SDL_SCANCODE_6},
-    {KeyCode::Alpha7, "Alpha7", SDL_SCANCODE_7},
-    {KeyCode::Alpha8, "Alpha8", SDL_SCANCODE_8},
-    {KeyCode::Alpha9, "Alpha9", SDL_SCANCODE_9},
-    {KeyCode::F1, "F1", SDL_SCANCODE_F1},
-    {KeyCode::F2, "F2", SDL_SCANCODE_F2},
-    {KeyCode::F3, "F3", SDL_SCANCODE_F3},
-    {KeyCode::F4, "F4", SDL_SCANCODE_F4},
-    {KeyCode::F5, "F5", SDL_SCANCODE_F5},
-    {KeyCode::F6, "F6", SDL_SCANCODE_F6},
-    {KeyCode::F7, "F7", SDL_SCANCODE_F7},
-    {KeyCode::F8, "F8", SDL_SCANCODE_F8},
-    {KeyCode::F9, "F9", SDL_SCANCODE_F9},
-    {KeyCode::F10, "F10", SDL_SCANCODE_F10},
-    {KeyCode::F11, "F11", SDL_SCANCODE_F11},
-    {KeyCode::F12, "F12", SDL_SCANCODE_F12},
-};
-
-KeyCode FromScancode(SDL_Scancode sc) {
-    for (const auto& k : kKeys)
-        if (k.scancode == sc) return k.key;
-    return KeyCode::None;
-}
-
-const KeyInfo* Info(KeyCode key) {
-    for (const auto& k : kKeys)
-        if (k.key == key) return &k;
-    return nullptr;
-}
-
-std::string MakeSourceName(int source) {
-    if (source < kMouseBase) {
-        const KeyInfo* info = Info(static_cast<KeyCode>(source));
-        return info ? info->name : "Key" + std::to_string(source);
-    }
-    if (source < kPadBase) return "Mouse" + std::to_string(source - kMouseBase);
-    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(source - kPadBase));
-    return std::string("Pad_") + (name ? name : std::to_string(source - kPadBase).c_str());
-}
-
-const std::string& SourceName(int source) {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (int s = 0; s < kSources; ++s) out.push_back(MakeSourceName(s));
-        return out;
-    }();
-    return names[source];
-}
-
-int SourceFromName(std::string_view name) {
-    for (int s = 1; s < kSources; ++s)
-        if (SourceName(s) == name) return s;
-    return -1;
-}
-
-// What one frame of input amounts to; the getters read only this, live or replayed.
-struct FrameState {
-    SourceSet held, down, up, wasHeld;
-    float axisX = 0, axisY = 0;
-    Vector2 mouse;
-    std::vector<Touch> touches;
-    int pause = -1;  // -1 no change, 1 lost the foreground, 0 regained it
-};
 
 // A pending input event, already in the game's terms (bottom-left pixels).
 struct RawEvent {
@@ -193,15 +69,8 @@ struct State {
 
     FrameState frame;
 
-    std::ofstream record;
-    std::filesystem::path recordPath;
-    int64_t recordIndex = 0;
-    bool recordFirst = false;
-
-    std::ifstream replay;
-    std::filesystem::path replayPath;
-    int64_t replayIndex = 0;
-    int replayLine = 0;
+    RecordingWriter record;
+    RecordingReader replay;
     bool replaying = false;
 };
 
@@ -403,147 +272,9 @@ void BuildLiveFrame(State& st) {
     for (const auto& s : st.slots) f.touches.push_back(s.touch);
 }
 
-// ---- the text format ----
-
-template <class T> std::string Num(T v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-char PhaseLetter(TouchPhase p) {
-    switch (p) {
-    case TouchPhase::Began: return 'B';
-    case TouchPhase::Moved: return 'M';
-    case TouchPhase::Stationary: return 'S';
-    case TouchPhase::Ended: return 'E';
-    case TouchPhase::Canceled: return 'C';
-    }
-    return 'S';
-}
-
-std::string SetText(const SourceSet& set) {
-    std::string out;
-    for (int s = 0; s < kSources; ++s)
-        if (set[s]) out += (out.empty() ? "" : ",") + SourceName(s);
-    return out;
-}
-
-std::string FormatFrame(const FrameState& f, int64_t index, bool first) {
-    std::string line = Num(index);
-    auto field = [&](const char* key, const std::string& value) {
-        if (!value.empty()) line += std::string(" ") + key + "=" + value;
-    };
-    field("h", SetText(f.held));
-    field("d", SetText(f.down));
-    field("u", SetText(f.up));
-    if (first) field("w", SetText(f.wasHeld));
-    if (f.axisX != 0) field("x", Num(f.axisX));
-    if (f.axisY != 0) field("y", Num(f.axisY));
-    field("m", Num(f.mouse.x) + "," + Num(f.mouse.y));
-    std::string touches;
-    for (const auto& t : f.touches) {
-        if (!touches.empty()) touches += ";";
-        touches += Num(t.fingerId) + ":" + PhaseLetter(t.phase) + ":" + Num(t.position.x) + "," + Num(t.position.y) +
-                   ":" + Num(t.deltaPosition.x) + "," + Num(t.deltaPosition.y);
-    }
-    field("t", touches);
-    if (f.pause >= 0) field("p", Num(f.pause));
-    return line;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return out;
-        start = at + 1;
-    }
-}
-
-template <class T> bool ParseNum(std::string_view s, T& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
-bool ParseVec(std::string_view s, Vector2& out) {
-    auto parts = Split(s, ',');
-    return parts.size() == 2 && ParseNum(parts[0], out.x) && ParseNum(parts[1], out.y);
-}
-
-bool ParseSet(std::string_view s, SourceSet& out, std::string& error) {
-    out.reset();
-    for (auto name : Split(s, ',')) {
-        const int source = SourceFromName(name);
-        if (source < 0) { error = "unknown input \"" + std::string(name) + "\""; return false; }
-        out[source] = true;
-    }
-    return true;
-}
-
-bool ParseTouch(std::string_view s, Touch& t) {
-    auto parts = Split(s, ':');
-    if (parts.size() != 4 || parts[1].size() != 1) return false;
-    if (!ParseNum(parts[0], t.fingerId) || !ParseVec(parts[2], t.position) || !ParseVec(parts[3], t.deltaPosition))
-        return false;
-    switch (parts[1][0]) {
-    case 'B': t.phase = TouchPhase::Began; break;
-    case 'M': t.phase = TouchPhase::Moved; break;
-    case 'S': t.phase = TouchPhase::Stationary; break;
-    case 'E': t.phase = TouchPhase::Ended; break;
-    case 'C': t.phase = TouchPhase::Canceled; break;
-    default: return false;
-    }
-    return true;
-}
-
-bool ParseFrame(std::string_view line, int64_t expected, FrameState& f, std::string& error) {
-    auto tokens = Split(line, ' ');
-    int64_t index = 0;
-    if (!ParseNum(tokens[0], index)) { error = "frame number expected"; return false; }
-    if (index != expected) { error = "frame " + Num(expected) + " expected, found " + Num(index); return false; }
-    FrameState next;
-    next.wasHeld = f.held;
-    for (size_t i = 1; i < tokens.size(); ++i) {
-        const auto token = tokens[i];
-        if (token.empty()) continue;
-        const size_t eq = token.find('=');
-        if (eq == std::string_view::npos) { error = "field \"" + std::string(token) + "\" has no '='"; return false; }
-        const auto key = token.substr(0, eq);
-        const auto value = token.substr(eq + 1);
-        bool ok = true;
-        if (key == "h") ok = ParseSet(value, next.held, error);
-        else if (key == "d") ok = ParseSet(value, next.down, error);
-        else if (key == "u") ok = ParseSet(value, next.up, error);
-        else if (key == "w") ok = ParseSet(value, next.wasHeld, error);
-        else if (key == "x") ok = ParseNum(value, next.axisX);
-        else if (key == "y") ok = ParseNum(value, next.axisY);
-        else if (key == "m") ok = ParseVec(value, next.mouse);
-        else if (key == "p") ok = ParseNum(value, next.pause) && (next.pause == 0 || next.pause == 1);
-        else if (key == "t") {
-            for (auto part : Split(value, ';')) {
-                Touch t;
-                if (!ParseTouch(part, t)) { ok = false; break; }
-                next.touches.push_back(t);
-            }
-        } else {
-            error = "unknown field \"" + std::string(key) + "\"";
-            return false;
-        }
-        if (!ok) {
-            if (error.empty()) error = "bad value in \"" + std::string(token) + "\"";
-            return false;
-        }
-    }
-    f = std::move(next);
-    return true;
-}
-
 void FailReplay(State& st, const std::string& problem) {
-    Log::Error("input replay ", st.replayPath.string(), ":", st.replayLine, ": ", problem, "; replay stopped");
-    st.replay.close();
+    Log::Error("input replay ", st.replay.path().string(), ":", st.replay.line(), ": ", problem, "; replay stopped");
+    st.replay.Close();
     st.replaying = false;
     // Let go of whatever the replay was holding, so nothing stays pressed.
     FrameState& f = st.frame;
@@ -556,25 +287,19 @@ void FailReplay(State& st, const std::string& problem) {
     f.pause = -1;
 }
 
+// One frame from the recording. The replay ends with its last frame, so a run knows at once
+// that nothing more will come.
 void ReplayFrame(State& st) {
-    std::string line;
-    if (!std::getline(st.replay, line)) {
-        Log::Info("input replay ", st.replayPath.string(), " finished after ", st.replayIndex, " frames");
-        st.replay.close();
-        st.replaying = false;
-        BuildLiveFrame(st);
-        return;
-    }
-    ++st.replayLine;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string error;
-    FrameState f = st.frame;
-    if (!ParseFrame(line, st.replayIndex + 1, f, error)) {
+    if (st.replay.Next(st.frame, error) == RecordingReader::Result::Bad) {
         FailReplay(st, error);
         return;
     }
-    ++st.replayIndex;
-    st.frame = std::move(f);
+    if (st.replay.AtEnd()) {
+        Log::Info("input replay ", st.replay.path().string(), " finished after ", st.replay.frames(), " frames");
+        st.replay.Close();
+        st.replaying = false;
+    }
 }
 
 void InputHook::BeginFrame() {
@@ -585,16 +310,7 @@ void InputHook::BeginFrame() {
     } else {
         BuildLiveFrame(st);
     }
-    if (st.record.is_open()) {
-        ++st.recordIndex;
-        st.record << FormatFrame(st.frame, st.recordIndex, st.recordFirst) << '\n';
-        st.record.flush();
-        st.recordFirst = false;
-        if (!st.record) {
-            Log::Error("input recording ", st.recordPath.string(), ": write failed; recording stopped");
-            st.record.close();
-        }
-    }
+    st.record.Write(st.frame);
     if (st.frame.pause >= 0) Runtime::BroadcastApplicationPause(st.frame.pause == 1);
 }
 
@@ -888,66 +604,38 @@ int Input::connectedControllerCount() {
     return n;
 }
 
-bool Input::StartRecording(const std::filesystem::path& path) {
+bool Input::StartRecording(const std::filesystem::path& path, const std::map<std::string, std::string>& facts) {
     Install();
-    State& st = St();
-    StopRecording();
-    st.record.open(path, std::ios::binary | std::ios::trunc);
-    if (!st.record) {
-        Log::Error("input recording ", path.string(), ": cannot open the file for writing");
-        st.record.close();
-        return false;
-    }
-    st.recordPath = path;
-    st.recordIndex = 0;
-    st.recordFirst = true;
-    st.record << "hamroll-input " << kFormatVersion << '\n';
-    return true;
+    return St().record.Open(path, facts);
 }
 
-void Input::StopRecording() {
-    if (St().record.is_open()) St().record.close();
-}
+void Input::StopRecording() { St().record.Close(); }
 
-bool Input::isRecording() { return St().record.is_open(); }
+bool Input::isRecording() { return St().record.IsOpen(); }
 
 bool Input::StartReplay(const std::filesystem::path& path) {
     Install();
     State& st = St();
     StopReplay();
-    st.replay.open(path, std::ios::binary);
-    st.replayPath = path;
-    st.replayLine = 0;
-    st.replayIndex = 0;
-    if (!st.replay) {
-        Log::Error("input replay ", path.string(), ": cannot open the file");
-        st.replay.close();
-        return false;
-    }
-    std::string header;
-    std::getline(st.replay, header);
-    if (!header.empty() && header.back() == '\r') header.pop_back();
-    st.replayLine = 1;
-    if (header != "hamroll-input " + std::to_string(kFormatVersion)) {
-        Log::Error("input replay ", path.string(), ":1: not a version ", kFormatVersion, " input recording");
-        st.replay.close();
-        return false;
-    }
+    if (!st.replay.Open(path)) return false;
     // Live input already collected no longer counts.
     st.pending.clear();
     st.carried.clear();
-    st.replaying = true;
+    st.replaying = !st.replay.AtEnd();
+    if (!st.replaying) Log::Info("input replay ", path.string(), " holds no frame");
     return true;
 }
 
 void Input::StopReplay() {
     State& st = St();
     if (!st.replaying) return;
-    st.replay.close();
+    st.replay.Close();
     st.replaying = false;
 }
 
 bool Input::isReplaying() { return St().replaying; }
+
+const std::map<std::string, std::string>& Input::replayFacts() { return St().replay.facts(); }
 
 // ---- synthetic input: real SDL events through HandleEvent ----
 

@@ -11,9 +11,10 @@
 //
 // Recording: StartRecording writes every frame's state as one text line; StartReplay feeds such
 // a file back instead of live events, so a run replays exactly. The format is described in
-// Input.cpp.
+// InputRecording.h.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -104,12 +105,20 @@ public:
     static int connectedControllerCount();
 
     // Recording and replay. Both return false (with one log line) when the file cannot be opened.
-    static bool StartRecording(const std::filesystem::path& path);
+    // A recording is written to a temporary file next to `path` and moved into place by
+    // StopRecording, so an existing file is replaced only by a finished recording. `facts` are
+    // what the run needs besides its input to replay (seed, stage, options: single words), kept
+    // in the recording's header.
+    static bool StartRecording(const std::filesystem::path& path, const std::map<std::string, std::string>& facts = {});
     static void StopRecording();
     static bool isRecording();
     static bool StartReplay(const std::filesystem::path& path);
     static void StopReplay();
+    // True while recorded frames remain: false from the frame that fed the last one (or a bad
+    // line) on.
     static bool isReplaying();
+    // The facts of the replay last started.
+    static const std::map<std::string, std::string>& replayFacts();
 
     // Synthetic input for tests and bots; applied at the start of the next frame like real events.
     static void SimulateKey(KeyCode key, bool down);

@@ -16,6 +16,10 @@ Ref<GameData>& TheInstance() {
     static Ref<GameData> instance;
     return instance;
 }
+bool& TesterBuild() {
+    static bool tester = false;
+    return tester;
+}
 }  // namespace
 
 // The catalogues GameData owns for the process, and where they are read from.
@@ -58,6 +62,7 @@ void GameData::Awake() {
         return;
     }
     TheInstance() = this;
+    if (TesterBuild()) IsDebug = true;  // before the files load: the tester build reads tester.sav
     mapLib_ = std::make_unique<MapLibrary>();
     LoadCatalogues();
     save_ = std::make_unique<SaveData>();
@@ -70,6 +75,8 @@ void GameData::Awake() {
     save_->SetBallIndex(0, true);
     GameObject::DontDestroyOnLoad(&gameObject());
 }
+
+void GameData::SetTesterBuild(bool on) { TesterBuild() = on; }
 
 void GameData::OnDestroy() {
     if (Instance() == this) TheInstance().Reset();

@@ -78,6 +78,8 @@ public:
     // changes. A duplicate destroys its object instead.
     void Awake() override;
     void OnDestroy() override;
+    // The tester build (the --tester option): every GameData awoken afterwards has IsDebug set.
+    static void SetTesterBuild(bool on);
     // Authored values: "IsDebug"; the catalogues' resource paths "HamsterLibrary",
     // "OrbcaseLibrary", "MapResourceLibrary", "BossResourceLibrary", "EffectLibrary",
     // "IllustLibrary" (defaults under Catalogues/ and Effects/).

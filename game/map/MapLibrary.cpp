@@ -17,20 +17,21 @@ constexpr int kBossStage = 4;
 constexpr int kExtraStage = 5;
 constexpr int kBreakStage = 7;
 
+// Version of the tile and object catalogues' format.
+constexpr int kCatalogueVersion = 1;
+
 std::optional<Json> LoadCatalogue(const std::string& resource) {
     std::optional<std::string> text = Resources::LoadText(resource);
     if (!text) return std::nullopt;
     std::string error;
-    std::optional<Json> json = ParseJson(*text, &error);
-    if (!json) {
-        Log::Error(resource, ": catalogue is not valid JSON (", error, ")");
-        return std::nullopt;
-    }
-    if (!json->is_object()) {
-        Log::Error(resource, ": catalogue should be a JSON object");
-        return std::nullopt;
-    }
+    std::optional<Json> json = ParseVersionedJson(*text, resource, kCatalogueVersion, &error);
+    if (!json) Log::Error(error, "; catalogue not read");
     return json;
+}
+
+// Logs why an entry at `pointer` is skipped: its first bad value, or that it is no object.
+void SkipEntry(const JsonReader& entry, const std::string& resource, const std::string& pointer) {
+    Log::Error(entry.Ok() ? resource + " at " + pointer + ": should be an object" : entry.Error(), "; entry skipped");
 }
 
 bool ReadCollider(const std::string& text, Tile::ColliderType& out) {
@@ -72,7 +73,9 @@ void MapLibrary::TableInitialize(const std::string& resource) {
         return;
     }
     for (size_t i = 0; i < list->size(); ++i) {
-        JsonReader item = reader.Element((*list)[i], i, "ObjectList");
+        // A reader of its own for each entry, so one bad entry is skipped without ending the read.
+        const std::string at = "/ObjectList/" + std::to_string(i);
+        JsonReader item((*list)[i], resource, at);
         ObjectLibraryContent entry;
         item.Read("UniqueName", entry.UniqueName);
         item.Read("EditorObjectName", entry.EditorObjectName);
@@ -87,9 +90,8 @@ void MapLibrary::TableInitialize(const std::string& resource) {
                 }
         }
         if (!item.IsObject() || !item.Ok()) {
-            Log::Error(item.Ok() ? resource + " at /ObjectList/" + std::to_string(i) + ": should be an object"
-                                 : item.Error());
-            return;
+            SkipEntry(item, resource, at);
+            continue;
         }
         if (entry.UniqueName.empty()) {
             Log::Error(resource, " at /ObjectList/", i, ": UniqueName is missing");
@@ -130,7 +132,8 @@ void MapLibrary::GenerateTilemapLibrary(const std::string& resource) {
         struct Cell { Vector3Int at; Tile tile; };
         std::vector<Cell> painted;
         for (size_t c = 0; c < cells->size(); ++c) {
-            JsonReader item = grid.Element((*cells)[c], c, "cells");
+            const std::string at = grid.Pointer("cells") + "/" + std::to_string(c);
+            JsonReader item((*cells)[c], resource, at);
             Cell cell;
             item.Read("x", cell.at.x);
             item.Read("y", cell.at.y);
@@ -140,9 +143,9 @@ void MapLibrary::GenerateTilemapLibrary(const std::string& resource) {
             std::string color, collider;
             item.Read("color", color);
             item.Read("collider", collider);
-            if (!item.Ok()) {
-                Log::Error(item.Error());
-                return;
+            if (!item.IsObject() || !item.Ok()) {
+                SkipEntry(item, resource, at);
+                continue;
             }
             if (cell.tile.name.empty()) {
                 Log::Error(resource, " at ", item.Pointer("name"), ": a tile needs a name");

@@ -58,11 +58,15 @@ void JoystickInput::SetImages(Image* knob, Image* ring) {
 }
 
 void JoystickInput::Initialize() {
-    MoveType type = MoveType::Touch;
     GameData* data = GameData::Instance();
     optionRead_ = data && data->Save();
-    if (optionRead_) type = data->Save()->GetMoveType();
-    SetMoveType(type);
+    moveType_ = optionRead_ ? data->Save()->GetMoveType() : MoveType::Touch;
+    // Only the two-hand scheme hides the joystick and forgets its finger; a joystick being
+    // dragged while the options close keeps going.
+    if (moveType_ == MoveType::Touch) {
+        istouched_ = touchStart_ = false;
+        ShowImages(false);
+    }
 }
 
 void JoystickInput::SetMoveType(MoveType type) {
@@ -93,7 +97,7 @@ void JoystickInput::moveCharacter(Vector2 direction) {
 
 void JoystickInput::Update() {
     // Controls made before the save manager was up take the scheme as soon as it is.
-    if (!optionRead_ && GameData::Instance()) Initialize();
+    if (!optionRead_ && GameData::Instance() && GameData::Instance()->Save()) Initialize();
     if (!UITouchMove::InputLive()) return;
     if (moveType_ == MoveType::Joystick) {
         JoystickCheck();

@@ -36,8 +36,9 @@ public:
     static JoystickInput* CreatePersistentControls();
 
     // Takes the control scheme from the option record (Touch when there is none yet; then the
-    // record is read as soon as it is there); in Touch mode the knob and ring are hidden. Called
-    // at stage start and after the scheme was changed.
+    // record is read once, as soon as it is there); in Touch mode the knob and ring are hidden
+    // and the joystick's finger forgotten, in Joystick mode a finger down stays. Called at stage
+    // start and after the scheme was changed.
     void Initialize();
     // Switches the joystick on or off. Off in Joystick mode also hides the knob and ring and
     // forgets the finger.

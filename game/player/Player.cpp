@@ -446,6 +446,8 @@ void Player::Dead() {
     if (isDead_) return;
     isDead_ = true;
     ClearKeyEffect();
+    // Deactivation ends the slow-down sequence before it could restore speed and tint.
+    ResetDebuff();
     gameObject().SetActive(false);
     GameOverStep();
 }
@@ -453,6 +455,7 @@ void Player::Dead() {
 void Player::Resurrection() {
     gameObject().SetActive(true);
     isDead_ = false;
+    ResetDebuff();
     StatusManager* status = Status();
     if (IKeyChain* chain = keyEffect(); chain && status) chain->AddKey(status->CurrentHoldKeys());
     if (isGetCannonBullet) SetCannonBullet(true);

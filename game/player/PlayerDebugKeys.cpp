@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
@@ -16,6 +17,21 @@
 namespace hamroll {
 
 void PlayerDebugKeys::RegisterComponent() { ComponentRegistry::Register<PlayerDebugKeys>(); }
+
+namespace {
+class OverlayKeyHook : public FrameHook {
+public:
+    void BeginFrame() override {
+        if (Input::GetKeyDown(KeyCode::F3)) DebugOverlay::Toggle();
+    }
+};
+}  // namespace
+
+void PlayerDebugKeys::InstallOverlayKey() {
+    static OverlayKeyHook hook;
+    Input::Install();
+    Runtime::AddHook(&hook);
+}
 
 void PlayerDebugKeys::Awake() {
     Ref<Player> ball = GetComponent<Player>();

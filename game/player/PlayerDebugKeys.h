@@ -4,7 +4,9 @@
 //   F6  the kill switch: 999 damage
 //   F7  switch the phone control scheme (one-hand joystick / two-hand touch), kept in the
 //       option record like the options screen does
-// It also adds the ball's state to the overlay. It sits on the ball's own object.
+// It also adds the ball's state to the overlay. It sits on the ball's own object. F3 itself is
+// read by a frame hook (InstallOverlayKey) from the frame's input like every other key, so a
+// recording holds it and a replay shows the overlay in the same frames.
 #include "engine/core/Object.h"
 
 namespace hamroll {
@@ -14,6 +16,9 @@ class PlayerDebugKeys : public Component {
 public:
 
     static void RegisterComponent();
+    // Registers the F3 hook with the runtime, after the input hook so it reads this frame's
+    // input before any Update (idempotent).
+    static void InstallOverlayKey();
 
     void Awake() override;
     void OnDestroy() override;

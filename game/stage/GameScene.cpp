@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -23,12 +25,16 @@
 #include "engine/tilemap/Tilemap.h"
 #include "game/boss/BossBattleManager.h"
 #include "game/core/GameCtrl.h"
+#include "game/data/DataComponents.h"
 #include "game/core/GameData.h"
 #include "game/core/MapSelectResourceLibrary.h"
 #include "game/core/GameStartup.h"
+#include "game/core/InitializeSettings.h"
 #include "game/core/SceneChanger.h"
 #include "game/core/StatusManager.h"
 #include "game/core/StatusTimeChecker.h"
+#include "game/map/MapLibrary.h"
+#include "game/map/TilemapSaveManager.h"
 #include "game/stage/MapManager.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/EffectManager.h"
@@ -92,7 +98,8 @@ Player* CreatePlayer() {
     return p;
 }
 
-// A scene of a later issue: its name in the middle of the screen, and what confirming does.
+// A scene not built yet (logo, menu, movie): its name in the middle of the screen, and what
+// confirming does.
 class PlaceholderScene : public Component {
     HAMROLL_COMPONENT(PlaceholderScene)
 public:
@@ -213,6 +220,20 @@ bool GameScene::ParseStage(const std::string& text, StartChoice& out, std::strin
     return true;
 }
 
+bool GameScene::StageHasMaps(const StartChoice& choice, std::string* error) {
+    // The folders are only listed: loading the adventure would draw its map order from the
+    // random source before the run starts.
+    std::vector<int> stages{choice.stage};
+    if (choice.stage == 5) stages = {1, 2, 3, 5};  // the adventure draws from the acts and the extra maps
+    for (int stage : stages)
+        if (!Resources::ListFolder(MapLibrary::StageFolder(choice.world, stage)).empty()) return true;
+    if (error)
+        *error = "--stage " + std::to_string(choice.world) + ":" + std::to_string(choice.stage) + ": no map to play in " +
+                 (Resources::Root() / MapLibrary::StageFolder(choice.world, stages.front())).string() +
+                 (stages.size() > 1 ? " nor the other stage folders of the world" : "");
+    return false;
+}
+
 void GameScene::ChooseStage(const StartChoice& choice) {
     GameData* data = GameData::Instance();
     if (!data) return;
@@ -244,6 +265,10 @@ void GameScene::RegisterComponents() {
     MonsterComponents::Register();
     ComponentRegistry::Register<StatusManager>();
     ComponentRegistry::Register<StatusTimeChecker>();
+    // Kinds only authored data names: localised texts, fonts, start-up settings, map layers.
+    RegisterDataComponents();
+    ComponentRegistry::Register<InitializeSettings>();
+    ComponentRegistry::Register<TilemapSaveManager>();
 }
 
 int GameScene::LoadTemplates() { return Templates::LoadFolder("Templates"); }

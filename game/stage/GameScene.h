@@ -9,9 +9,10 @@
 // GameData's choice.
 //
 // RegisterScenes() registers it with the scene names the scene changer moves between, plus
-// placeholders for the scenes of later issues (each shows its name; the menu starts world 1
-// act 1 on Enter, Space or a click, so the game can be played end to end) and the start-up
-// scene that creates the persistent objects and the scene changer.
+// placeholders for the logo, title, main menu and movie scenes, which are not built yet (each
+// shows its name; the menu starts world 1 act 1 on Enter, Space or a click, so the game can be
+// played end to end) and the start-up scene that creates the persistent objects and the scene
+// changer.
 #include <optional>
 #include <string>
 
@@ -30,6 +31,9 @@ public:
     };
     // Reads "W:S". False with *error set when it is not a stage of the game.
     static bool ParseStage(const std::string& text, StartChoice& out, std::string* error);
+    // False with *error (one line naming the stage and its folder) when the stage has no map
+    // to play; reads the map library from the assets folder.
+    static bool StageHasMaps(const StartChoice& choice, std::string* error);
 
     // Component kinds, templates ("Templates/"), physics layers: once per process (repeating is
     // harmless).

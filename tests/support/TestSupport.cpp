@@ -1,5 +1,8 @@
 #include "tests/support/TestSupport.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -15,6 +18,18 @@ namespace hamroll::test {
 std::filesystem::path AssetsDir() {
     if (const char* dir = std::getenv("HAMROLL_ASSETS"); dir && *dir) return dir;
     return std::filesystem::current_path() / "assets";
+}
+
+ProgramRun RunProgram(const std::string& commandLine) {
+    const std::string command = commandLine + " 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
 }
 
 TempDir::TempDir() {

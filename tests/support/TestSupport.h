@@ -26,6 +26,14 @@ private:
     std::filesystem::path path_;
 };
 
+// Runs a shell command line, stderr joined to stdout; exitCode is -1 when it did not exit
+// normally (a crash).
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+};
+ProgramRun RunProgram(const std::string& commandLine);
+
 // Base fixture: resets the runtime and points resources at the real assets, the persistent
 // data folder at a temporary one, and seeds the random source.
 class RuntimeTest : public ::testing::Test {

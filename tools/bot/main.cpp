@@ -1,17 +1,19 @@
 // hamroll-bot: plays a stage headless with the autopilot, from its first map to the clear.
 //
 //   hamroll-bot --stage W:S [--record FILE] [--seconds N] [--trace N] [--assets DIR]
-//               [--data-dir DIR] [--seed N]
+//               [--data-dir DIR] [--seed N]          (--help lists the options)
 //
 // Prints the frames each map took and exits 0 when the stage was cleared, 1 when not, 2 on a
-// bad command line. --record writes the input of every frame so the run can be watched with
-//   hamroll --stage W:S --replay FILE --data-dir <a fresh, empty folder>
+// bad command line. --record writes the input of every frame, with the stage and seed, so the
+// run can be watched with
+//   hamroll --replay FILE --data-dir <a fresh, empty folder>
 // The start-up is the game's own (same order as the game's main), and without --data-dir the
 // run uses a fresh temporary save folder, so the replay starts from the same state.
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <map>
+#include <optional>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -19,6 +21,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
+#include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -26,59 +29,30 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "game/stage/StageOption.h"
 #include "game/stage/GameScene.h"
 #include "tools/bot/StageRunner.h"
 
 namespace fs = std::filesystem;
 using namespace hamroll;
 
-namespace {
-
-int Usage(const char* problem) {
-    if (problem) std::fprintf(stderr, "hamroll-bot: %s\n", problem);
-    std::fprintf(problem ? stderr : stdout,
-                 "usage: hamroll-bot --stage W:S [--record FILE] [--seconds N] [--trace N] [--assets DIR]\n"
-                 "                   [--data-dir DIR] [--seed N]\n");
-    return problem ? 2 : 0;
-}
-
-bool ParseInt(const std::string& text, long long& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtoll(text.c_str(), &end, 10);
-    return end && *end == '\0' && out >= 0;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    std::string stage, record, assets, dataDir;
-    long long seconds = 90, trace = 0, seed = -1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") return Usage(nullptr);
-        else if (a == "--stage") { if (!value(stage)) return Usage("--stage needs W:S"); }
-        else if (a == "--record") { if (!value(record)) return Usage("--record needs a file name"); }
-        else if (a == "--assets") { if (!value(assets)) return Usage("--assets needs a folder"); }
-        else if (a == "--data-dir") { if (!value(dataDir)) return Usage("--data-dir needs a folder"); }
-        else if (a == "--seconds") {
-            if (!value(v) || !ParseInt(v, seconds) || seconds < 1) return Usage("--seconds needs a whole number >= 1");
-        } else if (a == "--trace") {
-            if (!value(v) || !ParseInt(v, trace)) return Usage("--trace needs a whole number >= 0");
-        } else if (a == "--seed") {
-            if (!value(v) || !ParseInt(v, seed)) return Usage("--seed needs a whole number >= 0");
-        } else return Usage(("unknown option " + a).c_str());
-    }
-    if (stage.empty()) return Usage("--stage W:S is required");
-    GameScene::StartChoice choice;
-    std::string error;
-    if (!GameScene::ParseStage(stage, choice, &error)) return Usage(error.c_str());
+    std::string record, assets, dataDir;
+    std::optional<GameScene::StartChoice> choice;
+    int seconds = 90, trace = 0;
+    std::optional<uint64_t> seed;
+    CLI::App app("Plays a stage headless with the autopilot, from its first map to the clear; exits 0 when the "
+                 "stage was cleared, 1 when not, 2 on a bad command line.",
+                 "hamroll-bot");
+    app.set_help_flag("-h,--help", "list the options and exit");
+    AddStageOption(app, choice, "the stage to play (as the game's --stage)")->required();
+    app.add_option("--record", record, "write the input of every frame, for hamroll --replay FILE")->type_name("FILE");
+    app.add_option("--seconds", seconds, "give up on a map after N seconds of play")->type_name("N")->check(CLI::PositiveNumber);
+    app.add_option("--trace", trace, "print the ball's state every N frames (0: never)")->type_name("N")->check(CLI::NonNegativeNumber);
+    app.add_option("--assets", assets, "the assets folder")->type_name("DIR");
+    app.add_option("--data-dir", dataDir, "the persistent data folder (default: a fresh temporary one)")->type_name("DIR");
+    app.add_option("--seed", seed, "seed of the game's random source")->type_name("N");
+    if (auto exit = ParseCommandLine(app, argc, argv)) return *exit;
 
     if (!assets.empty()) Resources::SetRoot(assets);
     fs::path tempData;
@@ -90,7 +64,7 @@ int main(int argc, char** argv) {
     }
     Application::SetHeadless(true);
     Application::SetPersistentDataPath(dataDir);
-    if (seed >= 0) Random::Seed(static_cast<uint64_t>(seed));
+    if (seed) Random::Seed(*seed);
     RenderSystem::RegisterComponents();
     Animator::RegisterComponent();
     WindowOptions window;
@@ -98,7 +72,11 @@ int main(int argc, char** argv) {
     if (!Window::Open(window)) return 1;
     AudioDevice::Open(true);
     Input::Install();
-    if (!record.empty() && !Input::StartRecording(record)) return 1;
+    const std::map<std::string, std::string> facts{{"seed", std::to_string(Random::CurrentSeed())},
+                                                   {"stage", StageText(*choice)},
+                                                   {"phone", "0"},
+                                                   {"tester", "0"}};
+    if (!record.empty() && !Input::StartRecording(record, facts)) return 1;
     Runtime::Reset();
     RenderSystem::SetDrawEnabled(false);
 
@@ -106,7 +84,7 @@ int main(int argc, char** argv) {
     options.secondsPerMap = static_cast<float>(seconds);
     options.traceEvery = static_cast<int>(trace);
     options.log = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
-    const StageRunner::Result result = StageRunner::Play(choice, options);
+    const StageRunner::Result result = StageRunner::Play(*choice, options);
 
     Input::StopRecording();
     Runtime::Reset();

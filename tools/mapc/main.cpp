@@ -8,11 +8,11 @@
 // committed map differs from its source; --preview also draws each map as a PNG. --list-kinds
 // prints every kind that keeps values in a flag text, with its fields (name:type range=default).
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "engine/core/Resources.h"
 #include "game/map/FlagLayout.h"
 #include "game/objects/ObjectKinds.h"
@@ -27,23 +27,21 @@ int main(int argc, char** argv) {
     fs::path preview;
     bool check = false;
     std::vector<fs::path> sources;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--assets" && i + 1 < argc) assets = argv[++i];
-        else if (arg == "--preview" && i + 1 < argc) preview = argv[++i];
-        else if (arg == "--check") check = true;
-        else if (arg == "--list-kinds") {
-            PlacedKinds::RegisterLayouts();
-            for (const FlagLayout* layout : FlagLayout::All()) std::printf("%s\n", layout->Describe().c_str());
-            return 0;
-        }
-        else if (arg == "--help" || arg == "-h") {
-            std::printf("usage: hamroll-mapc [--assets DIR] [--check] [--preview DIR] [source.map ...] | --list-kinds\n");
-            return 0;
-        } else if (!arg.empty() && arg[0] == '-') {
-            std::fprintf(stderr, "hamroll-mapc: unknown option %s\n", arg.c_str());
-            return 2;
-        } else sources.emplace_back(arg);
+    CLI::App app("Compiles the map sources into the map texts the game reads (every .map under DIR/MapSource "
+                 "when no source is named).",
+                 "hamroll-mapc");
+    app.set_help_flag("-h,--help", "list the options and exit");
+    app.add_option("--assets", assets, "the assets folder (default: assets)")->type_name("DIR");
+    app.add_flag("--check", check, "write nothing; fail when a committed map differs from its source");
+    app.add_option("--preview", preview, "also draw each map as a PNG into DIR")->type_name("DIR");
+    app.add_option("sources", sources, "map sources to compile")->type_name("source.map");
+    bool listKinds = false;
+    app.add_flag("--list-kinds", listKinds, "print every placed kind with its flag fields and exit");
+    if (auto exit = ParseCommandLine(app, argc, argv)) return *exit;
+    if (listKinds) {
+        PlacedKinds::RegisterLayouts();
+        for (const FlagLayout* layout : FlagLayout::All()) std::printf("%s\n", layout->Describe().c_str());
+        return 0;
     }
 
     bool all = sources.empty();

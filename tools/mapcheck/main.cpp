@@ -2,18 +2,22 @@
 //
 //   hamroll-mapcheck [--assets DIR] [--show] [W1_S1M2 ...]
 //
-// Prints one line per map (clear, FAIL with the first thing the ball cannot get, or skipped)
-// and exits 1 when any map fails. --show also draws each checked map with the cells the ball
+// Prints one line per map (clear, FAIL with the first thing the ball cannot get, or skipped),
+// then one SLIP line per authoring slip (a floating decoration, keys overlapping each other or
+// the ground), and exits 1 when any map fails or has a slip. --show also draws each checked map with the cells the ball
 // can stand on ('o') or fly through (':'). Names given on the command line limit the check to
 // those maps.
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/map/MapLibrary.h"
+#include "tools/mapcheck/AuthoringSlips.h"
 #include "tools/mapcheck/MapChecker.h"
 
 namespace fs = std::filesystem;
@@ -22,19 +26,14 @@ using namespace hamroll;
 int main(int argc, char** argv) {
     fs::path assets = "assets";
     bool show = false;
-    std::set<std::string> only;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--assets" && i + 1 < argc) assets = argv[++i];
-        else if (arg == "--show") show = true;
-        else if (arg == "--help" || arg == "-h") {
-            std::printf("usage: hamroll-mapcheck [--assets DIR] [--show] [W1_S1M2 ...]\n");
-            return 0;
-        } else if (!arg.empty() && arg[0] == '-') {
-            std::fprintf(stderr, "hamroll-mapcheck: unknown option %s\n", arg.c_str());
-            return 2;
-        } else only.insert(arg);
-    }
+    std::vector<std::string> names;
+    CLI::App app("Checks that every map under DIR/Maps can be cleared; exits 1 when any map fails.", "hamroll-mapcheck");
+    app.set_help_flag("-h,--help", "list the options and exit");
+    app.add_option("--assets", assets, "the assets folder (default: assets)")->type_name("DIR");
+    app.add_flag("--show", show, "draw each checked map with the cells the ball can stand on (o) or fly through (:)");
+    app.add_option("maps", names, "check only these maps")->type_name("W1_S1M2");
+    if (auto exit = ParseCommandLine(app, argc, argv)) return *exit;
+    const std::set<std::string> only(names.begin(), names.end());
     if (!fs::is_directory(assets / "Maps")) {
         Log::Error(assets.string(), ": no Maps folder here; pass the assets folder with --assets");
         return 2;
@@ -66,6 +65,9 @@ int main(int argc, char** argv) {
                 if (report.result == MapReport::Result::Fail) ++failed;
                 std::printf("%s\n", report.Line().c_str());
                 for (const std::string& w : report.warnings) std::printf("    warning: %s\n", w.c_str());
+                const std::vector<AuthoringSlip> slips = FindAuthoringSlips(map, library);
+                for (const AuthoringSlip& slip : slips) std::printf("%s\n", slip.Line(name).c_str());
+                if (!slips.empty() && report.result != MapReport::Result::Fail) ++failed;
                 if (show) std::printf("%s\n", checker.Picture(map).c_str());
             }
         }

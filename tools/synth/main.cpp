@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "tools/synth/AudioFile.h"
 #include "tools/synth/Synth.h"
 
@@ -68,41 +69,43 @@ std::string OutputOf(const fs::path& source) {
     return song->output.empty() ? source.stem().string() : song->output;
 }
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: synth render <source.json> <out.ogg|out.wav>\n"
-                 "       synth all <source folder> <output folder> [--wav]\n");
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 3 && args[0] == "render") return RenderFile(args[1], args[2]) ? 0 : 1;
-    if ((args.size() == 3 || (args.size() == 4 && args[3] == "--wav")) && args[0] == "all") {
-        const bool wav = args.size() == 4;
-        std::vector<fs::path> sources;
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(args[1], ec))
-            if (entry.path().extension() == ".json") sources.push_back(entry.path());
-        if (ec || sources.empty()) {
-            std::fprintf(stderr, "synth: %s: no descriptions found\n", args[1].c_str());
-            return 1;
-        }
-        std::sort(sources.begin(), sources.end());
-        int failed = 0;
-        for (const fs::path& source : sources) {
-            const std::string output = OutputOf(source);
-            if (output.empty()) {
-                RenderFile(source, "");  // reports the parse error
-                ++failed;
-                continue;
-            }
-            if (!RenderFile(source, fs::path(args[2]) / (output + (wav ? ".wav" : ".ogg")))) ++failed;
-        }
-        if (failed) std::fprintf(stderr, "synth: %d of %zu failed\n", failed, sources.size());
-        return failed ? 1 : 0;
+    CLI::App app("Renders sound descriptions into audio files.", "synth");
+    app.set_help_flag("-h,--help", "list the options and exit");
+    app.require_subcommand(1);
+    std::string source, output, folder, outFolder;
+    bool wav = false;
+    CLI::App* render = app.add_subcommand("render", "render one description");
+    render->add_option("source", source, "the description")->type_name("source.json")->required();
+    render->add_option("output", output, "the audio file")->type_name("out.ogg|out.wav")->required();
+    CLI::App* all = app.add_subcommand("all", "render every description of a folder, each to its \"output\" name");
+    all->add_option("sources", folder, "the folder of descriptions")->required();
+    all->add_option("outputs", outFolder, "the folder for the audio files")->required();
+    all->add_flag("--wav", wav, "write WAV rather than OGG");
+    if (auto exit = hamroll::ParseCommandLine(app, argc, argv)) return *exit;
+
+    if (*render) return RenderFile(source, output) ? 0 : 1;
+    std::vector<fs::path> sources;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json") sources.push_back(entry.path());
+    if (ec || sources.empty()) {
+        std::fprintf(stderr, "synth: %s: no descriptions found\n", folder.c_str());
+        return 1;
     }
-    return Usage();
+    std::sort(sources.begin(), sources.end());
+    int failed = 0;
+    for (const fs::path& path : sources) {
+        const std::string name = OutputOf(path);
+        if (name.empty()) {
+            RenderFile(path, "");  // reports the parse error
+            ++failed;
+            continue;
+        }
+        if (!RenderFile(path, fs::path(outFolder) / (name + (wav ? ".wav" : ".ogg")))) ++failed;
+    }
+    if (failed) std::fprintf(stderr, "synth: %d of %zu failed\n", failed, sources.size());
+    return failed ? 1 : 0;
 }

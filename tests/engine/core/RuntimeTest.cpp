@@ -1,5 +1,8 @@
 // The runtime's contract: lifecycle order, waits, stopping, deferred destruction, templates.
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Ensure.h"
@@ -167,6 +170,42 @@ TEST_F(RuntimeContract, SequencesStopByHandleDeactivationAndDestruction) {
         }
     }
 }
+
+// A sequence's locals are destroyed when the sequence ends; this one says so.
+struct SaysWhenEnded {
+    ~SaysWhenEnded() { std::fputs("sequence ended\n", stderr); }
+};
+
+class Endless : public Component {
+    HAMROLL_COMPONENT(Endless)
+public:
+    Sequence Run() {
+        SaysWhenEnded said;
+        for (;;) co_await WaitFrame();
+    }
+};
+
+TEST_F(RuntimeContract, ProgramEndingWhileASequenceRunsEndsItCleanly) {
+    // Objects still alive at exit go with the runtime's static state; their sequences must end
+    // through a scheduler that is still there.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto* e = GameObject::Create("e")->AddComponent<Endless>();
+            e->StartSequence(e->Run());
+            Runtime::Steps(2);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "sequence ended");
+}
+
+// WaitUntil takes named predicates and lambdas that own nothing; a lambda written in the wait
+// that owns a value does not compile (the compiler would release that value twice).
+using Owning = decltype([r = Ref<Component>()] { return !r; });
+using Borrowing = decltype([] { return true; });
+static_assert(!std::is_constructible_v<WaitUntil, Owning>);
+static_assert(std::is_constructible_v<WaitUntil, Owning&>);
+static_assert(std::is_constructible_v<WaitUntil, Borrowing>);
 
 TEST_F(RuntimeContract, SequenceOnInactiveObjectIsNotStarted) {
     GameObject* o = GameObject::Create("w");

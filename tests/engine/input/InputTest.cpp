@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -453,6 +455,13 @@ TEST_F(InputTest, FocusLossBroadcastsOncePerChange) {
     EXPECT_GT(Time::time(), gameTime);
 }
 
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
 // Everything a game could read in one frame, as text.
 std::string Snapshot(const PauseListener* listener) {
     std::ostringstream out;
@@ -504,14 +513,19 @@ TEST_F(InputTest, ReplayReproducesEveryRecordedFrame) {
     constexpr int kFrames = 400;
     Input::SetTouchEmulation(true);
     auto* listener = GameObject::Create("listener")->AddComponent<PauseListener>();
-    ASSERT_TRUE(Input::StartRecording(file));
+    std::ofstream(file) << "an older recording\n";
+    const std::map<std::string, std::string> facts{{"seed", "7"}, {"stage", "1:5"}};
+    ASSERT_TRUE(Input::StartRecording(file, facts));
     std::vector<std::string> recorded;
     for (int i = 0; i < kFrames; ++i) {
         RandomEvents();
         Step();
         recorded.push_back(Snapshot(listener));
     }
+    // The older file is replaced only by the finished recording.
+    EXPECT_EQ(ReadAll(file), "an older recording\n");
     Input::StopRecording();
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
     ASSERT_GE(listener->calls.size(), 2u);  // the run did lose and regain the foreground
 
     Runtime::Reset();
@@ -520,14 +534,18 @@ TEST_F(InputTest, ReplayReproducesEveryRecordedFrame) {
     Random::Seed(999);                // live input during the replay differs, and is ignored
     listener = GameObject::Create("listener")->AddComponent<PauseListener>();
     ASSERT_TRUE(Input::StartReplay(file));
+    EXPECT_EQ(Input::replayFacts(), facts);
     for (int i = 0; i < kFrames; ++i) {
         RandomEvents();
         Step();
         ASSERT_EQ(Snapshot(listener), recorded[i]) << "frame " << i + 1;
+        // The replay is over with its last frame, so a run can stop right there.
+        ASSERT_EQ(Input::isReplaying(), i + 1 < kFrames) << "frame " << i + 1;
     }
-    EXPECT_TRUE(Input::isReplaying());
+    Key(SDL_SCANCODE_D, true);
     Step();  // past the end: live input again
-    EXPECT_FALSE(Input::isReplaying());
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 1);
+    Key(SDL_SCANCODE_D, false);
 }
 
 TEST_F(InputTest, BrokenReplayLogsOneLineAndStops) {
@@ -539,6 +557,10 @@ TEST_F(InputTest, BrokenReplayLogsOneLineAndStops) {
         {nullptr, false, "cannot open"},
         {"some other file\n1 h=Space\n", false, ":1: not a version 1"},
         {"hamroll-input 1\n1 h=Space\n2 h=Space q=3\n", true, ":3: unknown field \"q\""},
+        {"hamroll-input 2\nrun seed=1\n1 h=Space\n2 h=Space q=3\n", true, ":4: unknown field \"q\""},
+        {"hamroll-input 2\n1 h=Space\n", false, ":2: the \"run\" line is missing"},
+        {"hamroll-input 2\nrun seed\n1 h=Space\n", false, ":2: \"seed\" is not key=value"},
+        {"hamroll-input 3\nrun\n1 h=Space\n", false, ":1: not a version"},
         {"hamroll-input 1\n1 h=Space\n7 h=Space\n", true, ":3: frame 2 expected, found 7"},
         {"hamroll-input 1\n1 h=Space\n2 h=Spacebar\n", true, ":3: unknown input \"Spacebar\""},
         {"hamroll-input 1\n1 h=Space\n2 t=0:Q:1,2:0,0\n", true, ":3: bad value"},

@@ -77,6 +77,25 @@ TEST_F(GameDataTest, StoredFilesAreLoadedAndTheFirstSlotsGranted) {
     EXPECT_FLOAT_EQ(save.GetSEVolume(), 0.9f);
 }
 
+TEST_F(GameDataTest, TheTesterBuildReadsItsOwnProgressFileAndMayForceClears) {
+    SaveDataParameter stored;
+    stored.Coin = 5;
+    SaveCipher cipher;
+    data_.Write("game.sav", *cipher.Encrypt(DumpJson(stored.ToJson())));
+    stored.Coin = 777;
+    data_.Write("tester.sav", *cipher.Encrypt(DumpJson(stored.ToJson())));
+
+    GameData::SetTesterBuild(true);
+    GameData* game = MakeGameData();
+    GameData::SetTesterBuild(false);
+    EXPECT_TRUE(game->IsDebug);
+    SaveData& save = *game->Save();
+    EXPECT_EQ(save.GetCoin(), 777);
+    save.SetMapClear(Flag::STAGE1ACT1, 3);
+    save.SetForceMapClear(Flag::STAGE1ACT1, 1);
+    EXPECT_EQ(save.GetMapClear(Flag::STAGE1ACT1), 1);
+}
+
 TEST_F(GameDataTest, ASecondGameDataDestroysItselfAndTheFirstKeepsItsState) {
     GameData* first = MakeGameData();
     first->CurrentWorld = WorldType::World3;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -42,9 +43,13 @@ protected:
         const fs::path real = Resources::Root();
         for (const char* folder : {"Animations", "Bullets", "Catalogues", "Effects", "Fonts", "MapLibrary", "SoundLibrary", "Tables", "Templates", "UI"})
             if (fs::exists(real / folder)) fs::copy(real / folder, assets_.path() / folder, fs::copy_options::recursive);
-        // Test kinds: a monster (each carries a key), static and moving ground.
+        // The sounds are only read: linked, so what plays shows in the headless audio record.
+        if (fs::exists(real / "Sound")) fs::create_directory_symlink(fs::absolute(real / "Sound"), assets_.path() / "Sound");
+        // Test kinds: a monster (each carries a key), static and moving ground, and a colour
+        // block (its authored template is not made yet).
         assets_.Write("Templates/StageTest.json", R"({"version": 1, "templates": [
             {"name": "TestMonster", "layer": "Monster", "components": [{"type": "MonsterBase"}]},
+            {"name": "ColorBlock", "components": [{"type": "ColorBlock"}]},
             {"name": "StaticGround", "layer": "Ground", "components": [{"type": "BoxCollider2D", "size": {"x": 2, "y": 1}}]},
             {"name": "MovingGround", "layer": "Ground", "components": [
                 {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "BoxCollider2D", "size": {"x": 2, "y": 1}}]}]})");
@@ -93,18 +98,7 @@ protected:
         return info;
     }
     // The map text of a record, as the map compiler writes it.
-    static std::string MapText(const MapData& map) {
-        auto v2 = [](Vector2 v) { return Json{{"x", v.x}, {"y", v.y}}; };
-        Json tiles = Json::array(), objects = Json::array();
-        for (const WorldTile& t : map.tiles)
-            tiles.push_back({{"LocalPlace", {{"x", t.LocalPlace.x}, {"y", t.LocalPlace.y}, {"z", t.LocalPlace.z}}},
-                             {"TileName", t.TileName}, {"TileLayerIndex", t.TileLayerIndex}});
-        for (const ObjectInfo& o : map.Objects)
-            objects.push_back({{"layerIndex", o.layerIndex}, {"name", o.name}, {"flag", o.flag}, {"position", v2(o.position)},
-                               {"rotation", {{"x", o.rotation.x}, {"y", o.rotation.y}, {"z", o.rotation.z}, {"w", o.rotation.w}}},
-                               {"scale", v2(o.scale)}});
-        return DumpJson(Json{{"StartingPoint", v2(map.StartingPoint)}, {"tiles", tiles}, {"Objects", objects}});
-    }
+    static std::string MapText(const MapData& map) { return map.ToText(); }
     void WriteMap(int world, int stage, int index, const MapData& map) {
         std::string name = "W" + std::to_string(world) + "_S" + std::to_string(stage) + "M" + std::to_string(index);
         assets_.Write("Maps/World" + std::to_string(world) + "/Stage" + std::to_string(stage) + "/" + name + ".json",
@@ -137,6 +131,13 @@ protected:
     static SaveData* Save() { return GameData::Instance() ? GameData::Instance()->Save() : nullptr; }
 
     static void Seconds(float s) { Runtime::Steps(static_cast<int>(s * 60 + 0.5f)); }
+    // How often the headless audio record shows a clip named `name` starting.
+    static int Played(const std::string& name) {
+        int n = 0;
+        for (const AudioEvent& e : AudioDevice::History())
+            n += (e.kind == AudioEventKind::Play || e.kind == AudioEventKind::OneShot) && e.clip.find(name) != std::string::npos;
+        return n;
+    }
     // Steps until the next map has been built (door wait, wipe and the object frame); false
     // when the stage was cleared instead or nothing happened.
     static bool UntilNextMap(int limit = 400) {

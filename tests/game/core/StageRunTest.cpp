@@ -2,8 +2,15 @@
 // resurrection, through the real start-up path into a headless game scene.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Templates.h"
 #include "engine/input/Input.h"
+#include "game/player/Player.h"
+#include "game/ui/Fade.h"
+#include "game/ui/GlobalUIManager.h"
 #include "game/core/Constant.h"
+#include "game/stage/GameScene.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIDefaultPopup.h"
@@ -130,6 +137,66 @@ TEST_F(StageRunTest, HitPointsStayWithinZeroAndTheMaximum) {
         EXPECT_EQ(stat->CurrentHP(), c.after) << c.before << " - " << c.damage;
     }
     EXPECT_EQ(stat->IsMaxHp(), false);
+}
+
+// What the player sees and hears of the ball: rolling and facing, the orb's speed, falling, a
+// hit (red flash and its sound) and the stage clear.
+TEST_F(StageRunTest, TheBallShowsAndSoundsWhatHappensToIt) {
+    ASSERT_TRUE(Start(1, 1));
+    Player* ball = Ball();
+    Animator* body = ball->animator();
+    ASSERT_TRUE(body && ball->orbcase() && ball->hamsterBody());
+    Runtime::Steps(30);
+    ASSERT_TRUE(ball->IsGrounded());
+    EXPECT_FALSE(body->GetBool("IsMove"));
+
+    struct Roll {
+        KeyCode key;
+        float facing;
+    } rolls[] = {{KeyCode::RightArrow, 1}, {KeyCode::LeftArrow, -1}};
+    for (const Roll& r : rolls) {
+        Input::SimulateKey(r.key, true);
+        Runtime::Steps(12);
+        EXPECT_TRUE(body->GetBool("IsMove"));
+        EXPECT_FLOAT_EQ(ball->hamsterBody()->transform().localScale().x, r.facing);
+        EXPECT_NEAR(ball->orbcase()->GetFloat("speed"), ball->velocity().x / ball->speed(), 0.05f);
+        EXPECT_NE(ball->orbcase()->GetFloat("speed"), 0);
+        Input::SimulateKey(r.key, false);
+    }
+    Runtime::Steps(60);
+    EXPECT_FALSE(body->GetBool("IsMove"));
+
+    // Lifted off the ground: the "Fall" trigger fires.
+    ASSERT_TRUE(ball->IsGrounded());
+    ball->WarpPosition({9, 12});
+    bool fell = false;
+    for (int i = 0; i < 5; ++i) {
+        Runtime::Step();
+        fell |= body->GetTrigger("Fall") || body->IsInState("Fall");
+    }
+    EXPECT_TRUE(fell);
+
+    AudioDevice::ClearHistory();
+    ball->GetDamage(1);
+    Fade* fade = GlobalUIManager::CurrentFade();
+    ASSERT_TRUE(fade);
+    EXPECT_TRUE(fade->IsFading());
+    EXPECT_EQ(fade->OverlayColor().r, 1);
+    EXPECT_EQ(fade->OverlayColor().g, 0);
+    EXPECT_EQ(Played("GAME_HAMSTER_DAMAGED"), 1);
+
+    Runtime::Steps(90);
+    ball->StageClear();
+    EXPECT_TRUE(ball->isInvincible);
+    EXPECT_TRUE(body->GetTrigger("Clear") || body->IsInState("Clear"));
+}
+
+// Kinds that only authored data names must still be known to templates.
+TEST(GameComponents, EveryKindAuthoredDataNamesIsRegistered) {
+    GameScene::RegisterComponents();
+    for (const char* kind : {"TextLocalizer", "FontChanger", "FontLibrary", "TableManager", "InitializeSettings",
+                             "TilemapSaveManager", "Player", "StatusManager", "EffectManager"})
+        EXPECT_TRUE(ComponentRegistry::Has(kind)) << kind;
 }
 
 TEST(AdventureCheck, CoinDoorBonusGrowsByWorldUpToThirty) {

@@ -118,6 +118,33 @@ TEST(TableFile, AuthoringErrorStopsThatTableAtTheRow) {
     }
 }
 
+TEST(TableFile, SlipsInARowAreReportedWithTheLineAndNoRowIsLost) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* problem;
+        int32_t lastSpeed;  // of row 3
+    } cases[] = {
+        {"a lone line feed between two rows",
+         CrLf({kHamsterHeader, "1,N1,D1,3,3,11\n2,N2,D2,3,3,12", "3,N3,D3,3,3,13"}),
+         "Tables/Data_Hamster line 2: a line feed without a carriage return ends the row", 13},
+        {"more fields than the header", CrLf({kHamsterHeader, "1,N1,D1,3,3,11", "2,N2,D2,3,3,12,99", "3,N3,D3,3,3,13"}),
+         "Tables/Data_Hamster line 3: 7 fields, the header has 6", 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        Data_HamsterList table;
+        EXPECT_EQ(TableManager::LoadTable(table, c.text, "Tables/Data_Hamster"), 3);
+        ASSERT_TRUE(table.GetRow(1) && table.GetRow(2) && table.GetRow(3));
+        EXPECT_FLOAT_EQ(table.GetRow(1)->m_MaxSpeed, 11);
+        EXPECT_FLOAT_EQ(table.GetRow(2)->m_MaxSpeed, 12);
+        EXPECT_FLOAT_EQ(table.GetRow(3)->m_MaxSpeed, c.lastSpeed);
+        ASSERT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(c.problem)) << log.Lines()[0].text;
+    }
+}
+
 TEST(TableFile, WalkingFollowsTheFileAndCopiesAreIndependent) {
     Data_PetshopList shop;
     TableManager::LoadTable(shop,

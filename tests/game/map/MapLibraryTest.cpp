@@ -14,7 +14,7 @@ namespace {
 // A map text whose only distinguishing mark is its StartingPoint.x.
 std::string MapText(int id) { return R"({"StartingPoint":{"x":)" + std::to_string(id) + R"(,"y":1}})"; }
 
-constexpr const char* kTiles = R"({"tiles":[
+constexpr const char* kTiles = R"({"version":1,"tiles":[
   {"label":"A","TilePalette":{"cells":[
     {"x":1,"y":0,"name":"Grass","sprite":"A/GrassLate"},
     {"x":0,"y":1,"name":"Rock","sprite":"A/RockUpper"},
@@ -24,7 +24,7 @@ constexpr const char* kTiles = R"({"tiles":[
     {"x":0,"y":0,"name":"Grass","sprite":"B/Grass"},
     {"x":1,"y":0,"name":"Sand","sprite":"B/Sand"}]}}]})";
 
-constexpr const char* kObjects = R"({"ObjectList":[
+constexpr const char* kObjects = R"({"version":1,"ObjectList":[
   {"UniqueName":"Key","ObjectTemplate":"KeyTemplate"},
   {"UniqueName":"Door"}]})";
 
@@ -213,7 +213,7 @@ TEST_F(MapLibraryTest, FirstTileOfANameWins) {
 }
 
 TEST_F(MapLibraryTest, ObjectLookupNamesTheMissingPiece) {
-    root_.Write("Lib/Objects.json", R"({"ObjectList":[{"UniqueName":"Key","ObjectTemplate":"KeyTemplate"},
+    root_.Write("Lib/Objects.json", R"({"version":1,"ObjectList":[{"UniqueName":"Key","ObjectTemplate":"KeyTemplate"},
         {"UniqueName":"Door"}, {"UniqueName":"Key","ObjectTemplate":"Other"}]})");
     LogCapture log;
     auto lib = Make();
@@ -229,6 +229,46 @@ TEST_F(MapLibraryTest, ObjectLookupNamesTheMissingPiece) {
     EXPECT_EQ(lib->GetObject("Key").name, "KeyTemplate");
     EXPECT_EQ(lib->FindObject("Key"), Templates::Get("KeyTemplate"));
     Templates::Clear();
+}
+
+TEST_F(MapLibraryTest, ABadEntryIsSkippedAndTheRestOfTheCatalogueKept) {
+    root_.Write("Lib/Tiles.json", R"({"version":1,"tiles":[{"TilePalette":{"cells":[
+        {"x":"one","y":0,"name":"Broken","sprite":"A/Broken"},
+        7,
+        {"x":1,"y":0,"name":"Grass","sprite":"A/Grass"}]}}]})");
+    root_.Write("Lib/Objects.json", R"({"version":1,"ObjectList":[{"UniqueName":5}, "Key",
+        {"UniqueName":"Door","EditorFlags":[]}, {"UniqueName":"Key"}]})");
+    LogCapture log;
+    auto lib = Make();
+    EXPECT_EQ(lib->TileCount(), 1);
+    EXPECT_NE(lib->GetTile("Grass"), nullptr);
+    ASSERT_EQ(lib->ObjectSet().size(), 1u);
+    EXPECT_EQ(lib->ObjectSet()[0].UniqueName, "Key");
+    ASSERT_EQ(log.Count(LogLevel::Error), 5);
+    for (const char* place : {"Lib/Tiles at /tiles/0/TilePalette/cells/0/x", "Lib/Tiles at /tiles/0/TilePalette/cells/1:",
+                              "Lib/Objects at /ObjectList/0/UniqueName", "Lib/Objects at /ObjectList/1:",
+                              "Lib/Objects at /ObjectList/2/EditorFlags"})
+        EXPECT_TRUE(log.Contains(place)) << place;
+}
+
+TEST_F(MapLibraryTest, CataloguesCarryAVersion) {
+    struct Case {
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {R"({"ObjectList":[{"UniqueName":"Key"}]})", "Lib/Objects at /version: is missing"},
+        {R"({"version":2,"ObjectList":[{"UniqueName":"Key"}]})", "Lib/Objects at /version: is 2, newer than 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        root_.Write("Lib/Objects.json", c.text);
+        LogCapture log;
+        auto lib = Make();
+        EXPECT_TRUE(lib->ObjectSet().empty());
+        EXPECT_EQ(lib->TileCount(), 3);  // the tile catalogue is its own file
+        ASSERT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(c.problem)) << log.Lines()[0].text;
+    }
 }
 
 TEST_F(MapLibraryTest, MissingCataloguesLeaveAnEmptyLibrary) {

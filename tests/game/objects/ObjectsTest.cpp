@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/save/SaveData.h"
 #include "game/map/FlagLayout.h"
 #include "game/map/FlagText.h"
 #include "game/objects/ColorBlock.h"
@@ -17,6 +19,7 @@
 #include "game/objects/KeyEffect.h"
 #include "game/objects/ObjectKinds.h"
 #include "game/objects/Portal.h"
+#include "game/ui/TutorialGuide.h"
 #include "tests/game/core/StageFixture.h"
 
 namespace hamroll::test {
@@ -181,7 +184,11 @@ TEST_F(PlayTest, ThreeKeysWithCapacityTwo) {
     DropAt({9.5f, 2.6f});
     EXPECT_EQ(Stat()->CurrentHoldKeys(), 2) << "full: the key stays where it is";
     EXPECT_EQ(ActiveKeys(), 1);
+    Animator* arrow = door->transform().Find("Arrow")->gameObject().GetComponent<Animator>();
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->IsInState("Idle"));
 
+    AudioDevice::ClearHistory();
     DropAt(kDoor);
     EXPECT_EQ(Stat()->CurrentHoldKeys(), 0);
     EXPECT_EQ(Map()->KeyCount(), 1);
@@ -190,13 +197,18 @@ TEST_F(PlayTest, ThreeKeysWithCapacityTwo) {
     int flying = 0;
     for (const auto& key : door->KeyEffects()) flying += key->IsFlying();
     EXPECT_EQ(flying, 2);
+    Seconds(1);
+    EXPECT_EQ(Played("GAME_HAMSTER_KEY_DOOR"), 1) << "two keys fly in, one swoosh";
 
     DropAt({9.5f, 2.6f});
     EXPECT_EQ(Stat()->CurrentHoldKeys(), 1) << "room again after the hand-in";
     EXPECT_TRUE(door->IsExitStyle()) << "the keys in hand finish the map";
+    EXPECT_TRUE(arrow->IsInState("Exit"));
 
+    const int doors = Save()->GetAchievementCount(SaveDataParameter::AchievementParameter::DOOR);
     DropAt(kDoor);
     EXPECT_TRUE(Ball()->isFreeze());
+    EXPECT_EQ(Save()->GetAchievementCount(SaveDataParameter::AchievementParameter::DOOR), doors + 1);
     EXPECT_TRUE(UntilNextMap());
     EXPECT_EQ(Map()->CurrentLevelIndex(), 2);
 }
@@ -254,6 +266,40 @@ TEST_F(PlayTest, HeartDoorAtFullHitPoints) {
     Stat()->GetDamage(1);
     DropAt({11.5f, 2.6f}, 10);
     EXPECT_EQ(Stat()->CurrentHP(), Stat()->MaxHp() - 1) << "used for the rest of the map";
+}
+
+// A key held in a tutorial web cannot be had until the tutorial releases it.
+TEST_F(PlayTest, TheTutorialReleasesTheKeyOfAWeb) {
+    MapData map = KeysAndDoor(0);
+    map.Objects.push_back(Object("TutorialKeyWeb", {5.5f, 2.5f}));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    EXPECT_EQ(Map()->KeyCount(), 1);
+    DropAt({5.5f, 2.6f});
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 0) << "held in the web";
+    EXPECT_EQ(ActiveKeys(), 0);
+
+    Ball()->WarpPosition({12.5f, 2.6f});
+    Ctrl()->GetTutorialGuide()->ReleaseKeys();
+    Runtime::Steps(20);
+    EXPECT_EQ(ActiveKeys(), 1);
+    DropAt({5.5f, 2.6f});
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 1);
+}
+
+// A time door gives the adventure clock 90 seconds and leads on.
+TEST_F(PlayTest, TimeDoorAddsNinetySeconds) {
+    MapData map = KeysAndDoor(0);
+    map.Objects.push_back(Object("TimeDoor", {11.5f, 2.5f}, "Door!-1"));
+    WriteMap(1, 1, 1, map);
+    WriteMap(1, 1, 2, map);
+    ASSERT_TRUE(Start(1, 1));
+    Runtime::Step();
+    const int before = Clock()->ElapsedTime();
+    DropAt({11.5f, 2.6f}, 10);
+    EXPECT_EQ(Clock()->ElapsedTime(), before + 90);
+    EXPECT_EQ(Ctrl()->AdventureChecker.timeDoor, 1);
+    EXPECT_TRUE(Ball()->isFreeze()) << "the time door leads on";
 }
 
 // A coin door pays once per visit: the coins go straight into the saved record, and after a

@@ -7,6 +7,7 @@
 #include "game/player/JoystickInput.h"
 #include "game/player/SwipeDetect.h"
 #include "game/player/UITouchMove.h"
+#include "game/save/SaveData.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 namespace hamroll {
@@ -100,6 +101,35 @@ TEST_F(PlayerInputTest, JoystickSteersOnlyOnceTheFingerMoves) {
     EXPECT_LT(player_->velocity().x, 10);
     EXPECT_FALSE(joystick->istouched());
     EXPECT_FALSE(joystick->circle()->enabled());
+}
+
+TEST_F(PlayerInputTest, TheSchemeComesFromTheOptionRecordAtInitialize) {
+    ASSERT_TRUE(StartRun(100004, 120001, {9, 20}));
+    data_->Save()->SetMoveType(MoveType::Joystick);
+    JoystickInput* joystick = Controls(MoveType::Touch);
+    ASSERT_TRUE(joystick);
+    joystick->Initialize();
+    EXPECT_EQ(joystick->moveType(), MoveType::Joystick);
+
+    // Re-initialising in joystick mode (an options popup closing) keeps the finger.
+    Touch(0, TouchPhase::Began, {270, 300});
+    Runtime::Step();
+    Touch(0, TouchPhase::Moved, {280, 300});
+    Runtime::Step();
+    ASSERT_TRUE(joystick->istouched() && joystick->touchStart());
+    joystick->Initialize();
+    EXPECT_TRUE(joystick->istouched() && joystick->touchStart());
+    const float before = player_->velocity().x;
+    Runtime::Steps(3);
+    EXPECT_TRUE(joystick->touchStart());
+    EXPECT_GT(player_->velocity().x, before);  // still driven right
+
+    // The two-hand scheme forgets the joystick's finger and hides it.
+    data_->Save()->SetMoveType(MoveType::Touch);
+    joystick->Initialize();
+    EXPECT_EQ(joystick->moveType(), MoveType::Touch);
+    EXPECT_FALSE(joystick->istouched() || joystick->touchStart());
+    EXPECT_FALSE(joystick->circle()->enabled() || joystick->outerCircle()->enabled());
 }
 
 TEST_F(PlayerInputTest, FreezingSwitchesTheJoystickOff) {

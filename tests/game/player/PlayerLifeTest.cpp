@@ -2,6 +2,8 @@
 // the slowing debuff, in a headless stage with the real status and run controller.
 #include <gtest/gtest.h>
 
+#include "engine/render/DebugOverlay.h"
+#include "game/player/PlayerDebugKeys.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 namespace hamroll {
@@ -93,11 +95,12 @@ TEST_F(PlayerLifeTest, KillSwitchAndHealing) {
     EXPECT_TRUE(player_->IsDead());
 }
 
-TEST_F(PlayerLifeTest, ResurrectionBringsTheBallBackWithTwoHpAndItsKeysButNoBoost) {
+TEST_F(PlayerLifeTest, ResurrectionBringsTheBallBackWithTwoHpAndItsKeysButNoBoostNorSlowing) {
     player_->SetBoostBuff(2);
     for (int i = 0; i < 3; ++i) status_->GetKey(1);
     ASSERT_TRUE(player_->isBoost());
     player_->SetCannonBullet(true);
+    player_->SetSpeedDebuff(3, 5);  // dies while slowed
     player_->GetDamage(999);
     ASSERT_TRUE(player_->IsDead());
     EXPECT_FALSE(player_->isBoost());
@@ -112,6 +115,7 @@ TEST_F(PlayerLifeTest, ResurrectionBringsTheBallBackWithTwoHpAndItsKeysButNoBoos
     EXPECT_TRUE(player_->isInvincible);
     EXPECT_FALSE(player_->isBoost());
     EXPECT_FLOAT_EQ(player_->speed(), 11);
+    EXPECT_EQ(Tint(), kWhite);
     // The ball picks up where it lay: on the ground, rolling again.
     Input::SimulateKey(KeyCode::RightArrow, true);
     Runtime::Steps(10);
@@ -174,6 +178,34 @@ TEST_F(PlayerLifeTest, RefreshEndsABlinkAndASlowDownOfTheLastRun) {
     Runtime::Steps(200);
     EXPECT_FALSE(player_->isInvincible);
     EXPECT_FLOAT_EQ(player_->speed(), 11);
+}
+
+TEST_F(PlayerLifeTest, DebugKeysComeFromTheRecordedInput) {
+    PlayerDebugKeys::InstallOverlayKey();
+    DebugOverlay::SetVisible(false);
+    auto tap = [](KeyCode key) {
+        Input::SimulateKey(key, true);
+        Input::SimulateKey(key, false);
+        Runtime::Step();
+    };
+    const test::TempDir dir;
+    const auto file = dir / "keys.input";
+    ASSERT_TRUE(Input::StartRecording(file));
+    tap(KeyCode::F5);  // the overlay is hidden: no damage
+    tap(KeyCode::F3);
+    tap(KeyCode::F5);
+    Input::StopRecording();
+    EXPECT_TRUE(DebugOverlay::visible());
+    EXPECT_EQ(status_->CurrentHP(), 2);
+    FramesInvincible();
+
+    // The replay shows the overlay and hits the ball in the same frames; a live F3 is ignored.
+    DebugOverlay::SetVisible(false);
+    ASSERT_TRUE(Input::StartReplay(file));
+    for (int i = 0; i < 3; ++i) tap(KeyCode::F3);
+    EXPECT_TRUE(DebugOverlay::visible());
+    EXPECT_EQ(status_->CurrentHP(), 1);
+    DebugOverlay::SetVisible(false);
 }
 
 }  // namespace

@@ -196,6 +196,15 @@ TEST_F(PlayerMoveTest, OneWayFloorOnlyGroundsFromAbove) {
     Runtime::Steps(30);
     EXPECT_TRUE(player_->IsGrounded());
     EXPECT_NEAR(BallPosition().y, 6.45f, 0.03f);
+
+    // Rolling along the ground into a floor at the ball's height: it does not stop the ball.
+    GameObject::Destroy(floor);
+    GroundRow(0, 17, 1);  // its top at y 2
+    player_->WarpPosition({3, 2.5f});
+    ASSERT_TRUE(SettleOnGround());
+    OneWayFloor({9, 2.2f}, 1);  // across the ball's height
+    Frames(90, KeyCode::RightArrow);
+    EXPECT_GT(BallPosition().x, 12);
 }
 
 TEST_F(PlayerMoveTest, RidesAMovingPlatformAndDoesNotWrapWhileRiding) {

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Constant.h"
 #include "game/core/MapSelectResourceLibrary.h"
+#include "game/objects/ColorBlock.h"
 #include "game/objects/ColorKey.h"
 #include "game/objects/Door.h"
 #include "game/objects/Portal.h"
@@ -135,30 +136,51 @@ TEST_F(MapManagerTest, AdventureBreakMapAfterEveryFifthMap) {
     EXPECT_TRUE(Map()->IsStageCleared());
 }
 
-// Restarting while the door waits: the wait ends without building the next map, and the
-// restarted run begins on the first map.
+// Restarting or quitting while the door waits: the wait ends without building the next map,
+// and the restarted run begins on the first map.
 TEST_F(MapManagerTest, RestartDuringTheDoorWaitBuildsNothing) {
     for (int i = 1; i <= 3; ++i) WriteMap(1, 1, i, DoorMap(1));
     ASSERT_TRUE(Start(1, 1));
     Deliver(1);
     Seconds(0.5f);
+    const int before = Map()->BuildCount();
     Ctrl()->Restart();
     Seconds(2.2f);
     ASSERT_TRUE(Map()->IsMapReady());
     EXPECT_EQ(Map()->CurrentLevelIndex(), 1);
     int builds = Map()->BuildCount();
+    EXPECT_EQ(builds, before + 1) << "only the restart builds; the door wait that ran out during it does not";
     Seconds(3);
     EXPECT_EQ(Map()->CurrentLevelIndex(), 1);
     EXPECT_EQ(Map()->BuildCount(), builds);
     EXPECT_FALSE(Ball()->isFreeze());
+
+    // Quitting in a bare game scene (no scene changer to take the scene away): game time runs
+    // on, the wait ends, and still no map is built.
+    GameObject::Destroy(&SceneChanger::Instance()->gameObject());
+    Runtime::Step();
+    Deliver(1);
+    Seconds(0.5f);
+    Ctrl()->Quit();
+    Seconds(2.2f);
+    EXPECT_EQ(Map()->CurrentLevelIndex(), 1);
+    EXPECT_EQ(Map()->BuildCount(), builds);
 }
 
 TEST_F(MapManagerTest, GroundObjectsJoinTheirLayerUnlessTheyMove) {
     MapData map = DoorMap(0);
     map.Objects.push_back(Object("StaticGround", {4, 8.5f}, "", 1));
     map.Objects.push_back(Object("MovingGround", {10, 8.5f}, "", 1));
+    // A mirrored tile keeps its cell transform.
+    const Matrix4x4 mirrored = Matrix4x4::TRS({}, Quaternion::Identity(), {-1, 1, 1});
+    map.tiles[3].Matrix = mirrored;
     WriteMap(1, 1, 1, map);
+    WriteMap(1, 1, 2, DoorMap(0));
     ASSERT_TRUE(Start(1, 1));
+    Tilemap* mainLayer = Map()->GetTilemapLayer(MapManager::LayerType::Main);
+    const Vector3Int mirroredCell = map.tiles[3].LocalPlace;
+    EXPECT_EQ(mainLayer->GetTransformMatrix(mirroredCell).At(0, 0), -1);
+    EXPECT_EQ(mainLayer->GetTransformMatrix(map.tiles[4].LocalPlace).At(0, 0), 1);
     Transform* still = nullptr;
     Transform* moving = nullptr;
     Tilemap* main = Map()->GetTilemapLayer(MapManager::LayerType::Main);
@@ -172,16 +194,28 @@ TEST_F(MapManagerTest, GroundObjectsJoinTheirLayerUnlessTheyMove) {
     EXPECT_FALSE(moving->gameObject().GetComponent<BoxCollider2D>()->usedByComposite());
     EXPECT_EQ(still->position(), (Vector3{4, 8.5f, 0}));
 
-    // The next map removes both with the tiles.
+    // An object made later joins a tile layer where it stands.
+    GameObject* later = GameObject::Create("Later");
+    later->transform().SetPosition({6, 9, 0});
+    Map()->RegisterNewObjectInLayer(MapManager::LayerType::Main, &later->transform());
+    EXPECT_EQ(later->transform().parent(), &main->transform());
+    EXPECT_EQ(later->transform().position(), (Vector3{6, 9, 0}));
+
+    // The next map removes them all with the tiles.
+    Ref<GameObject> stillRef(&still->gameObject()), movingRef(&moving->gameObject()), laterRef(later);
     Map()->DoorIn(Map()->GetDoor());
-    Seconds(1.6f);
-    EXPECT_TRUE(Map()->IsStageCleared());
+    ASSERT_TRUE(UntilNextMap());
+    EXPECT_FALSE(stillRef || movingRef || laterRef);
+    EXPECT_EQ(main->transform().childCount(), 0);
+    EXPECT_EQ(mainLayer->GetTransformMatrix(mirroredCell).At(0, 0), 1) << "the mirrored tile went with its map";
 }
 
 TEST_F(MapManagerTest, ColourKeysCountAndFlipWithTheirSwitch) {
     MapData map = DoorMap(0);
     map.Objects.push_back(Object("ColorKey", {3.5f, 6.5f}, "ColorKey!0,True"));
     map.Objects.push_back(Object("ColorKey", {5.5f, 6.5f}, "ColorKey!2,False"));
+    map.Objects.push_back(Object("ColorBlock", {8.5f, 6.5f}, "ColorBlock!2,True", 1));
+    map.Objects.push_back(Object("ColorBlock", {9.5f, 6.5f}, "ColorBlock!0,True", 1));
     WriteMap(1, 1, 1, map);
     ASSERT_TRUE(Start(1, 1));
     ASSERT_EQ(Map()->All<ColorKey>().size(), 2u);
@@ -193,6 +227,9 @@ TEST_F(MapManagerTest, ColourKeysCountAndFlipWithTheirSwitch) {
     EXPECT_TRUE(blue->IsActive());
     EXPECT_TRUE(blue->IsTakeable());
     EXPECT_TRUE(red->IsActive()) << "another colour is left alone";
+    ASSERT_EQ(Map()->All<ColorBlock>().size(), 2u);
+    EXPECT_FALSE(Map()->All<ColorBlock>()[0]->IsActive()) << "the blue block flips with the blue key";
+    EXPECT_TRUE(Map()->All<ColorBlock>()[1]->IsActive());
 }
 
 // Objects that cannot be made are skipped; a name missing from the catalogue is logged once

@@ -1,11 +1,14 @@
 #include "tools/mapcheck/MapChecker.h"
 
+#include <optional>
+
 #include <map>
 
 #include "engine/core/Resources.h"
 #include "game/map/MapLibrary.h"
 #include "tests/support/TestSupport.h"
 #include "tools/mapc/MapCompiler.h"
+#include "tools/mapcheck/AuthoringSlips.h"
 
 namespace hamroll {
 namespace {
@@ -32,21 +35,27 @@ protected:
         ASSERT_TRUE(text && legend_.Load(*text, "Legend", &error)) << error;
     }
 
-    // Compiles a one-map source of world `world` (the definitions, then the grid) and checks it.
-    MapReport Check(const std::string& defs, const Rows& rows, int world = 1) {
+    // Compiles a one-map source of world `world`: the definitions, the grid, then `after` (place
+    // lines).
+    std::optional<MapData> Compile(const std::string& defs, const Rows& rows, int world = 1, const std::string& after = "") {
         std::string source = "world " + std::to_string(world) + "\nstage 1\n" + defs + "\nmap 1\ngrid\n";
         for (int y = MapData::RoomHeight - 1; y >= 0; --y) {
             auto it = rows.find(y);
             source += (it == rows.end() ? std::string(MapData::RoomWidth, '.') : it->second) + "\n";
         }
+        source += after;
         MapCompiler compiler(*library_, legend_);
         std::vector<MapCompiler::Output> maps = compiler.Compile(source, "test.map");
         if (maps.size() != 1) {
             ADD_FAILURE() << "does not compile: "
                           << (compiler.Diagnostics().empty() ? "" : compiler.Diagnostics()[0].Text());
-            return {};
+            return std::nullopt;
         }
-        return MapChecker(*library_).Check(maps[0].data, "test");
+        return maps[0].data;
+    }
+    MapReport Check(const std::string& defs, const Rows& rows, int world = 1) {
+        std::optional<MapData> map = Compile(defs, rows, world);
+        return map ? MapChecker(*library_).Check(*map, "test") : MapReport{};
     }
 
     std::unique_ptr<MapLibrary> library_;
@@ -193,6 +202,37 @@ TEST_F(MapCheckerTest, ReachAcrossAGapGrowsWithTheDrop) {
         if (!j.lands) {
             EXPECT_EQ(report.item, "Door");
         }
+    }
+}
+
+TEST_F(MapCheckerTest, ReportsFloatingDecorationsAndOverlappingKeys) {
+    struct SlipCase {
+        const char* what;
+        Rows rows;
+        std::string after;        // place lines
+        std::vector<std::string> lines;  // the slips, as the checker prints them
+    } cases[] = {
+        {"decorations on the ground and on a one-way floor", WithFloor({{10, "...,.............."}, {9, "..-----..........."},
+                                                                        {4, ".@.;.......'..K.D."}}),
+         "", {}},
+        {"a flower over a gap and one past the floor's end",
+         WithFloor({{10, ".......,.........."}, {9, "..-----..........."}, {4, ".@..,.........K.D."}},
+                   "####..############"),
+         "",
+         {"test  SLIP  W1_DecoBackA at (4,4): nothing under it to stand on",
+          "test  SLIP  W1_DecoBackA at (7,10): nothing under it to stand on"}},
+        {"keys placed on top of each other and into the ground",
+         WithFloor({{4, ".@............K.D."}}), "place Key 14.7 4.6\nplace Key 6.5 3.6\n",
+         {"test  SLIP  Key at (14,4): overlaps the Key at (14,4)", "test  SLIP  Key at (6,3): overlaps the ground"}},
+        {"keys side by side in their cells", WithFloor({{4, ".@...........KK.D."}}), "", {}},
+    };
+    for (const SlipCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<MapData> map = Compile(kKeys, c.rows, 1, c.after);
+        ASSERT_TRUE(map);
+        std::vector<std::string> lines;
+        for (const AuthoringSlip& slip : FindAuthoringSlips(*map, *library_)) lines.push_back(slip.Line("test"));
+        EXPECT_EQ(lines, c.lines);
     }
 }
 

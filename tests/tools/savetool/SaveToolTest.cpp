@@ -1,7 +1,4 @@
 // hamroll-save against the game's own reader and writer.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,28 +10,13 @@
 namespace hamroll {
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    std::string out;
-};
-
-ToolRun Tool(const std::string& args) {
-    std::string command = std::string(HAMROLL_SAVE_TOOL) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ToolRun run{-1, ""};
-    if (!pipe) return run;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+test::ProgramRun Tool(const std::string& args) { return test::RunProgram(std::string(HAMROLL_SAVE_TOOL) + " " + args); }
 
 class SaveToolTest : public test::RuntimeTest {};
 
 TEST_F(SaveToolTest, EncodedFilesAreReadByTheGameAndDecodeBack) {
     auto json = data_.Write("edited.json", "{ \"Coin\": 4242,\n  \"Seed\": 3 }\n");
-    ToolRun encoded = Tool("encode " + json.string());
+    test::ProgramRun encoded = Tool("encode " + json.string());
     ASSERT_EQ(encoded.exitCode, 0) << encoded.out;
     data_.Write("game.sav", encoded.out);
 
@@ -44,7 +26,7 @@ TEST_F(SaveToolTest, EncodedFilesAreReadByTheGameAndDecodeBack) {
     EXPECT_EQ(save.GetSeed(), 3);
 
     ASSERT_TRUE(save.Save());
-    ToolRun decoded = Tool("decode " + (data_ / "game.sav").string());
+    test::ProgramRun decoded = Tool("decode " + (data_ / "game.sav").string());
     ASSERT_EQ(decoded.exitCode, 0) << decoded.out;
     EXPECT_EQ(decoded.out, DumpJson(save.data.ToJson()) + "\n");
 }
@@ -57,11 +39,12 @@ TEST_F(SaveToolTest, BadInputIsReportedWithTheFile) {
         {"decode " + junk.string(), "junk.sav", 1},
         {"encode " + notJson.string(), "broken.json", 1},
         {"decode " + (data_ / "missing.sav").string(), "missing.sav", 1},
-        {"frobnicate x", "usage", 2},
-        {"", "usage", 2},
+        {"decode " + data_.path().string(), "is a folder, not a file", 1},
+        {"frobnicate x", "see --help", 2},
+        {"", "see --help", 2},
     };
     for (const Case& c : cases) {
-        ToolRun run = Tool(c.args);
+        test::ProgramRun run = Tool(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args;
         EXPECT_NE(run.out.find(c.mentions), std::string::npos) << c.args << ": " << run.out;
     }
