@@ -17,7 +17,7 @@ std::string OptionsHelp() {
   --headless             no window and no audio device; renders offscreen
   --frames N             stop after N simulation steps (60 per second)
   --seed N               seed of the random source
-  --assets DIR           assets folder
+  --assets DIR           assets folder (default: found next to the program, installed or in the source tree)
   --data-dir DIR         persistent data folder (default $XDG_DATA_HOME/hamroll)
   --screenshot FILE      write the last frame as a PNG (use with --frames)
   --size WxH             window size in pixels (default 540x960)
@@ -28,6 +28,7 @@ std::string OptionsHelp() {
   --demo NAME            run a demo scene (render, physics, text, sound, ...)
   --lang CODE            language: ko, en, ja, zh-Hans, zh-Hant, es
   --phone                phone controls: touch joystick (the mouse emulates touches)
+  --mute                 no sound (the game still runs its sounds, silently)
   --record FILE          write every step's input to FILE
   --replay FILE          play back input recorded with --record
 keys in the window:
@@ -56,6 +57,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--windowed") o.fullscreen = false;
         else if (a == "--no-vsync") o.vsync = false;
         else if (a == "--phone") o.phone = true;
+        else if (a == "--mute") o.mute = true;
         else if (a == "--frames") {
             if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number >= 0");
         } else if (a == "--seed") {

@@ -14,7 +14,7 @@ struct Options {
     bool headless = false;
     int64_t frames = -1;            // -1: run until quit
     std::optional<uint64_t> seed;
-    std::string assetsDir;          // empty: default
+    std::string assetsDir;          // empty: found (next to the program, installed, source tree)
     std::string dataDir;            // empty: default
     std::string screenshot;         // PNG written after the last frame (with --frames)
     std::string demo;               // --demo NAME
@@ -25,6 +25,7 @@ struct Options {
     bool vsync = true;              // --no-vsync turns it off
     int width = 540, height = 960;
     bool phone = false;             // --phone: touch controls (mouse emulates touches)
+    bool mute = false;              // --mute: play silently
     std::map<std::string, std::string> extra;  // --key value pairs other modules read
 };
 

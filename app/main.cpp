@@ -29,7 +29,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/core/Scene.h"
-#include "game/core/GameScene.h"
+#include "game/stage/GameScene.h"
 #include "game/core/GameStartup.h"
 #include "game/player/JoystickInput.h"
 #if __has_include("engine/input/Input.h")
@@ -58,6 +58,7 @@ void ScreenshotToDataFolder() {
 void SyncScreenSize() {
 #ifdef HAMROLL_HAS_INPUT
     Input::SetScreenSize(Screen::width(), Screen::height());
+    Input::SetPointScale(Screen::pointScaleX(), Screen::pointScaleY());
 #endif
 }
 
@@ -103,7 +104,20 @@ int main(int argc, char** argv) {
     if (options->version) { std::printf("hamroll %s\n", Application::version().c_str()); return 0; }
 
     Application::SetHeadless(options->headless);
-    if (!options->assetsDir.empty()) Resources::SetRoot(options->assetsDir);
+    if (!options->assetsDir.empty()) {
+        Resources::SetRoot(options->assetsDir);
+    } else {
+        // Without --assets: next to the program, installed (../share/hamroll) or the source tree.
+        const auto candidates = Application::AssetFolderCandidates(Application::executableFolder());
+        const auto found = Application::FindAssetFolder(candidates, "Templates");
+        if (!found) {
+            std::string tried;
+            for (const auto& c : candidates) tried += (tried.empty() ? "" : ", ") + c.string();
+            std::fprintf(stderr, "hamroll: no assets folder found (looked in %s); pass --assets DIR\n", tried.c_str());
+            return 1;
+        }
+        Resources::SetRoot(*found);
+    }
     if (!options->dataDir.empty()) Application::SetPersistentDataPath(options->dataDir);
     if (options->seed) Random::Seed(*options->seed);
     if (!options->lang.empty()) Application::SetSystemLanguage(options->lang);
@@ -119,6 +133,7 @@ int main(int argc, char** argv) {
     if (!Window::Open(window)) return 1;
     const bool offscreen = Window::isOffscreen();
     AudioDevice::Open(options->headless);
+    AudioDevice::SetMuted(options->mute);
     SyncScreenSize();
 #ifdef HAMROLL_HAS_INPUT
     Input::Install();

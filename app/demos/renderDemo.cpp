@@ -64,22 +64,9 @@ void Build(const Options&) {
     Camera* camera = Camera::CreateMain();
     camera->SetBackgroundColor({0.80f, 0.91f, 0.96f, 1});
 
-    // The interface root and its four letterbox bars.
-    GameObject* ui = GameObject::Create("UIRoot");
-    // Expand keeps the 1080 x 1920 layout inside the window; anchored at the centre, the
-    // texts stay inside the (centred) room at any window shape.
-    ui->AddComponent<Canvas>()->SetScreenMatchMode(Canvas::ScreenMatchMode::Expand);
-    auto* uiRect = ui->AddComponent<RectTransform>();
-    RectTransform* bars[4];
-    const char* barNames[4] = {"LetterBoxLeft", "LetterBoxRight", "LetterBoxUp", "LetterBoxDown"};
-    for (int i = 0; i < 4; ++i) {
-        bars[i] = AddElement(barNames[i], &ui->transform());
-        bars[i]->gameObject().AddComponent<Image>()->SetColor(RenderSettings::BarColor());
-    }
+    // The camera fit with its interface root and four letterbox bars.
     auto* fit = camera->gameObject().AddComponent<CameraAutoResizer>();
-    fit->SetLetterBoxes(bars[0], bars[1], bars[2], bars[3]);
-    fit->SetUIRect(uiRect);
-    fit->Refresh();
+    RectTransform* ui = fit->BuildLetterBoxes(nullptr, 0);
 
     // A floor of two tile rows and a short ledge, drawn by the tile map renderer.
     static Tile ground{"ground", "Sprites/Demo/ground", Color::White(), Tile::ColliderType::Grid};
@@ -139,6 +126,8 @@ void Build(const Options&) {
     line->SetSortingLayer("Effect");
 
     // Texts over the world.
+    // Expand keeps the 1080 x 1920 layout inside the window; anchored at the centre, the
+    // texts stay inside the (centred) room at any window shape.
     Transform* root = &ui->transform();
     Text* title = AddText(root, "Hamroll render demo", {0.5f, 0.5f}, {0, 790}, {1000, 120});
     title->SetFont(kCjkBold, 0);

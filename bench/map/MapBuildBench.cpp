@@ -10,9 +10,9 @@
 #include "engine/physics/TilemapCollider2D.h"
 #include "engine/render/TilemapRenderer.h"
 #include "engine/tilemap/Tilemap.h"
-#include "game/core/GameScene.h"
+#include "game/stage/GameScene.h"
 #include "game/map/MapLibrary.h"
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 
 namespace hamroll {
 namespace {

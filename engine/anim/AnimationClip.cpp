@@ -105,11 +105,11 @@ std::optional<AnimationTrack> ParseTrack(JsonReader& in, float& fpsLength) {
     }
     std::string interpolation = "linear";
     if (!in.Read("interpolation", interpolation)) return std::nullopt;
-    if (interpolation == "linear") track.interpolation = Interpolation::Linear;
-    else if (interpolation == "smooth") track.interpolation = Interpolation::Smooth;
-    else if (interpolation == "step") track.interpolation = Interpolation::Step;
+    if (interpolation == "step") track.interpolation = Interpolation::Step;
+    else if (std::optional<Ease> ease = Easing::FromName(interpolation)) track.ease = *ease;
     else {
-        in.Fail("interpolation", "must be \"linear\", \"smooth\" or \"step\"");
+        in.Fail("interpolation", "must be \"step\" or an easing curve (\"linear\", \"smooth\", \"outBack\", ...), not \"" +
+                                     interpolation + "\"");
         return std::nullopt;
     }
     if (IsDiscrete(track.property)) track.interpolation = Interpolation::Step;
@@ -170,7 +170,7 @@ void AnimationTrack::Span(float t, size_t& a, size_t& b, float& weight) const {
     if (b == a || interpolation == Interpolation::Step || t <= times[a]) return;
     float span = times[b] - times[a];
     weight = span > 0 ? Mathf::Clamp01((t - times[a]) / span) : 1.0f;
-    if (interpolation == Interpolation::Smooth) weight = weight * weight * (3 - 2 * weight);
+    weight = Easing::Apply(ease, weight);
 }
 
 Vector3 AnimationTrack::VectorAt(float t) const {
@@ -178,7 +178,7 @@ Vector3 AnimationTrack::VectorAt(float t) const {
     float w;
     Span(t, a, b, w);
     const Vector3 &va = vectors[a], &vb = vectors[b];
-    // Not Vector3::Lerp: the weight is already clamped, and rotations may run past 360.
+    // Not Vector3::Lerp: eased weights may overshoot (outBack), and rotations may run past 360.
     return {va.x + (vb.x - va.x) * w, va.y + (vb.y - va.y) * w, va.z + (vb.z - va.z) * w};
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Easing.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
 
@@ -17,9 +18,9 @@ namespace hamroll {
 // Active to the target object's own active flag; Enabled to one component of the target.
 enum class AnimatedProperty { Sprite, Color, FlipX, FlipY, Position, Rotation, Scale, Active, Enabled };
 
-// Between two keys: Linear blends, Smooth eases in and out, Step holds the earlier key.
-// Sprites and on/off values always step.
-enum class Interpolation { Linear, Smooth, Step };
+// Between two keys: Eased blends along the track's easing curve (linear, smooth, outBack, ...),
+// Step holds the earlier key. Sprites and on/off values always step.
+enum class Interpolation { Eased, Step };
 
 struct AnimationTrack {
     AnimatedProperty property = AnimatedProperty::Sprite;
@@ -27,7 +28,8 @@ struct AnimationTrack {
     std::string target;
     // For Enabled: the type name of the component switched ("BoxCollider2D").
     std::string component;
-    Interpolation interpolation = Interpolation::Linear;
+    Interpolation interpolation = Interpolation::Eased;
+    Ease ease = Ease::Linear;
     // Key times in seconds, ascending, within the clip. One value list below is filled, by
     // property: vectors (Position, Scale; Rotation keeps degrees in x), colors, sprites, flags.
     std::vector<float> times;

@@ -45,8 +45,8 @@
 // "target" is a child path from the animated object ("" or absent: the object itself). Sprite,
 // colour and flips go to its SpriteRenderer, or its UI Image; position (local, world units),
 // rotation (degrees about z, counter-clockwise) and scale to its Transform. Key times ascend
-// within 0 .. length. "interpolation" is "linear" (default), "smooth" or "step"; sprites and
-// on/off values always step. Before the first key a track holds the first key's value.
+// within 0 .. length. "interpolation" is "step" or an easing curve of engine/core/Easing.h:
+// "linear" (default), "smooth", "outBack", "inOutSine", ...; sprites and on/off values always step. Before the first key a track holds the first key's value.
 //
 // Animation set (override) file:
 //   { "version": 1, "controller": "Animations/Demo/Hamster",

@@ -41,6 +41,8 @@ struct State {
     bool initedAudio = false;  // we started SDL's audio subsystem
     int channels = 0;
     float master = 1;
+    bool muted = false;
+    bool suspended = false;
     int nextId = 1;
     std::vector<Voice> voices;
     std::vector<AudioEvent> history;
@@ -54,11 +56,14 @@ State& St() {
 class AudioHook : public FrameHook {
 public:
     void BeginFrame() override;
+    // In the background the game is silent and its sounds hold their place.
+    void OnApplicationPause(bool paused) override { AudioDevice::SetSuspended(paused); }
     void OnReset() override {
         // Every source is about to go; their sounds stop without reports, and the new run
         // starts with an empty history.
         while (!St().voices.empty()) AudioDevice::StopVoice(St().voices.back().id);
         St().history.clear();
+        St().suspended = false;
     }
 };
 
@@ -74,6 +79,7 @@ Voice* Find(int id) {
 }
 
 int MixVolume(const Voice& v) {
+    if (St().muted) return 0;
     const float volume = std::clamp(v.ownerVolume * v.scale * St().master, 0.0f, 1.0f);
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -118,6 +124,14 @@ void StartChannel(Voice& v) {
     }
     v.channel = ch;
     v.mixLooping = v.loop;
+    if (St().suspended) Mix_Pause(ch);
+}
+
+// The mixer channel runs only while its voice is neither paused nor suspended.
+void ApplyChannelPause(const Voice& v) {
+    if (v.channel < 0 || !St().real) return;
+    if (v.paused || St().suspended) Mix_Pause(v.channel);
+    else Mix_Resume(v.channel);
 }
 
 void HaltChannel(Voice& v) {
@@ -127,6 +141,7 @@ void HaltChannel(Voice& v) {
 
 void AudioHook::BeginFrame() {
     State& st = St();
+    if (st.suspended) return;
     const double step = Time::unscaledDeltaTime();
     for (size_t i = 0; i < st.voices.size();) {
         Voice& v = st.voices[i];
@@ -199,15 +214,35 @@ void AudioDevice::Close() {
 bool AudioDevice::isOpen() { return St().open; }
 bool AudioDevice::isSilent() { return !St().real; }
 
-void AudioDevice::SetMasterVolume(float volume) {
-    State& st = St();
-    st.master = std::clamp(volume, 0.0f, 1.0f);
-    if (!st.real) return;
-    for (const auto& v : st.voices)
+namespace {
+void ApplyVolumes() {
+    if (!St().real) return;
+    for (const auto& v : St().voices)
         if (v.channel >= 0) Mix_Volume(v.channel, MixVolume(v));
+}
+}  // namespace
+
+void AudioDevice::SetMasterVolume(float volume) {
+    St().master = std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolumes();
 }
 
 float AudioDevice::masterVolume() { return St().master; }
+
+void AudioDevice::SetMuted(bool muted) {
+    St().muted = muted;
+    ApplyVolumes();
+}
+
+bool AudioDevice::isMuted() { return St().muted; }
+
+void AudioDevice::SetSuspended(bool suspended) {
+    if (St().suspended == suspended) return;
+    St().suspended = suspended;
+    for (const auto& v : St().voices) ApplyChannelPause(v);
+}
+
+bool AudioDevice::isSuspended() { return St().suspended; }
 
 const std::vector<AudioEvent>& AudioDevice::History() { return St().history; }
 void AudioDevice::ClearHistory() { St().history.clear(); }
@@ -262,10 +297,7 @@ void AudioDevice::PauseVoicesOf(AudioSource* owner, bool paused) {
     for (auto& v : St().voices) {
         if (v.owner != owner || v.paused == paused) continue;
         v.paused = paused;
-        if (v.channel >= 0 && St().real) {
-            if (paused) Mix_Pause(v.channel);
-            else Mix_Resume(v.channel);
-        }
+        ApplyChannelPause(v);
     }
 }
 

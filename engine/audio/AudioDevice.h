@@ -42,6 +42,13 @@ public:
     // Scales every sound (0..1), applied live.
     static void SetMasterVolume(float volume);
     static float masterVolume();
+    // Muted (the --mute option): everything plays and keeps its time, but nothing is heard.
+    static void SetMuted(bool muted);
+    static bool isMuted();
+    // Suspended while the game is in the background: every sound holds its place, silent, and
+    // carries on from there when resumed. Sounds started meanwhile wait too.
+    static void SetSuspended(bool suspended);
+    static bool isSuspended();
 
     static const std::vector<AudioEvent>& History();
     static void ClearHistory();

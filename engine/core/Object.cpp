@@ -127,6 +127,8 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
 
 void Component::StopSequence(SequenceHandle handle) { SequenceScheduler::Instance().Stop(handle); }
 
+bool Component::IsSequenceRunning(SequenceHandle handle) const { return SequenceScheduler::Instance().IsRunning(handle); }
+
 void Component::StopAllSequences() {
     if (runningSequences_ > 0) SequenceScheduler::Instance().StopAll(*this);
 }

@@ -114,6 +114,8 @@ public:
     // warning and returns an empty handle.
     SequenceHandle StartSequence(Sequence sequence);
     void StopSequence(SequenceHandle handle);
+    // False once the sequence has finished or was ended (stopped, owner deactivated or destroyed).
+    bool IsSequenceRunning(SequenceHandle handle) const;
     void StopAllSequences();
     int RunningSequenceCount() const { return runningSequences_; }
 

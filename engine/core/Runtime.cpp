@@ -139,6 +139,13 @@ void SequenceScheduler::Stop(SequenceHandle handle) {
         if (slot->id == handle.id) { Kill(*slot); return; }
 }
 
+bool SequenceScheduler::IsRunning(SequenceHandle handle) const {
+    if (!handle) return false;
+    for (const auto& slot : slots_)
+        if (slot->id == handle.id) return slot->root && !slot->dead && !slot->finished;
+    return false;
+}
+
 void SequenceScheduler::StopAll(Component& owner) {
     for (size_t i = 0; i < slots_.size(); ++i)
         if (slots_[i]->owner == &owner) Kill(*slots_[i]);
@@ -335,6 +342,8 @@ size_t Runtime::LiveObjectCount() {
 size_t Runtime::RunningSequenceCount() { return SequenceScheduler::Instance().Count(); }
 
 void Runtime::BroadcastApplicationPause(bool paused) {
+    Time::SetBackgroundPaused(paused);
+    for (FrameHook* hook : std::vector<FrameHook*>(St().hooks)) hook->OnApplicationPause(paused);
     ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 

@@ -24,6 +24,8 @@ public:
     virtual void Render() {}
     // Runtime::Reset is tearing everything down; drop references to objects.
     virtual void OnReset() {}
+    // The application lost (true) or regained the foreground (audio holds still meanwhile).
+    virtual void OnApplicationPause(bool /*paused*/) {}
 };
 
 enum class FramePhase { Idle, Input, Update, Physics, Sequences, LateUpdate, EndOfFrame, Cleanup, Render };
@@ -40,7 +42,9 @@ public:
     static void AddHook(FrameHook* hook);
     static void RemoveHook(FrameHook* hook);
 
-    // Tells every live component that the application lost (true) or regained the foreground.
+    // The application lost (true) or regained the foreground: game time stops or goes on
+    // (Time::backgroundPaused), then every hook and every live component is told. The pause
+    // popup's hook is a component's OnApplicationPause.
     static void BroadcastApplicationPause(bool paused);
 
     static size_t LiveObjectCount();

@@ -33,6 +33,8 @@ public:
     SequenceHandle Start(Component& owner, Sequence sequence);
     void Stop(SequenceHandle handle);
     void StopAll(Component& owner);
+    // The sequence has not finished and was not stopped (its owner deactivated, destroyed, ...).
+    bool IsRunning(SequenceHandle handle) const;
     // Resumes every sequence whose wait is over: the kinds other than EndOfFrame, or EndOfFrame.
     void ResumeTimed();
     void ResumeEndOfFrame();

@@ -7,12 +7,14 @@
 #include <bitset>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -174,8 +176,10 @@ struct TouchSlot {
 
 struct State {
     int width = 540, height = 960;
+    float pointScaleX = 1, pointScaleY = 1;  // pixels per window coordinate
     bool emulation = false;
     float deadZone = 0.3f;
+    int dragThreshold = 10;
 
     std::vector<RawEvent> pending;
     std::vector<RawEvent> carried;  // finger events held over to the next frame
@@ -612,7 +616,7 @@ void InputHook::OnReset() { ClearState(St()); }
 
 Vector2 FromWindow(int x, int y) {
     const State& st = St();
-    return {static_cast<float>(x), static_cast<float>(st.height - y)};
+    return {static_cast<float>(x) * st.pointScaleX, static_cast<float>(st.height) - static_cast<float>(y) * st.pointScaleY};
 }
 
 void Queue(const RawEvent& e) {
@@ -630,6 +634,9 @@ RawEvent Finger(int action, int64_t key, Vector2 pos) {
 }
 
 void OpenController(int deviceIndex) {
+    // Already open (a pad a new mapping just made a controller is announced once more).
+    if (auto it = St().pads.find(SDL_JoystickGetDeviceInstanceID(deviceIndex)); it != St().pads.end() && it->second.controller)
+        return;
     SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
     if (!c) {
         Log::Warning("input: game controller ", deviceIndex, " could not be opened: ", SDL_GetError());
@@ -653,8 +660,29 @@ void Input::Install() {
     static bool controllers = false;
     if (controllers) return;
     controllers = true;
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Warning("input: game controllers unavailable: ", SDL_GetError());
+        return;
+    }
+    // SDL read $SDL_GAMECONTROLLERCONFIG_FILE quietly (if it could); read it again so a
+    // broken one is reported. Pads already plugged in arrive as events after this.
+    if (const char* file = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE"); file && *file) LoadControllerMappings(file);
+    std::error_code error;
+    if (const auto own = Application::persistentDataPath() / "gamecontrollerdb.txt"; std::filesystem::exists(own, error))
+        LoadControllerMappings(own);
+}
+
+int Input::LoadControllerMappings(const std::filesystem::path& file) {
+    const int added = SDL_GameControllerAddMappingsFromFile(file.string().c_str());
+    if (added < 0) {
+        Log::Error("input: controller mappings ", file.string(), ": ", SDL_GetError());
+        return added;
+    }
+    Log::Info("input: ", added, " controller mappings from ", file.string());
+    // Pads plugged in before that SDL took for plain joysticks: open those the file maps.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i)) OpenController(i);
+    return added;
 }
 
 void Input::Clear() {
@@ -767,6 +795,11 @@ void Input::SetScreenSize(int width, int height) {
 
 Vector2Int Input::screenSize() { return {St().width, St().height}; }
 
+void Input::SetPointScale(float x, float y) {
+    St().pointScaleX = x > 0 ? x : 1;
+    St().pointScaleY = y > 0 ? y : 1;
+}
+
 float Input::GetAxisRaw(const std::string& axis) {
     if (axis == "Horizontal") return St().frame.axisX;
     if (axis == "Vertical") return St().frame.axisY;
@@ -845,6 +878,9 @@ Touch Input::GetTouch(int index) {
 void Input::SetTouchEmulation(bool on) { St().emulation = on; }
 bool Input::touchEmulation() { return St().emulation; }
 
+void Input::SetDragThreshold(int pixels) { St().dragThreshold = std::max(pixels, 0); }
+int Input::dragThreshold() { return St().dragThreshold; }
+
 void Input::SetStickDeadZone(float fraction) { St().deadZone = std::clamp(fraction, 0.0f, 0.99f); }
 int Input::connectedControllerCount() {
     int n = 0;
@@ -917,8 +953,10 @@ bool Input::isReplaying() { return St().replaying; }
 
 namespace {
 
-int WindowY(Vector2 bottomLeft) { return St().height - static_cast<int>(std::lround(bottomLeft.y)); }
-int WindowX(Vector2 bottomLeft) { return static_cast<int>(std::lround(bottomLeft.x)); }
+int WindowY(Vector2 bottomLeft) {
+    return static_cast<int>(std::lround((static_cast<float>(St().height) - bottomLeft.y) / St().pointScaleY));
+}
+int WindowX(Vector2 bottomLeft) { return static_cast<int>(std::lround(bottomLeft.x / St().pointScaleX)); }
 
 }  // namespace
 

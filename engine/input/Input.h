@@ -6,7 +6,7 @@
 //
 // Keyboard, game controller (hot-plugged), mouse and touches all land here. Touch positions and
 // mousePosition are in screen pixels with the origin at the BOTTOM LEFT, y up (SDL's window
-// coordinates are taken as pixels; the window is not high-DPI). With touch
+// coordinates times the point scale, so high-DPI windows read right). With touch
 // emulation on, the left mouse button acts as finger 0, so phone controls work on a desktop.
 //
 // Recording: StartRecording writes every frame's state as one text line; StartReplay feeds such
@@ -56,6 +56,9 @@ public:
     // Window size in pixels, for touch coordinates and the bottom-left origin. Default 540x960.
     static void SetScreenSize(int width, int height);
     static Vector2Int screenSize();
+    // Pixels per window coordinate (SDL reports the mouse in window coordinates, which on a
+    // high-DPI window are not pixels). Default 1.
+    static void SetPointScale(float x, float y);
 
     // "Horizontal": -1, 0 or 1 from arrows / A,D, the d-pad or the left stick past its dead zone.
     static float GetAxisRaw(const std::string& axis);
@@ -82,6 +85,19 @@ public:
     // The left mouse button drives finger 0 (the phone control option on a desktop).
     static void SetTouchEmulation(bool on);
     static bool touchEmulation();
+
+    // Pixels a finger or the pointer must travel from where it went down before the press
+    // counts as a drag (below it, a resting finger's jitter is not a movement). One value for
+    // the whole game: the camera fit sets it from the screen's dpi; default 10.
+    static void SetDragThreshold(int pixels);
+    static int dragThreshold();
+
+    // Game controllers: SDL's own database of pads, plus the mappings in the file named by
+    // $SDL_GAMECONTROLLERCONFIG_FILE and in "gamecontrollerdb.txt" in the data folder, loaded
+    // when controller support starts (Install). Adds the mappings of one such file (SDL's
+    // text format, one pad a line); returns how many, or -1 with one log line when the file
+    // cannot be read.
+    static int LoadControllerMappings(const std::filesystem::path& file);
 
     // Left stick dead zone as a fraction of full deflection (default 0.3).
     static void SetStickDeadZone(float fraction);

@@ -21,6 +21,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RoomWrap.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenElement.h"
 #include "engine/render/SpriteRenderer.h"
@@ -142,17 +143,44 @@ void DrawTexture(SDL_Renderer* r, const Texture& tex, const Placement& p, Color 
 
 // ---- world drawers ----
 
+// Where a sprite is drawn, as offsets from its place in world units: (0, 0) and, for a sprite
+// of a RoomWrap object whose picture (`world`: unit square -> world) overlaps a room edge, the
+// copies one room width / height across. Returns how many of `out` are set (1, 2 or 4).
+int WrapOffsets(const SpriteRenderer& sprite, const Affine& world, Vector2 out[4]) {
+    out[0] = {0, 0};
+    const RoomWrap* wrap = sprite.GetComponentInParent<RoomWrap>();
+    if (!wrap || !wrap->enabled()) return 1;
+    const Vector2 corners[4] = {world.Apply({0, 0}), world.Apply({1, 0}), world.Apply({0, 1}), world.Apply({1, 1})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vector2& p : corners) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    constexpr float W = RenderSettings::kRoomWidth, H = RenderSettings::kRoomHeight;
+    const float dx = minX < 0 ? W : maxX > W ? -W : 0;
+    const float dy = minY < 0 ? H : maxY > H ? -H : 0;
+    int n = 1;
+    if (dx != 0) out[n++] = {dx, 0};
+    if (dy != 0) out[n++] = {0, dy};
+    if (dx != 0 && dy != 0) out[n++] = {dx, dy};
+    return n;
+}
+
 void DrawSprite(const View& view, SpriteRenderer& sprite) {
     if (sprite.sprite().empty() || sprite.color().a <= 0) return;
     Vector2 size = sprite.size(), pivot = sprite.pivot();
     float sx = sprite.flipX() ? -1.0f : 1.0f, sy = sprite.flipY() ? -1.0f : 1.0f;
     // Unit square -> the sprite's rectangle about its pivot (flips mirror about the pivot).
     Affine local = Affine::Scale(sx * size.x, sy * size.y) * Affine::Translate(-pivot.x, -pivot.y);
-    Affine quad = view.toPixels * Affine::From(sprite.transform().localToWorldMatrix()) * local;
-    Placement p;
-    if (!Place(quad, view.clip, p)) return;
-    TextureRef tex = RenderAccess::Slot(sprite).Resolve(sprite.sprite(), p.width, p.height);
-    if (tex && tex->sdl) DrawTexture(view.renderer, *tex, p, sprite.color());
+    Affine world = Affine::From(sprite.transform().localToWorldMatrix()) * local;
+    Vector2 offsets[4];
+    const int copies = WrapOffsets(sprite, world, offsets);
+    for (int i = 0; i < copies; ++i) {
+        Placement p;
+        if (!Place(view.toPixels * Affine::Translate(offsets[i].x, offsets[i].y) * world, view.clip, p)) continue;
+        TextureRef tex = RenderAccess::Slot(sprite).Resolve(sprite.sprite(), p.width, p.height);
+        if (tex && tex->sdl) DrawTexture(view.renderer, *tex, p, sprite.color());
+    }
 }
 
 void DrawTilemap(const View& view, TilemapRenderer& renderer) {
@@ -405,6 +433,7 @@ void RenderSystem::RegisterComponents() {
     ComponentRegistry::Register<RectTransform>();
     ComponentRegistry::Register<Image>();
     ComponentRegistry::Register<Text>();
+    ComponentRegistry::Register<RoomWrap>();
 }
 
 void RenderSystem::SetDrawEnabled(bool enabled) { S().drawEnabled = enabled; }

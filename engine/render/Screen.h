@@ -11,6 +11,11 @@ public:
     // Dots per inch of the display the window is on; 0 when the platform does not say.
     static float dpi() { return dpi_; }
     static bool fullScreen() { return fullScreen_; }
+    // Drawable pixels per window coordinate (mouse events come in window coordinates): 1, or
+    // 2 on a high-DPI window whose drawable is twice its size.
+    static float pointScaleX() { return pointScaleX_; }
+    static float pointScaleY() { return pointScaleY_; }
+    static void SetPointScale(float x, float y) { pointScaleX_ = x > 0 ? x : 1; pointScaleY_ = y > 0 ? y : 1; }
     // Grows by one whenever the size changes, so fitters can notice a resize.
     static unsigned sizeChangeCount() { return changes_; }
 
@@ -23,6 +28,7 @@ private:
     static inline int height_ = 960;
     static inline float dpi_ = 0;
     static inline bool fullScreen_ = false;
+    static inline float pointScaleX_ = 1, pointScaleY_ = 1;
     static inline unsigned changes_ = 0;
 };
 

@@ -51,12 +51,30 @@ void StopVideo() {
 
 void UpdateScreen() {
     int w = 0, h = 0;
-    if (S().renderer && SDL_GetRendererOutputSize(S().renderer, &w, &h) == 0) Screen::SetSize(w, h);
+    if (S().renderer && SDL_GetRendererOutputSize(S().renderer, &w, &h) == 0) {
+        Screen::SetSize(w, h);
+        int pointsW = 0, pointsH = 0;
+        SDL_GetWindowSize(S().window, &pointsW, &pointsH);
+        if (pointsW > 0 && pointsH > 0)
+            Screen::SetPointScale(static_cast<float>(w) / static_cast<float>(pointsW), static_cast<float>(h) / static_cast<float>(pointsH));
+    }
     float dpi = 0;
     int display = S().window ? SDL_GetWindowDisplayIndex(S().window) : -1;
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
     else Screen::SetDpi(0);
     Screen::SetFullScreenFlag(S().window && (SDL_GetWindowFlags(S().window) & SDL_WINDOW_FULLSCREEN) != 0);
+}
+
+// The display under the mouse pointer: where the player is looking when the game starts.
+int DisplayUnderPointer() {
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    const SDL_Point pointer{x, y};
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_PointInRect(&pointer, &bounds)) return d;
+    }
+    return 0;
 }
 }  // namespace
 
@@ -93,11 +111,13 @@ bool Window::Open(const WindowOptions& options) {
     if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     else SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
 
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    // High-DPI: the drawable gets the display's real pixels (Screen::pointScaleX says how
+    // many per window coordinate). Fullscreen is the desktop's mode on the window's display.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!offscreen) flags |= SDL_WINDOW_SHOWN;
     if (options.fullscreen && !offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    S().window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags);
+    const int position = offscreen ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_CENTERED_DISPLAY(DisplayUnderPointer());
+    S().window = SDL_CreateWindow(options.title.c_str(), position, position, options.width, options.height, flags);
     if (!S().window) {
         Log::Error("render: cannot create a ", options.width, "x", options.height, " window: ", SDL_GetError());
         StopVideo();
@@ -118,6 +138,7 @@ bool Window::Open(const WindowOptions& options) {
         return false;
     }
     S().offscreen = offscreen;
+    SDL_SetWindowMinimumSize(S().window, 90, 160);
     SDL_SetRenderDrawBlendMode(S().renderer, SDL_BLENDMODE_BLEND);
     UpdateScreen();
     RenderSystem::Install();

@@ -1,8 +1,9 @@
 #pragma once
 // The game's window and its SDL renderer. One window per process.
 //
-// Open() starts SDL's video, creates the window (portrait 540 x 960 by default, resizable)
-// and an accelerated, vsynced renderer. Headless runs, and machines with no display, get SDL's
+// Open() starts SDL's video, creates the window (portrait 540 x 960 by default, resizable,
+// high-DPI aware, on the display under the mouse pointer; fullscreen is the desktop mode of the
+// display the window is on) and an accelerated, vsynced renderer. Headless runs, and machines with no display, get SDL's
 // offscreen video driver with the software renderer instead, so tests and bots draw exactly
 // as the game does and can take screenshots. Open() also installs the Renderer frame hook.
 #include <string>

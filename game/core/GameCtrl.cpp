@@ -15,7 +15,7 @@
 #include "game/core/StatusManager.h"
 #include "game/core/StatusTimeChecker.h"
 #include "game/data/TableManager.h"
-#include "game/map/MapManager.h"
+#include "game/core/StageFlow.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/EffectManager.h"
 #include "game/ui/TutorialGuide.h"
@@ -62,7 +62,6 @@ GameCtrl* GameCtrl::Current() { return gCurrent; }
 
 void GameCtrl::SetStatusManager(StatusManager* s) { Stat_ = s; }
 void GameCtrl::SetPlayer(Player* p) { player = p; }
-void GameCtrl::SetMapManager(MapManager* m) { mapManager = m; }
 void GameCtrl::SetEffectManager(EffectManager* e) { effectManager = e; }
 void GameCtrl::SetBulletPool(BulletPool* b) { bulletPool = b; }
 void GameCtrl::SetBossBattleManager(BossBattleManager* b) { boss = b; }
@@ -70,6 +69,7 @@ void GameCtrl::SetTutorialGuide(TutorialGuide* g) { guide = g; }
 StatusManager* GameCtrl::GetStatusManager() const { return Stat_.Get(); }
 Player* GameCtrl::GetPlayer() const { return player.Get(); }
 MapManager* GameCtrl::GetMapManager() const { return mapManager.Get(); }
+IStageFlow* GameCtrl::GetStageFlow() const { return mapManager ? stageFlow_ : nullptr; }
 EffectManager* GameCtrl::GetEffectManager() const { return effectManager.Get(); }
 BulletPool* GameCtrl::GetBulletPool() const { return bulletPool.Get(); }
 BossBattleManager* GameCtrl::GetBossBattleManager() const { return boss.Get(); }
@@ -133,7 +133,7 @@ void GameCtrl::GameInitialize() {
     if (StatusManager* stat = Stat_.Get()) stat->Setup(*hamster, *ball);
     IsCanResurrection_ = true;
 
-    MapManager* map = mapManager.Get();
+    IStageFlow* map = GetStageFlow();
     if (data && data->CurrentStage == StageType::Adventure) {
         if (map) map->LoadAdventureMode(world);
     } else {
@@ -241,11 +241,8 @@ void GameCtrl::AddDebugLines() {
     }));
     debugLines_.push_back(DebugOverlay::AddLine([] {
         GameCtrl* ctrl = Current();
-        MapManager* map = ctrl ? ctrl->GetMapManager() : nullptr;
-        if (!map) return std::string();
-        return "map " + std::to_string(map->CurrentLevelIndex()) + "/" + std::to_string(map->MapCount()) +
-               (map->IsAdventureBreak() ? " (break)" : "") + "  keys left " + std::to_string(map->KeyCount()) +
-               (map->IsStageCleared() ? "  CLEARED" : "");
+        IStageFlow* map = ctrl ? ctrl->GetStageFlow() : nullptr;
+        return map ? map->DebugLine() : std::string();
     }));
 }
 

@@ -20,6 +20,7 @@ namespace hamroll {
 class StatusManager;
 class Player;
 class MapManager;
+class IStageFlow;
 class EffectManager;
 class BulletPool;
 class BossBattleManager;
@@ -54,7 +55,12 @@ public:
     // The seven references, set by the game scene.
     void SetStatusManager(StatusManager* s);
     void SetPlayer(Player* p);
-    void SetMapManager(MapManager* m);
+    // The stage builder (an IStageFlow; it sits above core/, so this is written out where it is
+    // known).
+    template <class M> void SetMapManager(M* m) {
+        mapManager = m;
+        stageFlow_ = m;
+    }
     void SetEffectManager(EffectManager* e);
     void SetBulletPool(BulletPool* b);
     void SetBossBattleManager(BossBattleManager* b);
@@ -64,6 +70,8 @@ public:
     StatusManager* GetStatusManager() const;
     Player* GetPlayer() const;
     MapManager* GetMapManager() const;
+    // The stage builder as the objects see it (game/core/StageFlow.h).
+    IStageFlow* GetStageFlow() const;
     EffectManager* GetEffectManager() const;
     BulletPool* GetBulletPool() const;
     BossBattleManager* GetBossBattleManager() const;
@@ -103,6 +111,7 @@ private:
     Ref<StatusManager> Stat_;
     Ref<Player> player;
     Ref<MapManager> mapManager;
+    IStageFlow* stageFlow_ = nullptr;  // the same object, valid while mapManager is
     Ref<EffectManager> effectManager;
     Ref<BulletPool> bulletPool;
     Ref<BossBattleManager> boss;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/core/MapTypes.h"
+#include "game/map/MapTypes.h"
 #include "game/save/SaveDataParameter.h"
 
 namespace hamroll {

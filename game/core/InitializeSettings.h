@@ -12,7 +12,8 @@ public:
 
     // Threshold = whole pixels in dragThresholdCM at the screen's dpi. Returns it.
     int Initialize();
-    // Pixels a pointer must move before the UI treats a press as a drag (read by the UI).
+    // Pixels a pointer must move before a press counts as a drag: the game's one threshold,
+    // Input::dragThreshold (the camera fit sets the same value).
     static int PixelDragThreshold();
     static int ThresholdFor(float dpi, float centimetres);
 

@@ -6,7 +6,7 @@
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/core/StatusTimeChecker.h"
-#include "game/map/MapManager.h"
+#include "game/core/StageFlow.h"
 #include "game/player/Player.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIStatusPanel.h"
@@ -79,7 +79,7 @@ Sequence StatusManager::coTimer() {
 void StatusManager::GetKey(int value) {
     CurrentHoldKeys_ += value;
     GameCtrl* ctrl = GameCtrl::Current();
-    if (MapManager* map = ctrl ? ctrl->GetMapManager() : nullptr) map->CheckKey();
+    if (IStageFlow* map = ctrl ? ctrl->GetStageFlow() : nullptr) map->CheckKey();
     RefreshPanel();
     if (Player* ball = Ball()) {
         ball->AddKeyEffect();

@@ -70,7 +70,11 @@ Language FontLibrary::ChooseLanguage() const {
     if (debugFontChange) return debugFontLanguage;
     if (OptionSource())
         if (auto stored = OptionSource()()) return *stored;
-    return LanguageFromLocale(Application::systemLanguage());
+    const std::string locale = Application::systemLanguage();
+    if (auto known = MatchLocale(locale)) return *known;
+    // Say what happened, so "--lang fr" or an unsupported desktop locale is not a silent English.
+    Log::Warning("language: \"", locale, "\" is not one of ko, en, ja, zh-Hans, zh-Hant, es; using English");
+    return Language::English;
 }
 
 const char* FontLibrary::FontSetFor(Language language) {
@@ -82,7 +86,9 @@ const char* FontLibrary::FontSetFor(Language language) {
     }
 }
 
-Language FontLibrary::LanguageFromLocale(const std::string& locale) {
+Language FontLibrary::LanguageFromLocale(const std::string& locale) { return MatchLocale(locale).value_or(Language::English); }
+
+std::optional<Language> FontLibrary::MatchLocale(const std::string& locale) {
     // "ll", "ll_RR", "ll-Script", "ll_Script_RR", with an encoding or modifier after "." or "@".
     std::string s = Lower(locale.substr(0, locale.find_first_of(".@")));
     std::replace(s.begin(), s.end(), '-', '_');
@@ -105,7 +111,8 @@ Language FontLibrary::LanguageFromLocale(const std::string& locale) {
         }
         return Language::ChineseSimple;  // plain "zh" is written in simplified characters
     }
-    return Language::English;
+    if (lang == "en") return Language::English;
+    return std::nullopt;
 }
 
 void FontLibrary::SetOptionLanguageSource(OptionLanguageSource source) { OptionSource() = std::move(source); }

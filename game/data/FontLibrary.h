@@ -5,7 +5,7 @@
 // language of the option file when one exists (asked through the option-language source, which
 // the save manager provides); else the device language (Application::systemLanguage()):
 // Japanese, Korean, Spanish, simplified and traditional Chinese map to their setting, anything
-// else to English.
+// else to English, with a warning naming the locale and the language chosen.
 //
 // Font sets (resources, JSON, see FontData.h):
 //   Korean, English, Spanish, anything else  "Fonts/Font_Default"
@@ -80,8 +80,10 @@ public:
 
     // The font-set resource of a language.
     static const char* FontSetFor(StringLoader::LanguageSetting language);
-    // A device locale ("fr_FR", "zh-Hant", "zh_TW", "ja", ...) to a language setting.
+    // A device locale ("fr_FR", "zh-Hant", "zh_TW", "ja", ...) to a language setting: English
+    // for a locale of none of the six languages (MatchLocale: nullopt for those).
     static StringLoader::LanguageSetting LanguageFromLocale(const std::string& locale);
+    static std::optional<StringLoader::LanguageSetting> MatchLocale(const std::string& locale);
 
     // Where the stored option language comes from: nullopt when there is no option file.
     // Without a source set, the option file is treated as absent.

@@ -1,5 +1,8 @@
 #include "game/map/FlagLayout.h"
 
+#include <algorithm>
+#include <deque>
+
 #include "game/map/FlagText.h"
 
 namespace hamroll {
@@ -7,14 +10,10 @@ namespace hamroll {
 namespace {
 using T = FlagLayout::Type;
 
-// Colours of keys, blocks and switches: RED 0, GREEN 1, BLUE 2. Portals: RED 0, BLUE 1.
+// Kinds placed in maps whose objects are still to be built. Each row moves beside its class
+// (FlagLayout::Of) when the class comes; until then the compiler and the checker read it here.
 // Tutorial arrows: BLUE 0, GREEN 1.
-const std::vector<FlagLayout> kLayouts = {
-    {"Door", ",", {{"DoorIndex", T::Int}}},
-    {"ColorKey", ",", {{"color", T::Int, false, 0, 2}, {"isActive", T::Bool}}},
-    {"Portal", ",", {{"portalIndex", T::Int}, {"portalDestination", T::Int}, {"color", T::Int, true, 0, 1}}},
-    {"ColorBlock", ",", {{"color", T::Int, false, 0, 2}, {"isActive", T::Bool}}},
-    {"ColorBlockSwitch", ",", {{"color", T::Int, false, 0, 2}, {"isActive", T::Bool}}},
+const std::vector<FlagLayout> kPlainRows = {
     {"MovingObject", ",", {{"speedX", T::Float}, {"speedY", T::Float}}},
     {"MovingSpike", ",", {{"speedX", T::Float}, {"speedY", T::Float}}},
     {"Spike", ",", {{"isBurrowed", T::Bool}, {"toggleDelay", T::Float}, {"startingToggleDelay", T::Float}}},
@@ -31,6 +30,12 @@ const std::vector<FlagLayout> kLayouts = {
     {"TutorialGuideTrigger", ",", {{"tutorialIndex", T::Int, false, 0, 99}}},
 };
 
+// The declared kinds, in the order they were registered. A deque keeps the entries in place.
+std::deque<FlagLayout>& Declared() {
+    static std::deque<FlagLayout> declared;
+    return declared;
+}
+
 const char* TypeText(T type) {
     switch (type) {
         case T::Int: return "an integer";
@@ -39,14 +44,58 @@ const char* TypeText(T type) {
     }
     return "";
 }
+
+const char* TypeName(T type) {
+    switch (type) {
+        case T::Int: return "int";
+        case T::Float: return "float";
+        case T::Bool: return "bool";
+    }
+    return "";
+}
 }  // namespace
 
-const std::vector<FlagLayout>& FlagLayout::All() { return kLayouts; }
+namespace detail {
+std::string FormatFlagFloat(float value) { return FlagText::FormatFloat(value); }
+bool ParseFlagNormal(const std::string& normal, int& out) { return FlagText::ParseInt(normal, out); }
+bool ParseFlagNormal(const std::string& normal, float& out) { return FlagText::ParseFloat(normal, out); }
+bool ParseFlagNormal(const std::string& normal, bool& out) { return FlagText::ParseBool(normal, out); }
+}  // namespace detail
+
+std::vector<const FlagLayout*> FlagLayout::All() {
+    std::vector<const FlagLayout*> all;
+    for (const FlagLayout& layout : Declared()) all.push_back(&layout);
+    for (const FlagLayout& layout : kPlainRows)
+        if (std::none_of(Declared().begin(), Declared().end(), [&](const FlagLayout& d) { return d.Names(layout.className); }))
+            all.push_back(&layout);
+    return all;
+}
 
 const FlagLayout* FlagLayout::Find(std::string_view className) {
-    for (const FlagLayout& layout : kLayouts)
-        if (className == layout.className) return &layout;
+    for (const FlagLayout& layout : Declared())
+        if (layout.Names(className)) return &layout;
+    for (const FlagLayout& layout : kPlainRows)
+        if (layout.Names(className)) return &layout;
     return nullptr;
+}
+
+bool FlagLayout::Names(std::string_view name) const {
+    if (name == className) return true;
+    for (const std::string& alias : aliases)
+        if (name == alias) return true;
+    return false;
+}
+
+void FlagLayout::Register(const FlagLayout& layout) {
+    for (const FlagLayout& known : Declared())
+        if (known.Names(layout.className)) return;
+    Declared().push_back(layout);
+}
+
+const std::string& FlagLayout::Field::Default() const {
+    static const std::string kZero = "0", kFalse = "False";
+    if (!fallback.empty()) return fallback;
+    return type == T::Bool ? kFalse : kZero;
 }
 
 int FlagLayout::FieldIndex(std::string_view name) const {
@@ -113,6 +162,107 @@ std::string FlagLayout::Write(const std::vector<std::string>& fieldTexts) const 
         if (i) out += separator;
         out += normal;
     }
+    return out;
+}
+
+std::string FlagLayout::Read(const void* def) const {
+    std::string out;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i) out += separator;
+        out += fields[i].get ? fields[i].get(def) : fields[i].Default();
+    }
+    return out;
+}
+
+bool FlagLayout::Apply(const std::string& value, void* def, std::string* error) const {
+    if (!Check(value, error)) return false;
+    FlagText::Fields parts(value);
+    for (size_t i = 0; i < parts.Count() && i < fields.size(); ++i) {
+        std::string normal;
+        CheckField(i, parts.Text(i), &normal, nullptr);
+        if (fields[i].set) fields[i].set(def, normal);
+    }
+    return true;
+}
+
+void FlagLayout::Load(JsonReader& in, void* def) const {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Field& field = fields[i];
+        if (!field.set || !in.Has(field.name)) continue;
+        std::string text;
+        switch (field.type) {
+            case T::Int: {
+                int v = 0;
+                if (!in.Read(field.name, v)) continue;
+                text = std::to_string(v);
+                break;
+            }
+            case T::Float: {
+                float v = 0;
+                if (!in.Read(field.name, v)) continue;
+                text = FlagText::FormatFloat(v);
+                break;
+            }
+            case T::Bool: {
+                bool v = false;
+                if (!in.Read(field.name, v)) continue;
+                text = FlagText::FormatBool(v);
+                break;
+            }
+        }
+        std::string normal, error;
+        if (!CheckField(i, text, &normal, &error)) {
+            in.Fail(field.name, "must be " + std::to_string(field.min) + ".." + std::to_string(field.max));
+            continue;
+        }
+        field.set(def, normal);
+    }
+}
+
+std::optional<std::string> FlagLayout::FieldText(const std::string& value, std::string_view name) const {
+    int index = FieldIndex(name);
+    if (index < 0 || !Check(value)) return std::nullopt;
+    FlagText::Fields parts(value);
+    const size_t i = static_cast<size_t>(index);
+    if (!parts.Has(i)) return fields[i].Default();
+    std::string normal;
+    CheckField(i, parts.Text(i), &normal, nullptr);
+    return normal;
+}
+
+std::optional<int> FlagLayout::Int(const std::string& value, std::string_view name) const {
+    int v = 0;
+    auto text = FieldText(value, name);
+    if (!text || !FlagText::ParseInt(*text, v)) return std::nullopt;
+    return v;
+}
+
+std::optional<float> FlagLayout::Float(const std::string& value, std::string_view name) const {
+    float v = 0;
+    auto text = FieldText(value, name);
+    if (!text || !FlagText::ParseFloat(*text, v)) return std::nullopt;
+    return v;
+}
+
+std::optional<bool> FlagLayout::Bool(const std::string& value, std::string_view name) const {
+    bool v = false;
+    auto text = FieldText(value, name);
+    if (!text || !FlagText::ParseBool(*text, v)) return std::nullopt;
+    return v;
+}
+
+std::string FlagLayout::Describe() const {
+    std::string out = className;
+    out += "  ";
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
+        if (i) out += ", ";
+        out += std::string(f.name) + ":" + TypeName(f.type);
+        if (f.min < f.max) out += " " + std::to_string(f.min) + ".." + std::to_string(f.max);
+        out += "=" + f.Default();
+        if (f.optional) out += " (optional)";
+    }
+    for (const std::string& alias : aliases) out += "  (also " + alias + ")";
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Object.h"
+#include "game/map/FlagLayout.h"
 #include "game/map/IMapSave.h"
 
 namespace hamroll {
@@ -106,9 +107,13 @@ bool FlagText::Apply(GameObject& object, const std::string& flag, std::string* e
     std::vector<Entry> entries;
     if (!Split(flag, entries, error)) return false;
     for (const Entry& entry : entries) {
+        // A renamed kind still takes the entries written under its former name.
+        const FlagLayout* layout = FlagLayout::Find(entry.className);
         for (const auto& component : object.components()) {
             auto* saver = dynamic_cast<IMapSave*>(component.get());
-            if (!saver || entry.className != component->TypeName()) continue;
+            if (!saver) continue;
+            const std::string_view type = component->TypeName();
+            if (entry.className != type && !(layout && type == layout->className)) continue;
             if (!saver->SetData(entry.value)) {
                 if (error) *error = entry.className + " did not accept \"" + entry.value + "\"";
                 return false;

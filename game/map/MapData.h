@@ -11,7 +11,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
-#include "game/core/MapTypes.h"
+#include "game/map/MapTypes.h"
 
 namespace hamroll {
 

@@ -4,24 +4,28 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/map/IMapSave.h"
 #include "game/objects/ColorBlockSwitch.h"
 
 namespace hamroll {
 
-class ColorBlock : public Component, public IMapSave {
+class ColorBlock : public Component, public FlagKind<ColorBlock, ColorDef> {
     HAMROLL_COMPONENT(ColorBlock)
 public:
-    ColorBlockSwitch::ColorType color = ColorBlockSwitch::ColorType::RED;
-    bool isActive = true;
+    static const FlagLayout& Flags() {
+        static const FlagLayout layout = FlagLayout::Of<ColorDef>("ColorBlock", ",", ColorDef::Fields());
+        return layout;
+    }
 
-    ColorBlockSwitch::ColorType Color() const { return color; }
-    bool IsActive() const { return isActive; }
+    ColorBlockSwitch::ColorType Color() const { return def_.color; }
+    bool IsActive() const { return def_.isActive; }
     // Solid (true) or passable (false).
     virtual void ToggleBlock(bool value);
 
-    bool GetData(std::string& flag) override;
-    bool SetData(const std::string& flag) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+protected:
+    void OnFlagsSet() override { ToggleBlock(def_.isActive); }
 };
 
 }  // namespace hamroll

@@ -1,24 +1,23 @@
 #include "game/objects/ColorBlockSwitch.h"
 
-#include "game/map/FlagText.h"
+#include "game/core/StageObjects.h"
+#include "game/objects/ColorBlock.h"
+#include "game/objects/ColorKey.h"
 
 namespace hamroll {
 
-void ColorBlockSwitch::ToggleSwitch(bool value) { isActive = value; }
+void ColorBlockSwitch::Awake() { StageObjects::Enlist(this); }
+void ColorBlockSwitch::OnDestroy() { StageObjects::Delist(this); }
 
-bool ColorBlockSwitch::GetData(std::string& flag) {
-    flag = std::to_string(static_cast<int>(color)) + "," + FlagText::FormatBool(isActive);
-    return true;
-}
+void ColorBlockSwitch::ToggleSwitch(bool value) { def_.isActive = value; }
 
-bool ColorBlockSwitch::SetData(const std::string& flag) {
-    FlagText::Fields f(flag);
-    int c = 0;
-    bool active = true;
-    if (!f.Expect(2) || !f.Int(0, c) || !f.Bool(1, active) || c < 0 || c > 2) return false;
-    color = static_cast<ColorType>(c);
-    ToggleSwitch(active);
-    return true;
+void ColorBlockSwitch::ToggleColor(ColorType color) {
+    for (ColorKey* k : StageObjects::All<ColorKey>())
+        if (k->Color() == color) k->ToggleKey(!k->IsActive());
+    for (ColorBlock* b : StageObjects::All<ColorBlock>())
+        if (b->Color() == color) b->ToggleBlock(!b->IsActive());
+    for (ColorBlockSwitch* s : StageObjects::All<ColorBlockSwitch>())
+        if (s->Color() == color) s->ToggleSwitch(!s->IsActive());
 }
 
 }  // namespace hamroll

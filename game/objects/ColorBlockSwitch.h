@@ -1,29 +1,48 @@
 #pragma once
-// A colour switch: pressing it flips every colour key, block and switch of its colour (through
-// MapManager::ToggleBlock). Its flag text is "color,isActive", e.g. 0,True.
+// A colour switch: pressing it flips every colour key, block and switch of its colour
+// (ColorBlockSwitch::ToggleColor). Its flag text is "color,isActive", e.g. 0,True.
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/map/IMapSave.h"
+#include "game/map/FlagKind.h"
 
 namespace hamroll {
 
-class ColorBlockSwitch : public Component, public IMapSave {
-    HAMROLL_COMPONENT(ColorBlockSwitch)
-public:
+// The authored state of every coloured kind (keys, blocks, switches).
+struct ColorDef {
     // Colours of keys, blocks and switches; each also carries a symbol in its art.
     enum class ColorType : int { RED = 0, GREEN = 1, BLUE = 2 };
-
     ColorType color = ColorType::RED;
     bool isActive = true;
 
-    ColorType Color() const { return color; }
-    bool IsActive() const { return isActive; }
+    // The fields of a coloured kind's flag text.
+    static std::vector<FlagLayout::Field> Fields() {
+        return {FlagLayout::Bind("color", &ColorDef::color).Range(0, 2), FlagLayout::Bind("isActive", &ColorDef::isActive)};
+    }
+};
+
+class ColorBlockSwitch : public Component, public FlagKind<ColorBlockSwitch, ColorDef> {
+    HAMROLL_COMPONENT(ColorBlockSwitch)
+public:
+    using ColorType = ColorDef::ColorType;
+    static const FlagLayout& Flags() {
+        static const FlagLayout layout = FlagLayout::Of<ColorDef>("ColorBlockSwitch", ",", ColorDef::Fields());
+        return layout;
+    }
+
+    ColorType Color() const { return def_.color; }
+    bool IsActive() const { return def_.isActive; }
     // Shows the pressed (false) or raised (true) look.
     virtual void ToggleSwitch(bool value);
 
-    bool GetData(std::string& flag) override;
-    bool SetData(const std::string& flag) override;
+    // A switch of this colour was pressed: flips every colour key, block and switch of it.
+    static void ToggleColor(ColorType color);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+protected:
+    void OnFlagsSet() override { ToggleSwitch(def_.isActive); }
 };
 
 }  // namespace hamroll

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/map/IMapSave.h"
 #include "game/objects/ColorBlockSwitch.h"
 #include "game/objects/Key.h"
 
@@ -14,34 +13,38 @@ namespace hamroll {
 
 class SpriteRenderer;
 
-class ColorKey : public Key, public IMapSave {
+class ColorKey : public Key, public FlagKind<ColorKey, ColorDef> {
     HAMROLL_COMPONENT(ColorKey)
 public:
-    ColorBlockSwitch::ColorType Color() const { return color; }
-    bool IsActive() const { return isActive; }
+    static const FlagLayout& Flags() {
+        static const FlagLayout layout = FlagLayout::Of<ColorDef>("ColorKey", ",", ColorDef::Fields());
+        return layout;
+    }
+
+    ColorBlockSwitch::ColorType Color() const { return def_.color; }
+    bool IsActive() const { return def_.isActive; }
 
     // Takes the collider and applies ToggleKey with the current isActive.
     void Setup();
     // Active (takeable, full look) or not (empty look, no collider).
     void ToggleKey(bool value);
 
-    bool GetData(std::string& flag) override;
-    bool SetData(const std::string& flag) override;
-
     // The sprites of each look: "<base>_<Colour>" and "<base>_<Colour>_Empty".
     const std::string& FullSprite() const { return fullSprite; }
     const std::string& EmptySprite() const { return emptySprite; }
 
     void Awake() override;
+    void OnDestroy() override;
     // Authored values: "color" (0..2), "isActive", "spriteBase" (default Sprites/Objects/ColorKey),
     // "keySprite" (child path of the shown sprite; "" is this object).
     void Load(JsonReader& in) override;
 
+protected:
+    void OnFlagsSet() override { Setup(); }
+
 private:
     void UpdateSprites();
 
-    bool isActive = true;
-    ColorBlockSwitch::ColorType color = ColorBlockSwitch::ColorType::RED;
     std::string spriteBase_ = "Sprites/Objects/ColorKey";
     std::string keySpritePath_;
     Ref<SpriteRenderer> keySprite;

@@ -3,16 +3,19 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Ensure.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
+#include "game/core/StageFlow.h"
+#include "game/core/StageObjects.h"
 #include "game/core/StatusManager.h"
 #include "game/map/FlagText.h"
-#include "game/map/MapManager.h"
 #include "game/monsters/EffectManager.h"
+#include "game/objects/BallOverlap.h"
 #include "game/objects/KeyEffect.h"
 #include "game/player/Player.h"
 #include "game/save/SaveData.h"
@@ -48,14 +51,17 @@ void Door::Load(JsonReader& in) {
         else if (type == "Coin") doorType = DoorType::Coin;
         else in.Fail("doorType", "must be KeyDoor, LifeUp, TimeUp or Coin, not \"" + type + "\"");
     }
-    in.Read("DoorIndex", DoorIndex);
+    LoadFlags(in);
     in.Read("target", targetPath_);
     in.Read("exitArrow", arrowPath_);
     in.Read("countText", countPath_);
     in.Read("cancel", cancelPath_);
 }
 
+void Door::OnDestroy() { StageObjects::Delist(this); }
+
 void Door::Awake() {
+    StageObjects::Enlist(this);
     if (!col) col = GetComponent<BoxCollider2D>();
     if (!anim) anim = GetComponent<Animator>();
     GameObject* target = Child(transform(), targetPath_);
@@ -86,7 +92,7 @@ void Door::Start() {
     if (cancel) cancel->SetActive(false);
     if (!cancel || !ctrl) return;
     StatusManager* stat = ctrl->GetStatusManager();
-    bool closed = (doorType == DoorType::Coin && DoorIndex >= 0 && ctrl->AdventureChecker.IsClosed(DoorIndex)) ||
+    bool closed = (doorType == DoorType::Coin && def_.DoorIndex >= 0 && ctrl->AdventureChecker.IsClosed(def_.DoorIndex)) ||
                   (doorType == DoorType::LifeUp && stat && stat->IsMaxHp());
     if (closed) {
         isIn = true;
@@ -153,10 +159,8 @@ void Door::GenerateKeyEffect(int count) {
 
 void Door::Update() {
     BoxCollider2D* c = col.Get();
-    if (!c) return;
-    Vector3 scale = transform().lossyScale();
-    Vector2 size{c->size().x * std::abs(scale.x), c->size().y * std::abs(scale.y)};
-    _cols = Physics2D::OverlapBoxAll(transform().position(), size, 0);
+    if (!HAMROLL_ENSURE(c, "door without a BoxCollider2D on its object")) return;
+    _cols = BallOverlap::All(*c);
     for (Collider2D* other : _cols) {
         if (!other->gameObject().CompareTag("Player")) continue;
         Player* player = other->GetComponentInParent<Player>();
@@ -170,9 +174,9 @@ void Door::DoorResult() {
     GameCtrl* ctrl = GameCtrl::Current();
     if (!ctrl) return;
     StatusManager* stat = ctrl->GetStatusManager();
-    MapManager* map = ctrl->GetMapManager();
+    IStageFlow* map = ctrl->GetStageFlow();
     Player* player = ctrl->GetPlayer();
-    if (!stat) return;
+    if (!HAMROLL_ENSURE(stat, "door used in a game scene without a status object")) return;
     Vector3 ballAt = player ? player->transform().position() : transform().position();
 
     if (doorType == DoorType::KeyDoor) {
@@ -195,7 +199,7 @@ void Door::DoorResult() {
         case DoorType::Coin: {
             tally.coinDoor += 1;
             // A coin door without a valid index still pays, but has no slot to stay closed in.
-            if (DoorIndex >= 0 && DoorIndex < GameCtrl::AdventureCheck::CoinDoorCount) tally.IsCoinDoorClosed[DoorIndex] = true;
+            if (def_.DoorIndex >= 0 && def_.DoorIndex < GameCtrl::AdventureCheck::CoinDoorCount) tally.IsCoinDoorClosed[def_.DoorIndex] = true;
             tally.earnCoin += tally.CoinDoorBonus;
             if (GameData* data = GameData::Instance(); data && data->Save()) {
                 data->Save()->SetCoin(tally.CoinDoorBonus, SaveData::Operation::Add);
@@ -226,18 +230,6 @@ void Door::DoorResult() {
         case DoorType::KeyDoor:
             break;
     }
-}
-
-bool Door::GetData(std::string& flag) {
-    flag = std::to_string(DoorIndex);
-    return true;
-}
-
-bool Door::SetData(const std::string& flag) {
-    int index = 0;
-    if (!FlagText::ParseInt(FlagText::Trim(flag), index)) return false;
-    DoorIndex = index;
-    return true;
 }
 
 }  // namespace hamroll

@@ -12,7 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "game/map/IMapSave.h"
+#include "game/map/FlagKind.h"
 
 namespace hamroll {
 
@@ -22,9 +22,19 @@ class Collider2D;
 class KeyEffect;
 class SpriteRenderer;
 
-class Door : public Component, public IMapSave {
+// A door's authored values from the flag text.
+struct DoorDef {
+    int DoorIndex = -1;  // coin doors: 0..4 within a world; -1 none
+};
+
+class Door : public Component, public FlagKind<Door, DoorDef> {
     HAMROLL_COMPONENT(Door)
 public:
+    static const FlagLayout& Flags() {
+        static const FlagLayout layout = FlagLayout::Of<DoorDef>("Door", ",", {FlagLayout::Bind("DoorIndex", &DoorDef::DoorIndex)});
+        return layout;
+    }
+
     enum class DoorType : int { KeyDoor = 0, LifeUp = 1, TimeUp = 2, Coin = 3 };
 
     // Entered through the stage builder's DoorIn: door counter, achievement check, "open".
@@ -35,9 +45,6 @@ public:
     void SetDoorExitStyle(int keyCount);
     // Starts `count` of the free flying keys towards the door.
     void GenerateKeyEffect(int count);
-
-    bool GetData(std::string& flag) override;
-    bool SetData(const std::string& flag) override;
 
     DoorType GetDoorType() const { return doorType; }
     void SetDoorType(DoorType type) { doorType = type; }
@@ -52,9 +59,10 @@ public:
     Transform* Target() const;
     const std::vector<Ref<KeyEffect>>& KeyEffects() const { return keyEffectList; }
 
-    int DoorIndex = -1;
+    int Index() const { return def_.DoorIndex; }
 
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     // Authored values: "doorType" ("KeyDoor", "LifeUp", "TimeUp", "Coin"), "DoorIndex", and the

@@ -1,5 +1,6 @@
 #include "game/objects/Key.h"
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -7,6 +8,7 @@
 #include "game/core/GameCtrl.h"
 #include "game/core/StatusManager.h"
 #include "game/monsters/EffectManager.h"
+#include "game/objects/BallOverlap.h"
 #include "game/sound/SoundManager.h"
 
 namespace hamroll {
@@ -14,8 +16,11 @@ namespace hamroll {
 BoxCollider2D* Key::Collider() const { return col.Get(); }
 
 void Key::Awake() {
+    StageObjects::Enlist(this);
     if (!col) col = GetComponent<BoxCollider2D>();
 }
+
+void Key::OnDestroy() { StageObjects::Delist(this); }
 
 bool Key::IsTakeable() const {
     BoxCollider2D* c = col.Get();
@@ -29,11 +34,10 @@ void Key::Update() {
 bool Key::CheckPickup() {
     BoxCollider2D* c = col.Get();
     GameCtrl* ctrl = GameCtrl::Current();
-    StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr;
-    if (!c || !stat) return false;
-    Vector3 scale = transform().lossyScale();
-    Vector2 size{c->size().x * std::abs(scale.x), c->size().y * std::abs(scale.y)};
-    _hit = Physics2D::OverlapBox(transform().position(), size, 0, Layers::Mask({"Player"}));
+    if (!c || !ctrl) return false;  // a bare scene without the game controller
+    StatusManager* stat = ctrl->GetStatusManager();
+    if (!HAMROLL_ENSURE(stat, "key in a game scene without a status object")) return false;
+    _hit = BallOverlap::First(*c);
     if (!_hit || stat->IsKeyFull()) return false;
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlaySE(SoundLibrary::GROUP::SFX, SoundLibrary::SE::GAME_HAMSTER_KEY_GET);

@@ -6,13 +6,14 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/core/StageObjects.h"
 
 namespace hamroll {
 
 class BoxCollider2D;
 class Collider2D;
 
-class Key : public Component {
+class Key : public Component, public IMapKey {
     HAMROLL_COMPONENT(Key)
 public:
     // The collider whose box is tested; the BoxCollider2D on this object when not set.
@@ -21,6 +22,7 @@ public:
     bool IsTakeable() const;
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 protected:

@@ -11,7 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "game/map/IMapSave.h"
+#include "game/map/FlagKind.h"
 
 namespace hamroll {
 
@@ -19,22 +19,36 @@ class Animator;
 class BoxCollider2D;
 class Collider2D;
 
-class Portal : public Component, public IMapSave {
+// A portal's authored values, as templates and flag texts give them.
+struct PortalDef {
+    enum class PortalColor : int { RED = 0, BLUE = 1 };
+    int portalIndex = 0;
+    int portalDestination = 0;
+    PortalColor color = PortalColor::RED;
+};
+
+class Portal : public Component, public FlagKind<Portal, PortalDef> {
     HAMROLL_COMPONENT(Portal)
 public:
-    enum class PortalColor : int { RED = 0, BLUE = 1 };
+    using PortalColor = PortalDef::PortalColor;
+    static const FlagLayout& Flags() {
+        static const FlagLayout layout = FlagLayout::Of<PortalDef>(
+            "Portal", ",",
+            {FlagLayout::Bind("portalIndex", &PortalDef::portalIndex),
+             FlagLayout::Bind("portalDestination", &PortalDef::portalDestination),
+             FlagLayout::Bind("color", &PortalDef::color).Range(0, 1).Optional()});
+        return layout;
+    }
 
-    int GetIndex() const { return portalIndex; }
-    int GetDestination() const { return portalDestination; }
-    PortalColor GetColor() const { return color; }
+    int GetIndex() const { return def_.portalIndex; }
+    int GetDestination() const { return def_.portalDestination; }
+    PortalColor GetColor() const { return def_.color; }
     // The ball arrived here by warp: it stays here until it leaves.
     void SetEnter();
     bool IsEnter() const { return isEnter; }
 
-    bool GetData(std::string& flag) override;
-    bool SetData(const std::string& flag) override;
-
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     // Authored values: "color" (0 red, 1 blue), "portalIndex", "portalDestination".
@@ -44,9 +58,6 @@ private:
     void Warp(GameObject& ball);
     void Twinkle(Vector3 at);
 
-    PortalColor color = PortalColor::RED;
-    int portalIndex = 0;
-    int portalDestination = 0;
     Ref<BoxCollider2D> col;
     Ref<Animator> anim;
     bool isEnter = false;

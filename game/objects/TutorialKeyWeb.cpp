@@ -8,7 +8,10 @@ namespace hamroll {
 
 Key* TutorialKeyWeb::HeldKey() const { return key.Get(); }
 
+void TutorialKeyWeb::OnDestroy() { StageObjects::Delist(this); }
+
 void TutorialKeyWeb::Awake() {
+    StageObjects::Enlist(this);
     if (key) return;
     key = gameObject().GetComponentInChildren<Key>(true);
     if (Key* k = key.Get(); k && &k->gameObject() != &gameObject()) k->gameObject().SetActive(false);

@@ -4,12 +4,13 @@
 // key of the map.
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/core/StageObjects.h"
 
 namespace hamroll {
 
 class Key;
 
-class TutorialKeyWeb : public Component {
+class TutorialKeyWeb : public Component, public IMapKey {
     HAMROLL_COMPONENT(TutorialKeyWeb)
 public:
     // Frees the key: dust, the key moved out of the web and activated, the web deactivated.
@@ -17,6 +18,7 @@ public:
     Key* HeldKey() const;
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     Ref<Key> key;

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
+#include "game/core/InitializeSettings.h"
 
 namespace hamroll {
 
@@ -28,19 +31,37 @@ void CameraAutoResizer::SetLetterBoxes(RectTransform* left, RectTransform* right
     down_ = down;
 }
 
+RectTransform* CameraAutoResizer::BuildLetterBoxes(Transform* parent, int sortingOrder) {
+    GameObject* root = GameObject::Create("LetterBox", parent);
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    canvas->SetScreenMatchMode(Canvas::ScreenMatchMode::Expand);
+    auto* rootRect = root->AddComponent<RectTransform>();
+    RectTransform* bars[4];
+    const char* names[4] = {"LetterBoxLeft", "LetterBoxRight", "LetterBoxUp", "LetterBoxDown"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* bar = GameObject::Create(names[i], &root->transform());
+        bars[i] = bar->AddComponent<RectTransform>();
+        bar->AddComponent<Image>()->SetColor(RenderSettings::BarColor());
+    }
+    SetLetterBoxes(bars[0], bars[1], bars[2], bars[3]);
+    SetUIRect(rootRect);
+    Refresh();
+    return rootRect;
+}
+
 Camera* CameraAutoResizer::camera() const {
     if (auto* own = GetComponent<Camera>()) return own;
     return Camera::main();
 }
 
-int CameraAutoResizer::DragThresholdForDpi(float dpi) {
-    return static_cast<int>(std::floor(dpi * 0.5f / 2.54f));
-}
+int CameraAutoResizer::DragThresholdForDpi(float dpi) { return InitializeSettings::ThresholdFor(dpi, 0.5f); }
 
 void CameraAutoResizer::RefreshDPI() {
+    seenDpi_ = Screen::dpi();
     // A platform that does not tell its dpi keeps the threshold it had; 0 would turn every
     // touch into a drag.
-    if (Screen::dpi() > 0) dragThreshold_ = DragThresholdForDpi(Screen::dpi());
+    if (Screen::dpi() > 0) Input::SetDragThreshold(DragThresholdForDpi(Screen::dpi()));
 }
 
 void CameraAutoResizer::Awake() {
@@ -51,7 +72,8 @@ void CameraAutoResizer::Awake() {
 void CameraAutoResizer::OnEnable() { StartSequence(RefitAtEndOfFrames()); }
 
 void CameraAutoResizer::Update() {
-    if (Screen::sizeChangeCount() != seenScreenChanges_) isRefresh_ = true;
+    // A resize, or a move to a display of another density.
+    if (Screen::sizeChangeCount() != seenScreenChanges_ || Screen::dpi() != seenDpi_) isRefresh_ = true;
 }
 
 Sequence CameraAutoResizer::RefitAtEndOfFrames() {

@@ -6,7 +6,7 @@
 // leaves it compares screen positions with these bounds.
 //
 // It fits once when created, then at the end of every frame in which a refit was asked for
-// (Refresh) or the window changed size.
+// (Refresh), the window changed size or it moved to a display of another dpi.
 //
 // Screen narrower than 9:16: bars at the top and bottom (UILetterBoxUp / UILetterBoxDown);
 // wider: bars left and right (UILetterBoxLeft / UILetterBoxRight). The bars are interface
@@ -35,6 +35,10 @@ public:
     void SetLetterBoxes(RectTransform* left, RectTransform* right, RectTransform* up, RectTransform* down);
     RectTransform* uiRect() const { return uiRect_.Get(); }
     void SetUIRect(RectTransform* root) { uiRect_ = root; }
+    // Builds an interface root under `parent` (a canvas over the whole window at
+    // `sortingOrder`, the game's 1080 x 1920 layout expanded to fit) with the four bars as
+    // images in the bar colour, and uses them. Returns the root.
+    RectTransform* BuildLetterBoxes(Transform* parent, int sortingOrder);
     // The camera fitted: this object's camera, else the main camera.
     Camera* camera() const;
 
@@ -42,7 +46,8 @@ public:
     void Refresh() { isRefresh_ = true; }
     bool isRefresh() const { return isRefresh_; }
     bool IsRefreshComplete() const { return !isRefresh_; }
-    // Sets the drag threshold from the screen's dpi (half a centimetre).
+    // Sets the game's drag threshold (Input::dragThreshold) from the screen's dpi: half a
+    // centimetre. A screen that does not report its dpi keeps the threshold it had.
     void RefreshDPI();
 
     // The viewport's size in pixels.
@@ -57,8 +62,6 @@ public:
     float ScreenWidth() const { return screenWidth_; }
     float ScreenHeight() const { return screenHeight_; }
 
-    // Pixels a touch must travel before it counts as a drag, last set by RefreshDPI.
-    int dragThreshold() const { return dragThreshold_; }
     // Half a centimetre at `dpi`, in whole pixels.
     static int DragThresholdForDpi(float dpi);
 
@@ -74,10 +77,10 @@ private:
     Ref<RectTransform> left_, right_, up_, down_, uiRect_;
     bool isRefresh_ = false;
     unsigned seenScreenChanges_ = 0;
+    float seenDpi_ = 0;
     float maxWidth_ = 0, maxHeight_ = 0;
     float roomLeft_ = 0, roomRight_ = 0, roomTop_ = 0, roomBottom_ = 0;
     float screenWidth_ = 0, screenHeight_ = 0;
-    int dragThreshold_ = 10;
 };
 
 }  // namespace hamroll

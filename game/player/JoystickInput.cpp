@@ -124,11 +124,16 @@ void JoystickInput::JoystickCheck() {
     };
     if (touch.phase == TouchPhase::Began) {
         istouched_ = true;
+        downAt_ = touch.position;
         pointA_ = toWorld(touch.position);
         PlaceAtScreenPoint(touch.position);
         ShowImages(true);
     }
     if (istouched_ && touch.phase == TouchPhase::Moved) {
+        // The drag starts once the finger has left the drag threshold around where it went
+        // down, so a resting finger's jitter does not steer; from then on every move counts.
+        const float threshold = static_cast<float>(Input::dragThreshold());
+        if (!touchStart_ && (touch.position - downAt_).SqrMagnitude() < threshold * threshold) return;
         touchStart_ = true;
         pointB_ = toWorld(touch.position);
     }

@@ -8,9 +8,10 @@
 // platform is a phone (Application::platform(); the --phone option switches a desktop to it,
 // with the mouse as finger 0), nor while the game is paused, nor while the object is inactive.
 //
-// States of the joystick: idle (no finger), tracking (a finger went down, not moved yet: no
-// direction is sent, so the ball keeps its speed), driving (the finger moved: its direction is
-// sent every physics step, also while it then rests). A frame with no touch returns to idle
+// States of the joystick: idle (no finger), tracking (a finger went down and has not yet moved
+// the drag threshold, Input::dragThreshold, away: no direction is sent, so the ball keeps its
+// speed), driving (the finger moved past it: its direction is sent every physics step, also
+// while it then rests). A frame with no touch returns to idle
 // and sends 0.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -81,6 +82,7 @@ private:
     bool istouched_ = false;
     bool touchStart_ = false;
     Vector2 pointA_, pointB_;
+    Vector2 downAt_;  // screen pixels where the finger went down
     Ref<Image> circle_, outerCircle_;
     MoveType moveType_ = MoveType::Touch;
     bool optionRead_ = false;  // the scheme came from the option record

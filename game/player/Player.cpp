@@ -35,10 +35,6 @@ namespace hamroll {
 
 namespace {
 
-constexpr Color kBoostYellow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
-constexpr Color kInvincibleGreen{0.0f, 1.0f, 0.0f, 1.0f};
-constexpr float kBlinkInterval = 0.1f;
-
 StatusManager* Status() {
     GameCtrl* ctrl = GameCtrl::Current();
     return ctrl ? ctrl->GetStatusManager() : nullptr;
@@ -101,20 +97,10 @@ void Player::Load(JsonReader& in) {
     in.Read("keyEffect", keyEffectPath_);
     in.Read("sweatEffect", sweatEffectPath_);
     in.Read("bodyRenderer", bodyRendererPath_);
-    std::string color;
-    if (in.Read("debuffColor", color) && !color.empty() && !Color::FromHex(color.c_str(), debuffColor_))
-        in.Fail("debuffColor", "must be \"#RRGGBB\" or \"#RRGGBBAA\"");
-    if (in.Read("speed", authoredSpeed_)) speed_ = authoredSpeed_;
-    in.Read("acceleration", acceleration_);
-    in.Read("deceleration", deceleration_);
-    in.Read("gravity", gravity_);
-    in.Read("maxDownwardSpeed", maxDownwardSpeed_);
-    in.Read("jumpValue", jumpValue_);
-    in.Read("invincibleTime", invincibleTime_);
-    if (maxDownwardSpeed_ > 0) {
-        in.Fail("maxDownwardSpeed", "must be 0 or below");
-        maxDownwardSpeed_ = -20;
-    }
+    def_.Load(in);
+    speed_ = def_.speed;
+    acceleration_ = def_.acceleration;
+    deceleration_ = def_.deceleration;
 }
 
 void Player::ResolveAuthoredParts() {
@@ -178,8 +164,8 @@ void Player::SetDeceleration() {
     decelerationSet_ = true;
     GameData* data = GameData::Instance();
     if (data && data->CurrentWorld == WorldType::World9) {
-        acceleration_ *= 0.4f;
-        deceleration_ *= 0.3f;
+        acceleration_ *= def_.iceAcceleration;
+        deceleration_ *= def_.iceDeceleration;
     }
 }
 
@@ -242,7 +228,7 @@ void Player::WarpPosition(Vector2 pos) {
 
 void Player::Brake() { velocity_ = {0, 0}; }
 
-void Player::Jump(float height) { velocity_.y = std::sqrt(2 * height * std::fabs(gravity_)); }
+void Player::Jump(float height) { velocity_.y = std::sqrt(2 * height * std::fabs(def_.gravity)); }
 
 void Player::CheckMobileInput(float value) { InputStep(value); }
 
@@ -268,9 +254,9 @@ void Player::InputStep(float value) {
 }
 
 void Player::SpeedCalculate() {
-    if (boostSpeed_ > 0) bodyColor_ = isBoost_ ? kBoostYellow : Color::White();
+    if (boostSpeed_ > 0) bodyColor_ = isBoost_ ? def_.boostColor : Color::White();
     // Without a run's status rows (a bare scene) the authored speed stands in for them.
-    float base = authoredSpeed_;
+    float base = def_.speed;
     if (StatusManager* status = Status())
         base = status->OriginHam().m_MaxSpeed + static_cast<float>(status->OriginBall().m_SpeedUp);
     base = Mathf::Clamp(base, Constant::MinSpeed, Constant::MaxSpeed);
@@ -290,8 +276,8 @@ void Player::Update() {
 void Player::CheckMovement() {
     const float dt = Time::deltaTime();
     if (orbcase_ && speed_ != 0) orbcase_->SetFloat("speed", velocity_.x / speed_);
-    velocity_.y += gravity_ * dt;
-    if (velocity_.y < maxDownwardSpeed_) velocity_.y = maxDownwardSpeed_;
+    velocity_.y += def_.gravity * dt;
+    if (velocity_.y < def_.maxDownwardSpeed) velocity_.y = def_.maxDownwardSpeed;
     CheckGround();
     CheckWallCollision();
     if (isGrounded_) velocity_.y = 0;
@@ -402,9 +388,8 @@ void Player::CheckOutside() {
 // anywhere the far side is open this is zero and the wrap is exactly as before.
 float Player::WrapLift(Vector3 at) const {
     const int ground = LayerMaskOf({"Ground"});
-    constexpr float kStep = 0.125f, kMaxLift = 3.0f;
     if (!Physics2D::OverlapBox({at.x, at.y}, colliderSize_, 0, ground)) return 0;
-    for (float lift = kStep; lift <= kMaxLift; lift += kStep)
+    for (float lift = def_.wrapLiftStep; lift <= def_.wrapMaxLift; lift += def_.wrapLiftStep)
         if (!Physics2D::OverlapBox({at.x, at.y + lift}, colliderSize_, 0, ground)) return lift;
     return 0;
 }
@@ -420,7 +405,7 @@ void Player::CheckFootCollision() {
         if (!other) continue;
         if (!CheckMonsterStomp(*other, bounce, hurt)) CheckJumpObjectStomp(*other, bounce);
     }
-    if (bounce) velocity_.y = std::sqrt(jumpValue_ * 2 * std::fabs(gravity_));
+    if (bounce) velocity_.y = std::sqrt(def_.jumpValue * 2 * std::fabs(def_.gravity));
     if (hurt) GetDamage(1);
 }
 
@@ -510,18 +495,18 @@ void Player::StartInvincible() {
 
 Sequence Player::Invincible() {
     isInvincible = true;
-    float remaining = invincibleTime_ + extendedInvincibleTime_;
+    float remaining = def_.invincibleTime + extendedInvincibleTime_;
     if (extendedInvincibleTime_ > 0) {
-        bodyColor_ = kInvincibleGreen;
+        bodyColor_ = def_.invincibleColor;
         ApplyBodyColor(bodyColor_);
     }
-    float countdown = kBlinkInterval;
+    float countdown = def_.blinkInterval;
     while (true) {
         const float dt = Time::deltaTime();
         remaining -= dt;
         countdown -= dt;
         if (countdown < 0) {
-            countdown = kBlinkInterval;
+            countdown = def_.blinkInterval;
             if (SpriteRenderer* r = ren_.Get()) r->SetEnabled(!r->enabled());
         }
         if (remaining < 0) break;
@@ -545,7 +530,7 @@ void Player::SetSpeedDebuff(float debuff, float seconds) {
 }
 
 Sequence Player::SlowDown(float debuff, float seconds) {
-    ApplyBodyColor(debuffColor_);
+    ApplyBodyColor(def_.debuffColor);
     debuffSpeed_ = debuff;
     SpeedCalculate();
     velocity_.x = Mathf::Clamp(velocity_.x, -speed_, speed_);

@@ -24,6 +24,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/player/PlayerDef.h"
 
 namespace hamroll {
 
@@ -129,18 +130,19 @@ public:
     float speed() const { return speed_; }
     float acceleration() const { return acceleration_; }
     float deceleration() const { return deceleration_; }
-    float gravity() const { return gravity_; }
-    float maxDownwardSpeed() const { return maxDownwardSpeed_; }
-    float jumpValue() const { return jumpValue_; }
-    float invincibleTime() const { return invincibleTime_; }
+    float gravity() const { return def_.gravity; }
+    float maxDownwardSpeed() const { return def_.maxDownwardSpeed; }
+    float jumpValue() const { return def_.jumpValue; }
+    float invincibleTime() const { return def_.invincibleTime; }
     float extendedInvincibleTime() const { return extendedInvincibleTime_; }
     bool isBoost() const { return isBoost_; }
     float boostSpeed() const { return boostSpeed_; }
     float debuffSpeed() const { return debuffSpeed_; }
     bool isFreeze() const { return isFreeze_; }
     float inputX() const { return _inputX; }
+    const PlayerDef& Def() const { return def_; }
     Color bodyColor() const { return bodyColor_; }
-    Color debuffColor() const { return debuffColor_; }
+    Color debuffColor() const { return def_.debuffColor; }
     Vector2 colliderSize() const { return colliderSize_; }
     Vector3 newPosition() const { return _newPosition; }
     Vector2 screenPointPos() const { return _screenPointPos; }
@@ -176,9 +178,7 @@ public:
     void Awake() override;
     void Update() override;
     // Authored values: "hamsterBody", "orbcase", "hamsterFoot", "keyEffect", "sweatEffect",
-    // "bodyRenderer" (child paths from the ball), "debuffColor" ("#RRGGBB[AA]"), and the
-    // tunables "speed", "acceleration", "deceleration", "gravity", "maxDownwardSpeed",
-    // "jumpValue", "invincibleTime".
+    // "bodyRenderer" (child paths from the ball) and the tunables of PlayerDef by their names.
     void Load(JsonReader& in) override;
 
 private:
@@ -206,16 +206,12 @@ private:
     Ref<Component> keyEffect_;
     Ref<GameObject> sweatEffect_;
 
-    float speed_ = 10;
-    float authoredSpeed_ = 10;  // base speed when no status rows are set up
-    float acceleration_ = 75;
-    float deceleration_ = 50;
-    float gravity_ = -30;
-    float maxDownwardSpeed_ = -20;
-    float jumpValue_ = 10;
-    float invincibleTime_ = 1;
+    PlayerDef def_;
+    // The running values: the top speed with its buffs, the grip after the world's factor.
+    float speed_ = PlayerDef{}.speed;
+    float acceleration_ = PlayerDef{}.acceleration;
+    float deceleration_ = PlayerDef{}.deceleration;
     Ref<SpriteRenderer> bodyRenderer_;
-    Color debuffColor_{0.55f, 0.6f, 1.0f, 1.0f};
     Color bodyColor_ = Color::White();
     bool isBoost_ = false;
     float boostSpeed_ = 0;

@@ -96,7 +96,10 @@ UIGlobalUsedButtonPanel* GlobalUIManager::Button() const { return globalButton.G
 UILoading* GlobalUIManager::Loading() const { return loading.Get(); }
 
 void GlobalUIManager::Awake() {
-    if (!Cam) Cam = GameObject::Create("CameraFitter", &transform())->AddComponent<CameraAutoResizer>();
+    if (!Cam) {
+        Cam = GameObject::Create("CameraFitter", &transform())->AddComponent<CameraAutoResizer>();
+        Cam->BuildLetterBoxes(&transform(), LetterBoxSortingOrder);
+    }
     if (!fade) fade = BuildFade(&transform());
     if (!transition) transition = BuildTransition(&transform());
     if (Cam) Cam->Refresh();

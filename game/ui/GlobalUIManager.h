@@ -27,8 +27,9 @@ public:
     UIGlobalUsedButtonPanel* Button() const;
     UILoading* Loading() const;
 
-    // Builds the fade and transition overlays under this object (each on its own canvas, above
-    // everything else) when they have not been authored. Also asks the camera fitter to refit.
+    // Builds the camera fitter with its letterbox bars, the fade and the transition overlays
+    // under this object (each on its own canvas, above everything else) when they have not been
+    // authored. Also asks the camera fitter to refit.
     void Awake() override;
 
     // The parts of the interface root's global layer, or null outside it.
@@ -37,7 +38,9 @@ public:
     static SceneTransition* CurrentTransition();
     static CameraAutoResizer* CurrentCamera();
 
-    // Canvas sorting orders of the two overlays: over the game's own interface.
+    // Canvas sorting orders of the letterbox bars and the two overlays: over the game's own
+    // interface (the bars hide what strays outside the room), the fade and transition on top.
+    static constexpr int LetterBoxSortingOrder = 800;
     static constexpr int FadeSortingOrder = 900;
     static constexpr int TransitionSortingOrder = 1000;
 

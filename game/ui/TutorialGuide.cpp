@@ -1,16 +1,14 @@
 #include "game/ui/TutorialGuide.h"
 
+#include "game/core/StageObjects.h"
 #include "game/objects/TutorialKeyWeb.h"
 
 namespace hamroll {
 
-void TutorialGuide::RegistrateTutorialKey(TutorialKeyWeb* web) {
-    if (web) webs_.emplace_back(web);
+void TutorialGuide::ReleaseKeys() {
+    for (TutorialKeyWeb* web : StageObjects::All<TutorialKeyWeb>()) web->KeyRelease();
 }
 
-void TutorialGuide::ReleaseKeys() {
-    for (const Ref<TutorialKeyWeb>& web : webs_)
-        if (TutorialKeyWeb* w = web.Get()) w->KeyRelease();
-}
+int TutorialGuide::RegisteredKeyCount() const { return static_cast<int>(StageObjects::All<TutorialKeyWeb>().size()); }
 
 }  // namespace hamroll

@@ -28,6 +28,12 @@ std::string StageName() {
 }
 }  // namespace
 
+void UIGameControlPanel::OnApplicationPause(bool) {
+    if (!visible_ || stageClearShown_ || gameOverShown_) return;
+    if (GameCtrl* ctrl = GameCtrl::Current(); ctrl && ctrl->IsQuitOrRestart()) return;
+    Pause();
+}
+
 void UIGameControlPanel::StartInitialize() {
     pauseButtonVisible_ = true;
     stageClearShown_ = false;

@@ -11,6 +11,8 @@ class UIGameControlPanel : public Component {
     HAMROLL_COMPONENT(UIGameControlPanel)
 public:
     void StartInitialize();
+    // Opens the pause popup (to come; until then the game's time and sound stop only while the
+    // window is in the background, see Time::backgroundPaused).
     void Pause() {}
     // The stage is won: boss gauge and status panel hidden, the ball's clear pose.
     void StageClear();
@@ -21,6 +23,10 @@ public:
     bool IsPause() const { return false; }
     void Hide() { visible_ = false; }
     void Show() { visible_ = true; }
+
+    // The window lost or regained the foreground during play: Pause(), unless the clear or
+    // game-over popup is up or the run is being left.
+    void OnApplicationPause(bool paused) override;
 
     bool IsStageClearShown() const { return stageClearShown_; }
     bool IsGameOverShown() const { return gameOverShown_; }

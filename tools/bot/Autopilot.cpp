@@ -15,7 +15,7 @@
 #include "game/core/GameData.h"
 #include "game/core/StatusManager.h"
 #include "game/map/MapLibrary.h"
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 #include "game/monsters/MonsterBase.h"
 #include "game/objects/ColorBlock.h"
 #include "game/objects/ColorKey.h"
@@ -110,35 +110,31 @@ struct Autopilot::Impl {
         grid = std::make_unique<ReachGrid>(ReachGrid::Build(live, *library, motion.constants().fanColumn));
         reach = std::make_unique<BallReach>(*grid, motion);
         initialColor = {-1, -1, -1};
-        for (const Ref<ColorBlock>& b : map.ColorBlocks())
-            if (const ColorBlock* block = b.Get()) {
-                int c = static_cast<int>(block->Color());
-                if (c >= 0 && c < ReachGrid::ColorCount && initialColor[c] < 0) initialColor[c] = block->IsActive();
-            }
-        for (const Ref<ColorBlockSwitch>& s : map.ColorBlockSwitches())
-            if (const ColorBlockSwitch* sw = s.Get()) {
-                int c = static_cast<int>(sw->Color());
-                if (c >= 0 && c < ReachGrid::ColorCount && initialColor[c] < 0) initialColor[c] = sw->IsActive() ? 2 : 3;
-            }
+        for (const ColorBlock* block : map.All<ColorBlock>()) {
+            int c = static_cast<int>(block->Color());
+            if (c >= 0 && c < ReachGrid::ColorCount && initialColor[c] < 0) initialColor[c] = block->IsActive();
+        }
+        for (const ColorBlockSwitch* sw : map.All<ColorBlockSwitch>()) {
+            int c = static_cast<int>(sw->Color());
+            if (c >= 0 && c < ReachGrid::ColorCount && initialColor[c] < 0) initialColor[c] = sw->IsActive() ? 2 : 3;
+        }
     }
 
     uint8_t Colors(MapManager& map) const {
         uint8_t colors = 0;
         std::array<bool, ReachGrid::ColorCount> seen{};
-        for (const Ref<ColorBlock>& b : map.ColorBlocks())
-            if (const ColorBlock* block = b.Get()) {
-                int c = static_cast<int>(block->Color());
-                if (c < 0 || c >= ReachGrid::ColorCount || seen[c] || initialColor[c] < 0 || initialColor[c] > 1) continue;
-                seen[c] = true;
-                if (block->IsActive() != (initialColor[c] == 1)) colors |= static_cast<uint8_t>(1u << c);
-            }
-        for (const Ref<ColorBlockSwitch>& s : map.ColorBlockSwitches())
-            if (const ColorBlockSwitch* sw = s.Get()) {
-                int c = static_cast<int>(sw->Color());
-                if (c < 0 || c >= ReachGrid::ColorCount || seen[c] || initialColor[c] < 2) continue;
-                seen[c] = true;
-                if (sw->IsActive() != (initialColor[c] == 2)) colors |= static_cast<uint8_t>(1u << c);
-            }
+        for (const ColorBlock* block : map.All<ColorBlock>()) {
+            int c = static_cast<int>(block->Color());
+            if (c < 0 || c >= ReachGrid::ColorCount || seen[c] || initialColor[c] < 0 || initialColor[c] > 1) continue;
+            seen[c] = true;
+            if (block->IsActive() != (initialColor[c] == 1)) colors |= static_cast<uint8_t>(1u << c);
+        }
+        for (const ColorBlockSwitch* sw : map.All<ColorBlockSwitch>()) {
+            int c = static_cast<int>(sw->Color());
+            if (c < 0 || c >= ReachGrid::ColorCount || seen[c] || initialColor[c] < 2) continue;
+            seen[c] = true;
+            if (sw->IsActive() != (initialColor[c] == 2)) colors |= static_cast<uint8_t>(1u << c);
+        }
         return colors;
     }
 

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameStartup.h"
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 #include "game/player/Player.h"
 #include "tools/bot/Autopilot.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameScene.h"
+#include "game/stage/GameScene.h"
 
 namespace hamroll {
 

@@ -26,7 +26,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
-#include "game/core/GameScene.h"
+#include "game/stage/GameScene.h"
 #include "tools/bot/StageRunner.h"
 
 namespace fs = std::filesystem;

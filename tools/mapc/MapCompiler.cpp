@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/map/FlagLayout.h"
+#include "game/objects/ObjectKinds.h"
 
 namespace hamroll {
 
@@ -47,7 +48,9 @@ std::string MapCompiler::Diagnostic::Text() const {
     return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
 }
 
-MapCompiler::MapCompiler(const MapLibrary& library, const MapLegend& legend) : library_(library), legend_(legend) {}
+MapCompiler::MapCompiler(const MapLibrary& library, const MapLegend& legend) : library_(library), legend_(legend) {
+    ObjectKinds::RegisterLayouts();
+}
 
 void MapCompiler::Error(int line, const std::string& message) { diagnostics_.push_back({file_, line, message}); }
 

@@ -1,10 +1,12 @@
 // hamroll-mapc: compiles the map sources into the map texts the game reads.
 //
 //   hamroll-mapc [--assets DIR] [--check] [--preview DIR] [source.map ...]
+//   hamroll-mapc --list-kinds
 //
 // Without sources it compiles every .map under DIR/MapSource. Problems are printed as
 // "file:line: message" and nothing is written. --check writes nothing and fails when a
-// committed map differs from its source; --preview also draws each map as a PNG.
+// committed map differs from its source; --preview also draws each map as a PNG. --list-kinds
+// prints every kind that keeps values in a flag text, with its fields (name:type range=default).
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "game/map/FlagLayout.h"
+#include "game/objects/ObjectKinds.h"
 #include "tools/mapc/MapPreview.h"
 #include "tools/mapc/MapSourceTree.h"
 
@@ -28,8 +32,13 @@ int main(int argc, char** argv) {
         if (arg == "--assets" && i + 1 < argc) assets = argv[++i];
         else if (arg == "--preview" && i + 1 < argc) preview = argv[++i];
         else if (arg == "--check") check = true;
+        else if (arg == "--list-kinds") {
+            ObjectKinds::RegisterLayouts();
+            for (const FlagLayout* layout : FlagLayout::All()) std::printf("%s\n", layout->Describe().c_str());
+            return 0;
+        }
         else if (arg == "--help" || arg == "-h") {
-            std::printf("usage: hamroll-mapc [--assets DIR] [--check] [--preview DIR] [source.map ...]\n");
+            std::printf("usage: hamroll-mapc [--assets DIR] [--check] [--preview DIR] [source.map ...] | --list-kinds\n");
             return 0;
         } else if (!arg.empty() && arg[0] == '-') {
             std::fprintf(stderr, "hamroll-mapc: unknown option %s\n", arg.c_str());

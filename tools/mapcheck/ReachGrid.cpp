@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
+#include "game/map/FlagLayout.h"
 #include "game/map/FlagText.h"
 #include "game/map/MapLibrary.h"
+#include "game/objects/ObjectKinds.h"
 
 namespace hamroll {
 
@@ -33,21 +36,31 @@ bool IsPassive(const std::string& name) {
     return kPassive.count(name) > 0;
 }
 
-// The fields of the flag entry `className` of an object, or none when it has no such entry.
-bool FlagFields(const ObjectInfo& object, const char* className, std::vector<std::string>& fields,
-                std::string* error) {
-    std::vector<FlagText::Entry> entries;
-    if (!FlagText::Split(object.flag, entries, error)) return false;
-    for (const FlagText::Entry& e : entries) {
-        if (e.className != className) continue;
-        FlagText::Fields f(e.value);
-        fields.clear();
-        for (size_t i = 0; i < f.Count(); ++i) fields.push_back(f.Text(i));
-        return true;
+// The fields of an object's flag entry of one kind, read by name through the kind's layout (the
+// one the game's objects read their values with).
+class EntryFields {
+public:
+    EntryFields(const ObjectInfo& object, const char* className) : layout_(FlagLayout::Find(className)) {
+        std::vector<FlagText::Entry> entries;
+        if (!FlagText::Split(object.flag, entries, &error_)) return;
+        for (const FlagText::Entry& e : entries) {
+            if (!layout_ || !layout_->Names(e.className)) continue;
+            if (layout_->Check(e.value, &error_)) value_ = e.value;
+            return;
+        }
+        error_ = std::string("no ") + className + " entry";
     }
-    if (error) *error = std::string("no ") + className + " entry";
-    return false;
-}
+    bool Ok() const { return value_.has_value(); }
+    const std::string& Error() const { return error_; }
+    std::optional<int> Int(const char* name) const { return value_ ? layout_->Int(*value_, name) : std::nullopt; }
+    std::optional<float> Float(const char* name) const { return value_ ? layout_->Float(*value_, name) : std::nullopt; }
+    std::optional<bool> Bool(const char* name) const { return value_ ? layout_->Bool(*value_, name) : std::nullopt; }
+
+private:
+    const FlagLayout* layout_;
+    std::optional<std::string> value_;
+    std::string error_;
+};
 
 int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
@@ -60,6 +73,7 @@ Vector2Int ReachGrid::CellOf(Vector2 position) {
 }
 
 ReachGrid ReachGrid::Build(const MapData& map, const MapLibrary& library, int fanColumn) {
+    ObjectKinds::RegisterLayouts();
     ReachGrid grid;
     grid.fanColumn = fanColumn;
     grid.start = CellOf(map.StartingPoint);
@@ -79,13 +93,9 @@ ReachGrid ReachGrid::Build(const MapData& map, const MapLibrary& library, int fa
     // Platforms and monsters move through the finished terrain.
     for (const ObjectInfo& object : map.Objects) {
         if (object.name != "MovingPlatform") continue;
-        std::vector<std::string> f;
-        float sx = 0, sy = 0;
-        std::string error;
-        if (FlagFields(object, "MovingObject", f, &error) && f.size() >= 2) {
-            FlagText::ParseFloat(f[0], sx);
-            FlagText::ParseFloat(f[1], sy);
-        } else {
+        EntryFields f(object, "MovingObject");
+        float sx = f.Float("speedX").value_or(0), sy = f.Float("speedY").value_or(0);
+        if (!f.Ok()) {
             grid.warnings.push_back("moving platform at " + std::to_string(CellOf(object.position).x) + "," +
                                     std::to_string(CellOf(object.position).y) + ": bad flag; taken as standing still");
         }
@@ -99,19 +109,12 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
     const std::string& name = object.name;
     Vector2Int cell = CellOf(object.position);
     Cell& c = Mut(cell.x, cell.y);
-    std::vector<std::string> f;
-    std::string error;
-    auto bad = [&](const char* what) { warnings.push_back(where + ": " + what + " (" + error + ")"); };
+    auto bad = [&](const char* what, const std::string& error) { warnings.push_back(where + ": " + what + " (" + error + ")"); };
     auto readColor = [&](const char* className, int& color, bool& active) {
-        color = 0;
-        active = true;
-        if (!FlagFields(object, className, f, &error) || f.size() < 2 || !FlagText::ParseInt(f[0], color) ||
-            !FlagText::ParseBool(f[1], active) || color < 0 || color >= ColorCount) {
-            if (error.empty()) error = "expected colour and state";
-            bad("bad colour flag; taken as red and on");
-            color = 0;
-            active = true;
-        }
+        EntryFields f(object, className);
+        color = f.Int("color").value_or(0);
+        active = f.Bool("isActive").value_or(true);
+        if (!f.Ok()) bad("bad colour flag; taken as red and on", f.Error());
     };
 
     if (name == "Key" || name == "TutorialKeyWeb") {
@@ -122,20 +125,17 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
         targets.push_back(t);
     } else if (const char* speedEntry = nullptr; IsMonster(name, &speedEntry)) {
         Target t{Target::Kind::Monster, name, cell};
-        if (*speedEntry && FlagFields(object, speedEntry, f, &error) && !f.empty() &&
-            !FlagText::ParseFloat(f[0], t.speed))
-            t.speed = 0;  // a speed that is not a number reads 0, as the monster reads it
+        if (*speedEntry) t.speed = EntryFields(object, speedEntry).Float("hspeed").value_or(0);
         targets.push_back(t);
     } else if (name == "Door" || name == "HeartDoor" || name == "TimeDoor" || name == "CoinDoor") {
         doors.push_back({name, cell, name == "Door"});
     } else if (name == "Portal") {
-        Portal p{cell};
-        if (!FlagFields(object, "Portal", f, &error) || f.size() < 2 || !FlagText::ParseInt(f[0], p.index) ||
-            !FlagText::ParseInt(f[1], p.destination)) {
-            if (error.empty()) error = "expected index and destination";
-            bad("bad portal flag; the portal is left out");
+        EntryFields f(object, "Portal");
+        if (!f.Ok()) {
+            bad("bad portal flag; the portal is left out", f.Error());
             return;
         }
+        Portal p{cell, *f.Int("portalIndex"), *f.Int("portalDestination")};
         c.portal = static_cast<int>(portals.size());
         portals.push_back(p);
     } else if (name == "ColorBlock") {

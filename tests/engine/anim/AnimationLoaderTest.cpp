@@ -54,6 +54,8 @@ TEST(AnimationLoader, BadFilesAreRejectedWithOneLineNamingThePlace) {
            "keys": [{"time": 0, "value": "red"}]}]}})"), "keys/0/value: must be a colour"},
         {"unknown property", Controller("[]", clipped, R"({"C": {"length": 1, "tracks": [{"property": "alpha", "keys": []}]}})"),
          "tracks/0/property: unknown property \"alpha\""},
+        {"unknown easing", Controller("[]", clipped, R"({"C": {"length": 1, "tracks": [{"property": "scale", "interpolation": "bouncy",
+           "keys": [{"time": 0, "value": {"x": 1, "y": 1}}]}]}})"), "tracks/0/interpolation: must be \"step\" or an easing curve"},
         {"own activity", Controller("[]", clipped, R"({"C": {"length": 1, "tracks": [{"property": "active",
            "keys": [{"time": 0, "value": false}]}]}})"), "tracks/0/target: is missing"},
         {"event past the end", Controller("[]", clipped, R"({"C": {"length": 1, "events": [{"time": 2, "function": "F"}]}})"),

@@ -304,6 +304,7 @@ TEST_F(AnimatorTest, TracksKeyChildTransformsRenderersActivityAndComponents) {
     Write("Pose", R"({"version": 1, "states": [{"name": "P", "clip": "P"}], "clips": {"P": {"length": 1, "tracks": [
         {"property": "position", "target": "Body", "keys": [{"time": 0, "value": {"x": 0, "y": 0}}, {"time": 1, "value": {"x": 2, "y": 4}}]},
         {"property": "scale", "target": "Body", "interpolation": "smooth", "keys": [{"time": 0, "value": {"x": 1, "y": 1}}, {"time": 1, "value": {"x": 3, "y": 3}}]},
+        {"property": "position", "target": "Body/Beam", "interpolation": "outBack", "keys": [{"time": 0, "value": {"x": 0, "y": 0}}, {"time": 0.5, "value": {"x": 1, "y": 0}}]},
         {"property": "rotation", "target": "Body", "interpolation": "step", "keys": [{"time": 0, "value": 10}, {"time": 0.5, "value": 90}]},
         {"property": "color", "target": "Body", "keys": [{"time": 0, "value": "#000000"}, {"time": 1, "value": "#FFFFFF00"}]},
         {"property": "flipX", "target": "Body", "keys": [{"time": 0, "value": false}, {"time": 0.5, "value": true}]},
@@ -321,6 +322,7 @@ TEST_F(AnimatorTest, TracksKeyChildTransformsRenderersActivityAndComponents) {
     EXPECT_FLOAT_EQ(t.localPosition().y, 1.0f);
     EXPECT_FLOAT_EQ(t.localPosition().z, -3.0f) << "keys without z leave z alone";
     EXPECT_NEAR(t.localScale().x, 1 + 2 * 0.15625f, 1e-5f) << "smoothstep of 0.25";
+    EXPECT_NEAR(beam->transform().localPosition().x, Easing::Apply(Ease::OutBack, 0.5f), 1e-5f) << "a named easing curve";
     EXPECT_NEAR(t.localRotation().AngleZDegrees(), 10.0f, 1e-3f);
     EXPECT_NEAR(bodyRenderer->color().r, 0.25f, 1e-5f);
     EXPECT_NEAR(bodyRenderer->color().a, 0.75f, 1e-5f);

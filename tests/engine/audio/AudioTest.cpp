@@ -208,6 +208,26 @@ TEST_F(AudioTest, SoundsKeepRealTimeFrameByFrame) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(AudioTest, InTheBackgroundEverySoundHoldsItsPlace) {
+    AudioSource* source = Source("Source");
+    source->SetClip(AudioClip::FromSamples("Second", Tone(1)));
+    source->Play();
+    Runtime::Steps(10);
+    Runtime::BroadcastApplicationPause(true);
+    EXPECT_TRUE(AudioDevice::isSuspended());
+    source->PlayOneShot(AudioClip::FromSamples("Blip", Tone(0.25f)));  // started meanwhile: waits too
+    Runtime::Steps(40);
+    EXPECT_NEAR(source->time(), 10 / 60.0f, 1e-4);
+    EXPECT_EQ(AudioDevice::ActiveVoiceCount(), 2);
+
+    Runtime::BroadcastApplicationPause(false);
+    EXPECT_FALSE(AudioDevice::isSuspended());
+    Runtime::Steps(5);
+    EXPECT_NEAR(source->time(), 15 / 60.0f, 1e-4);
+    Runtime::Steps(15);  // the blip has played its quarter second
+    EXPECT_EQ(AudioDevice::ActiveVoiceCount(), 1);
+}
+
 TEST_F(AudioTest, OneShotsOverlapAndStopStopsThemAll) {
     auto blip = AudioClip::FromSamples("Blip", Tone(0.25f));
     auto music = AudioClip::FromSamples("Music", Tone(1));

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -249,6 +250,27 @@ TEST_F(RuntimeContract, FlatZScaleParentKeepsChildPositionsExact) {
     Vector3 world = ball->transform().position();
     EXPECT_NEAR(world.x, 6, 1e-5);
     EXPECT_NEAR(world.y, 7, 1e-5);
+}
+
+// A failed check names its place once, however often it fails, and guards like a plain test.
+TEST(EnsureTest, ReportsEachPlaceOnce) {
+    const bool stop = Ensure::StopOnFailure();
+    Ensure::SetStopOnFailure(false);
+    LogCapture log;
+    int guarded = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int* missing = nullptr;
+        if (!HAMROLL_ENSURE(missing, "the thing is not wired")) continue;
+        ++guarded;
+    }
+    EXPECT_TRUE(HAMROLL_ENSURE(&guarded, "never reported"));
+    EXPECT_FALSE(HAMROLL_ENSURE(false, "another place"));
+    Ensure::SetStopOnFailure(stop);
+    EXPECT_EQ(guarded, 0);
+    ASSERT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("RuntimeTest.cpp:"));
+    EXPECT_TRUE(log.Contains(": the thing is not wired"));
+    EXPECT_FALSE(log.Contains("never reported"));
 }
 
 }  // namespace

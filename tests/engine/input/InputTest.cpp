@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 #include <SDL.h>
@@ -222,23 +223,32 @@ TEST_F(InputTest, ControllerStickHasADeadZoneAndDpadSteers) {
 }
 
 // A virtual SDL controller, plugged in and out while the game runs.
-TEST_F(InputTest, ControllerHotPlug) {
-    auto pump = [] {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) Input::HandleEvent(e);
-    };
-    pump();
-    const int before = Input::connectedControllerCount();
+// Hands every queued SDL event to the input module, as the frame loop does.
+void Pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Input::HandleEvent(e);
+}
 
+// Plugs in a virtual pad; returns its device index (< 0 on failure).
+int AttachPad(SDL_JoystickType type, int axes, int buttons, const char* name) {
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "test pad";
-    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    desc.type = static_cast<Uint16>(type);
+    desc.naxes = static_cast<Uint16>(axes);
+    desc.nbuttons = static_cast<Uint16>(buttons);
+    desc.vendor_id = 0x1234;
+    desc.product_id = 0x5678;
+    desc.name = name;
+    return SDL_JoystickAttachVirtualEx(&desc);
+}
+
+TEST_F(InputTest, ControllerHotPlug) {
+    Pump();
+    const int before = Input::connectedControllerCount();
+
+    const int device = AttachPad(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, "test pad");
     ASSERT_GE(device, 0) << SDL_GetError();
-    pump();
+    Pump();
     EXPECT_EQ(Input::connectedControllerCount(), before + 1);
 
     SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
@@ -246,18 +256,66 @@ TEST_F(InputTest, ControllerHotPlug) {
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
     SDL_JoystickUpdate();
-    pump();
+    Pump();
     Step();
     EXPECT_EQ(Edges("Fire1"), "HD-");
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1);
 
     // Pulling it out lets go of what it held.
     SDL_JoystickDetachVirtual(device);
-    pump();
+    Pump();
     Step();
     EXPECT_EQ(Input::connectedControllerCount(), before);
     EXPECT_EQ(Edges("Fire1"), "--U");
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0);
+}
+
+// A pad SDL's database does not know is no controller until a mappings file names it.
+TEST_F(InputTest, ControllerMappingsFileMakesAnUnknownPadAController) {
+    Pump();
+    const int before = Input::connectedControllerCount();
+    const int device = AttachPad(SDL_JOYSTICK_TYPE_UNKNOWN, 0, 3, "odd pad");
+    ASSERT_GE(device, 0) << SDL_GetError();
+    Pump();
+    EXPECT_FALSE(SDL_IsGameController(device));
+    EXPECT_EQ(Input::connectedControllerCount(), before);
+
+    char guid[64];
+    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(device), guid, sizeof guid);
+    test::TempDir dir;
+    const auto file = dir.Write("pads.txt", std::string("# one pad\n") + guid + ",Odd Pad,a:b0,b:b1,dpleft:b2,platform:Linux,\n");
+    EXPECT_EQ(Input::LoadControllerMappings(file), 1);
+    Pump();
+    EXPECT_TRUE(SDL_IsGameController(device));
+    EXPECT_EQ(Input::connectedControllerCount(), before + 1);  // opened like a pad plugged in
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(stick, nullptr);
+    SDL_JoystickSetVirtualButton(stick, 2, SDL_PRESSED);
+    SDL_JoystickSetVirtualButton(stick, 1, SDL_PRESSED);
+    SDL_JoystickUpdate();
+    Pump();
+    Step();
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1);  // the d-pad as the file maps it
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));  // B, the back key
+    SDL_JoystickDetachVirtual(device);
+    Pump();
+
+    LogCapture log;
+    EXPECT_EQ(Input::LoadControllerMappings(dir / "missing.txt"), -1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+// On a high-DPI window the mouse comes in window coordinates, half the drawable's pixels.
+TEST_F(InputTest, MouseIsScaledToDrawablePixels) {
+    Input::SetScreenSize(1080, 1920);
+    Input::SetPointScale(2, 2);
+    MouseMove(270, 480, false);
+    Step();
+    EXPECT_EQ(Input::mousePosition(), (Vector2{540, 960}));
+    Input::SimulateMouseButton(0, true, {100, 1800});  // tests and bots speak pixels too
+    Step();
+    EXPECT_EQ(Input::mousePosition(), (Vector2{100, 1800}));
+    Input::SetPointScale(1, 1);
 }
 
 void ExpectTouch(const Touch& t, int id, TouchPhase phase, Vector2 pos, Vector2 delta) {
@@ -378,11 +436,21 @@ TEST_F(InputTest, FocusLossBroadcastsOncePerChange) {
     Window(SDL_WINDOWEVENT_FOCUS_LOST);
     Step();
     EXPECT_EQ(listener->calls.size(), 1u);
+    // In the background no game time passes, whatever the time scale is set to meanwhile.
+    const double gameTime = Time::time(), realTime = Time::unscaledTime();
+    Time::SetTimeScale(0.5f);
+    Step();
+    EXPECT_EQ(Time::time(), gameTime);
+    EXPECT_EQ(Time::deltaTime(), 0);
+    EXPECT_GT(Time::unscaledTime(), realTime);
 
     Window(SDL_WINDOWEVENT_RESTORED);
     Window(SDL_WINDOWEVENT_FOCUS_GAINED);
     Step();
     EXPECT_EQ(listener->calls, (std::vector<bool>{true, false}));
+    EXPECT_FLOAT_EQ(Time::deltaTime(), Time::FixedStep * 0.5f);  // the scale set meanwhile holds
+    Step();
+    EXPECT_GT(Time::time(), gameTime);
 }
 
 // Everything a game could read in one frame, as text.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RoomWrap.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TilemapRenderer.h"
 #include "engine/tilemap/Tilemap.h"
@@ -81,6 +82,39 @@ TEST_F(SpriteDrawTest, SizePivotScaleTintOpacityAndVisibility) {
     s->gameObject().SetActive(false);
     RenderSystem::DrawFrame();
     EXPECT_COLOR(PixelAtWorld(*cam, {5, 3}), Color::White());
+}
+
+// A 2 x 2 "split" sprite on a child of a wrapping object, at the room's edges and corner.
+TEST_F(SpriteDrawTest, WrappingObjectsShowAtTheOppositeEdgeWhileTheyOverlapOne) {
+    Camera* cam = RoomCamera();
+    std::string split = SplitSvg();
+    GameObject* ball = GameObject::Create("ball");
+    auto* wrap = ball->AddComponent<RoomWrap>();
+    GameObject* body = GameObject::Create("body", &ball->transform());
+    body->AddComponent<SpriteRenderer>()->SetSprite(split);
+    body->GetComponent<SpriteRenderer>()->SetSize({2, 2});
+    struct Probe { Vector2 at; Color color; };
+    struct Case { const char* what; Vector2 centre; bool wraps; std::vector<Probe> probes; };
+    const Case cases[] = {
+        {"left edge: the red half shows on the right", {0, 16}, true,
+         {{{0.5f, 16.5f}, kBlue}, {{17.5f, 16.5f}, kRed}, {{16.5f, 16.5f}, kBack}, {{1.5f, 16.5f}, kBack}}},
+        {"right edge: the blue half shows on the left", {18, 10}, true,
+         {{{17.5f, 10.5f}, kRed}, {{0.5f, 10.5f}, kBlue}, {{1.5f, 10.5f}, kBack}}},
+        {"bottom edge: the green foot shows at the top", {9, 0}, true,
+         {{{8.5f, 0.5f}, kRed}, {{9.5f, 31.2f}, kGreen}, {{9.5f, 31.8f}, kBlue}, {{9.5f, 30.8f}, kBack}}},
+        {"corner: four pieces", {0, 0}, true,
+         {{{0.5f, 0.5f}, kBlue}, {{17.5f, 0.5f}, kRed}, {{0.5f, 31.2f}, kGreen}, {{17.5f, 31.8f}, kRed},
+          {{17.5f, 31.2f}, kGreen}}},
+        {"inside the room: drawn once", {9, 16}, true, {{{8.5f, 16.5f}, kRed}, {{0.5f, 16.5f}, kBack}, {{17.5f, 16.5f}, kBack}}},
+        {"not wrapping: clipped at the edge", {0, 16}, false, {{{0.5f, 16.5f}, kBlue}, {{17.5f, 16.5f}, kBack}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ball->transform().SetPosition(c.centre);
+        wrap->SetEnabled(c.wraps);
+        RenderSystem::DrawFrame();
+        for (const Probe& probe : c.probes) EXPECT_COLOR(PixelAtWorld(*cam, probe.at), probe.color) << probe.at.x << ", " << probe.at.y;
+    }
 }
 
 TEST_F(SpriteDrawTest, TilesFillTheirCellsTurnedAboutTheCellCentre) {

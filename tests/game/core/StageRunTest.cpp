@@ -2,6 +2,7 @@
 // resurrection, through the real start-up path into a headless game scene.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "game/core/Constant.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/PopupManager.h"
@@ -54,6 +55,28 @@ TEST_F(StageRunTest, ClocksTickFromTwoSecondsAndPausesFreezeWholeSeconds) {
         EXPECT_EQ(Clock()->ElapsedTime(), c.first + 3 * c.step);
         Runtime::Reset();
     }
+}
+
+// Out of focus the run holds still (ball, physics, clocks) and carries on when focus is back.
+TEST_F(StageRunTest, TheRunHoldsStillWhileTheWindowIsInTheBackground) {
+    ASSERT_TRUE(Start(1, 1));
+    StatusManager* stat = Stat();
+    stat->Setup(stat->OriginHam(), stat->OriginBall());
+    Seconds(2.2f);  // the clock has ticked once
+    Input::SimulateKey(KeyCode::D, true);
+    Seconds(0.3f);
+    const Vector3 at = Ball()->transform().position();
+    ASSERT_GT(at.x, 2.6f);
+    ASSERT_EQ(Clock()->ElapsedTime(), 1);
+    Runtime::BroadcastApplicationPause(true);
+    Seconds(3);
+    EXPECT_EQ(Ball()->transform().position().x, at.x);
+    EXPECT_EQ(Clock()->ElapsedTime(), 1);
+    Runtime::BroadcastApplicationPause(false);
+    Seconds(0.6f);
+    EXPECT_GT(Ball()->transform().position().x, at.x + 1);
+    EXPECT_EQ(Clock()->ElapsedTime(), 2);  // 2.5 s of game time before the 3 s away, 0.6 after
+    Input::SimulateKey(KeyCode::D, false);
 }
 
 TEST_F(StageRunTest, TimeExtensionsAndAdventureTimeOut) {

@@ -40,18 +40,20 @@ TEST_F(FontLibraryTest, DeviceLanguagePicksLanguageFontSetAndFace) {
         Language language;
         const char* fontSet;
         int face;
+        bool unknown;  // not one of the six: a warning says so and names the choice
     } cases[] = {
-        {"fr_FR", Language::English, "Fonts/Font_Default", 1},
-        {"en_US", Language::English, "Fonts/Font_Default", 1},
-        {"ko_KR", Language::Korean, "Fonts/Font_Default", 1},
-        {"es_MX", Language::Spanish, "Fonts/Font_Default", 1},
-        {"ja", Language::Japanese, "Fonts/Font_Jpn", 0},
-        {"zh_CN", Language::ChineseSimple, "Fonts/Font_Chn", 2},
-        {"zh-Hans", Language::ChineseSimple, "Fonts/Font_Chn", 2},
-        {"zh", Language::ChineseSimple, "Fonts/Font_Chn", 2},
-        {"zh_TW", Language::Chinese, "Fonts/Font_Chn", 3},
-        {"zh-Hant", Language::Chinese, "Fonts/Font_Chn", 3},
-        {"zh_Hant_HK", Language::Chinese, "Fonts/Font_Chn", 3},
+        {"fr_FR", Language::English, "Fonts/Font_Default", 1, true},
+        {"fr", Language::English, "Fonts/Font_Default", 1, true},
+        {"en_US", Language::English, "Fonts/Font_Default", 1, false},
+        {"ko_KR", Language::Korean, "Fonts/Font_Default", 1, false},
+        {"es_MX", Language::Spanish, "Fonts/Font_Default", 1, false},
+        {"ja", Language::Japanese, "Fonts/Font_Jpn", 0, false},
+        {"zh_CN", Language::ChineseSimple, "Fonts/Font_Chn", 2, false},
+        {"zh-Hans", Language::ChineseSimple, "Fonts/Font_Chn", 2, false},
+        {"zh", Language::ChineseSimple, "Fonts/Font_Chn", 2, false},
+        {"zh_TW", Language::Chinese, "Fonts/Font_Chn", 3, false},
+        {"zh-Hant", Language::Chinese, "Fonts/Font_Chn", 3, false},
+        {"zh_Hant_HK", Language::Chinese, "Fonts/Font_Chn", 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -65,6 +67,10 @@ TEST_F(FontLibraryTest, DeviceLanguagePicksLanguageFontSetAndFace) {
         EXPECT_NE(library->GetFont().boldPath.find("NotoSansCJK-Bold.ttc"), std::string::npos);
         EXPECT_EQ(library->GetFont().faceIndex, c.face);
         EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        EXPECT_EQ(log.Count(LogLevel::Warning), c.unknown ? 1 : 0);
+        if (c.unknown) {
+            EXPECT_TRUE(log.Contains(std::string("\"") + c.locale + "\"") && log.Contains("using English"));
+        }
         GameObject::Destroy(&library->gameObject());
         Runtime::Step();
     }

@@ -1,8 +1,11 @@
 #include "game/map/FlagText.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "game/map/FlagKind.h"
 #include "game/map/FlagLayout.h"
 #include "game/map/IMapSave.h"
+#include "game/objects/ObjectKinds.h"
 #include "tests/support/TestSupport.h"
 
 namespace hamroll {
@@ -142,6 +145,7 @@ TEST_F(FlagApplyTest, GivesEachEntryToTheComponentsOfItsClass) {
 
 TEST(FlagLayoutTest, ChecksValuesAgainstTheKindsLayout) {
     struct Case { const char* kind; const char* value; bool ok; const char* problem; };
+    ObjectKinds::RegisterLayouts();
     const Case cases[] = {
         {"Door", "-1", true, ""},
         {"Door", "2.5", false, "Door.DoorIndex \"2.5\" should be an integer"},
@@ -166,6 +170,69 @@ TEST(FlagLayoutTest, ChecksValuesAgainstTheKindsLayout) {
     EXPECT_EQ(FlagLayout::Find("Monster_Scorpion")->Write({"1.50", "4"}), "1.5, 4");
     EXPECT_EQ(FlagLayout::Find("ColorBlock")->Write({"0", "true"}), "0,True");
     EXPECT_EQ(FlagLayout::Find("Nothing"), nullptr);
+}
+
+// A kind that declares its fields, renamed from "OldProbe".
+struct ProbeDef {
+    enum class Mode : int { A = 0, B = 1 };
+    int count = 7;
+    float speed = 0.5f;
+    bool on = true;
+    Mode mode = Mode::A;
+};
+
+class Probe : public Component, public FlagKind<Probe, ProbeDef> {
+    HAMROLL_COMPONENT(Probe)
+public:
+    static const FlagLayout& Flags() {
+        static const FlagLayout layout = FlagLayout::Of<ProbeDef>(
+            "Probe", ",",
+            {FlagLayout::Bind("count", &ProbeDef::count), FlagLayout::Bind("speed", &ProbeDef::speed),
+             FlagLayout::Bind("on", &ProbeDef::on), FlagLayout::Bind("mode", &ProbeDef::mode).Range(0, 1).Optional()},
+            {"OldProbe"});
+        return layout;
+    }
+    void Load(JsonReader& in) override { LoadFlags(in); }
+    int applied = 0;
+
+protected:
+    void OnFlagsSet() override { ++applied; }
+};
+
+TEST_F(FlagApplyTest, ADeclaredKindReadsWritesAndLoadsThroughItsLayout) {
+    RegisterKind<Probe>();
+    const FlagLayout* layout = FlagLayout::Find("OldProbe");
+    ASSERT_EQ(layout, FlagLayout::Find("Probe"));
+    EXPECT_EQ(layout->Describe(),
+              "Probe  count:int=7, speed:float=0.5, on:bool=True, mode:int 0..1=0 (optional)  (also OldProbe)");
+
+    GameObject* object = GameObject::Create("Thing");
+    auto* probe = object->AddComponent<Probe>();
+    EXPECT_EQ(FlagText::Collect(*object), "Probe!7,0.5,True,0");
+    std::string error;
+    ASSERT_TRUE(FlagText::Apply(*object, "OldProbe!3, 1.50 ,false,1", &error)) << error;
+    EXPECT_EQ(FlagText::Collect(*object), "Probe!3,1.5,False,1");
+    EXPECT_EQ(probe->applied, 1);
+    // A refused value changes nothing, not even the fields before the bad one.
+    EXPECT_FALSE(probe->SetData("4,2,True,2"));
+    EXPECT_FALSE(probe->SetData("4,2"));
+    EXPECT_EQ(probe->Definition().count, 3);
+    EXPECT_EQ(probe->applied, 1);
+    // Fields left off keep their value; reads by name fall back to the default.
+    ASSERT_TRUE(probe->SetData("5,1,True"));
+    EXPECT_EQ(probe->Definition().mode, ProbeDef::Mode::B);
+    EXPECT_EQ(layout->Int("5,1,True", "mode"), 0);
+    EXPECT_EQ(layout->Float("5,1,True", "speed"), 1.0f);
+    EXPECT_EQ(layout->Bool("5,1,True", "nothing"), std::nullopt);
+    EXPECT_EQ(layout->Int("5,x,True", "count"), std::nullopt);
+
+    // Templates name the kind by either name and give its fields with the same checks.
+    Templates::Add("ProbeThing", Json::parse(R"({"components": [{"type": "OldProbe", "count": 9, "mode": 4}]})"));
+    GameObject* made = Templates::Instantiate("ProbeThing");
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(made->GetComponent<Probe>()->Definition().count, 9);
+    EXPECT_EQ(made->GetComponent<Probe>()->Definition().mode, ProbeDef::Mode::A) << "out of range: left as it was";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/map/FlagLayout.h"
 #include "game/map/FlagText.h"
@@ -12,7 +13,9 @@
 #include "game/objects/ColorBlockSwitch.h"
 #include "game/objects/ColorKey.h"
 #include "game/objects/Door.h"
+#include "game/objects/Key.h"
 #include "game/objects/KeyEffect.h"
+#include "game/objects/ObjectKinds.h"
 #include "game/objects/Portal.h"
 #include "tests/game/core/StageFixture.h"
 
@@ -26,14 +29,15 @@ struct Kind {
     std::function<Component*(GameObject&)> make;
 };
 
+// Every kind that declares flag fields, straight from the kind list.
 std::vector<Kind> Kinds() {
-    return {
-        {"Door", [](GameObject& o) -> Component* { return o.AddComponent<Door>(); }},
-        {"ColorKey", [](GameObject& o) -> Component* { return o.AddComponent<ColorKey>(); }},
-        {"Portal", [](GameObject& o) -> Component* { return o.AddComponent<Portal>(); }},
-        {"ColorBlock", [](GameObject& o) -> Component* { return o.AddComponent<ColorBlock>(); }},
-        {"ColorBlockSwitch", [](GameObject& o) -> Component* { return o.AddComponent<ColorBlockSwitch>(); }},
-    };
+    ObjectKinds::RegisterLayouts();
+    std::vector<Kind> kinds;
+    ObjectKinds::ForEach([&]<class K>() {
+        if constexpr (requires { K::Flags(); })
+            kinds.push_back({K::Flags().className, [](GameObject& o) -> Component* { return o.AddComponent<K>(); }});
+    });
+    return kinds;
 }
 
 class FlagTest : public RuntimeTest {};
@@ -66,13 +70,28 @@ TEST_F(FlagTest, GetDataMatchesTheCompilersLayout) {
             EXPECT_TRUE(layout->Check(written, &error)) << error;
         }
     }
-    // A fresh object of every kind writes a value the compiler accepts.
+    // A fresh object of every kind writes its declared defaults, which the compiler accepts;
+    // each field out of its range or of the wrong type is refused and changes nothing.
     for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.className);
         GameObject* o = GameObject::Create("Fresh");
         auto* save = dynamic_cast<IMapSave*>(kind.make(*o));
+        const FlagLayout& layout = *FlagLayout::Find(kind.className);
+        std::vector<std::string> defaults;
+        for (const FlagLayout::Field& f : layout.fields) defaults.push_back(f.Default());
         std::string written;
         ASSERT_TRUE(save->GetData(written));
-        EXPECT_TRUE(FlagLayout::Find(kind.className)->Check(written)) << kind.className << "!" << written;
+        EXPECT_EQ(written, layout.Write(defaults));
+        EXPECT_TRUE(layout.Check(written));
+        for (size_t i = 0; i < layout.fields.size(); ++i) {
+            const FlagLayout::Field& f = layout.fields[i];
+            std::vector<std::string> bad = defaults;
+            bad[i] = f.min < f.max ? std::to_string(f.max + 1) : "x";
+            EXPECT_FALSE(save->SetData(layout.Write(bad))) << f.name;
+            std::string after;
+            save->GetData(after);
+            EXPECT_EQ(after, written) << f.name;
+        }
     }
 }
 
@@ -125,6 +144,25 @@ protected:
         return n;
     }
 };
+
+// Keys and doors test the ball against their collider's box where it is drawn: offset included.
+TEST_F(PlayTest, TouchBoxesFollowTheColliderOffset) {
+    WriteMap(1, 1, 1, KeysAndDoor(1));
+    ASSERT_TRUE(Start(1, 1));
+    Key* key = StageObjects::All<Key>().at(0);
+    key->Collider()->SetOffset({4, 0});
+    DropAt({5.5f, 2.6f});
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 0) << "the ball sits on the object, outside its shifted box";
+    DropAt({9.5f, 2.6f});
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 1);
+
+    Door* door = Map()->GetDoor();
+    door->GetComponent<BoxCollider2D>()->SetOffset({-4, 0});
+    DropAt(kDoor);
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 1) << "the door's box has moved away";
+    DropAt({kDoor.x - 4, kDoor.y});
+    EXPECT_EQ(Stat()->CurrentHoldKeys(), 0);
+}
 
 TEST_F(PlayTest, ThreeKeysWithCapacityTwo) {
     WriteMap(1, 1, 1, KeysAndDoor(3));
@@ -256,21 +294,21 @@ TEST_F(PlayTest, PortalsSendToTheirPartnerAndNotBack) {
     map.Objects.push_back(Object("Portal", {8.5f, 12.5f}, "Portal!3,3,0"));
     WriteMap(1, 1, 1, map);
     ASSERT_TRUE(Start(1, 1));
-    ASSERT_EQ(Map()->Portals().size(), 3u);
-    ASSERT_EQ(Map()->FindPortal(2)->GetIndex(), 2);
+    ASSERT_EQ(Map()->All<Portal>().size(), 3u);
+    ASSERT_EQ(Map()->Find<Portal>([](const Portal& p) { return p.GetIndex() == 2; })->GetIndex(), 2);
 
     Ball()->WarpPosition({4.5f, 2.6f});
     Runtime::Step();
     Vector2 at = Ball()->transform().position();
     EXPECT_NEAR(at.x, 12.5f, 1e-4f);
     EXPECT_NEAR(at.y, 3.0f, 0.05f) << "half a unit above the partner";
-    EXPECT_TRUE(Map()->FindPortal(2)->IsEnter());
+    EXPECT_TRUE(Map()->Find<Portal>([](const Portal& p) { return p.GetIndex() == 2; })->IsEnter());
 
     Runtime::Steps(60);  // resting on portal 2 does not send it back
     EXPECT_NEAR(Ball()->transform().position().x, 12.5f, 0.05f);
 
     DropAt({9.5f, 2.6f});  // off the portal once...
-    EXPECT_FALSE(Map()->FindPortal(2)->IsEnter());
+    EXPECT_FALSE(Map()->Find<Portal>([](const Portal& p) { return p.GetIndex() == 2; })->IsEnter());
     Ball()->WarpPosition({12.5f, 2.6f});  // ...then back on: now it sends
     Runtime::Step();
     EXPECT_NEAR(Ball()->transform().position().x, 4.5f, 1e-4f);

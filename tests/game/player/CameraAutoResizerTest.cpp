@@ -2,13 +2,18 @@
 // meets, refits on request and on resize, and the dpi-based drag threshold.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/input/Input.h"
 #include "game/player/CameraAutoResizer.h"
+#include "game/ui/GlobalUIManager.h"
+#include "game/ui/UIManager.h"
 #include "tests/support/TestSupport.h"
 
 namespace hamroll {
@@ -115,6 +120,35 @@ TEST_F(CameraAutoResizerTest, BarsSitOnTheOutsideOfTheRoom) {
     EXPECT_NEAR(lower.width, 1080, 1e-2f);
 }
 
+// The game's own fit (the interface root's global layer) brings its bars and interface root.
+TEST_F(CameraAutoResizerTest, TheGameInterfaceCoversTheOutsideOfTheRoom) {
+    Runtime::Reset();
+    RenderSystem::RegisterComponents();
+    Animator::RegisterComponent();
+    camera_ = Camera::CreateMain();
+    Screen::SetSize(1200, 1600);
+    GameObject::Create("UIManager")->AddComponent<UIManager>();
+    Runtime::Step();
+    CameraAutoResizer* fit = GlobalUIManager::CurrentCamera();
+    ASSERT_NE(fit, nullptr);
+    ASSERT_NE(fit->uiRect(), nullptr);
+    EXPECT_NE(fit->uiRect()->canvas(), nullptr);
+    for (RectTransform* bar : {fit->UILetterBoxLeft(), fit->UILetterBoxRight(), fit->UILetterBoxUp(), fit->UILetterBoxDown()}) {
+        ASSERT_NE(bar, nullptr);
+        EXPECT_NE(bar->GetComponent<Image>(), nullptr);
+    }
+    // Bars left and right, exactly over the 150 pixels on each side of the 900-pixel room.
+    EXPECT_FALSE(fit->UILetterBoxUp()->gameObject().activeInHierarchy());
+    Rect a = fit->UILetterBoxLeft()->ScreenRect(), b = fit->UILetterBoxRight()->ScreenRect();
+    Rect left = a.x < b.x ? a : b, right = a.x < b.x ? b : a;
+    EXPECT_NEAR(left.x, 0, 0.5f);
+    EXPECT_NEAR(left.xMax(), 150, 0.5f);
+    EXPECT_NEAR(right.x, 1050, 0.5f);
+    EXPECT_NEAR(right.xMax(), 1200, 0.5f);
+    EXPECT_NEAR(left.height, 1600, 0.5f);
+    EXPECT_NEAR(camera_->rect().x, 0.125f, 1e-5f);
+}
+
 TEST_F(CameraAutoResizerTest, RefitsAtTheEndOfTheFrameWhenAskedOrResized) {
     Screen::SetSize(1080, 1920);
     CameraAutoResizer* fit = AddResizer();  // fits once at creation
@@ -141,19 +175,26 @@ TEST_F(CameraAutoResizerTest, RefitsAtTheEndOfTheFrameWhenAskedOrResized) {
     camera_->SetRect({0, 0, 1, 1});
     Runtime::Steps(3);
     EXPECT_FLOAT_EQ(camera_->rect().y, 0);
+
+    // Moved to a display of another density: refitted, with that display's drag threshold.
+    Screen::SetDpi(160);
+    Runtime::Step();
+    EXPECT_NEAR(camera_->rect().y, 0.1f, 1e-5f);
+    EXPECT_EQ(Input::dragThreshold(), 31);
 }
 
 TEST_F(CameraAutoResizerTest, DragThresholdIsHalfACentimetre) {
     struct Case { float dpi; int threshold; };
     const Case cases[] = {{400, 78}, {160, 31}, {96, 18}, {480, 94}};
     for (const Case& c : cases) EXPECT_EQ(CameraAutoResizer::DragThresholdForDpi(c.dpi), c.threshold) << c.dpi;
+    // The fit sets the one threshold the touch controls read.
     Screen::SetDpi(400);
     CameraAutoResizer* fit = AddResizer();
-    EXPECT_EQ(fit->dragThreshold(), 78);
+    EXPECT_EQ(Input::dragThreshold(), 78);
     // A screen that does not report its dpi keeps the threshold (0 would make every touch a drag).
     Screen::SetDpi(0);
     fit->RefreshDPI();
-    EXPECT_EQ(fit->dragThreshold(), 78);
+    EXPECT_EQ(Input::dragThreshold(), 78);
 }
 
 }  // namespace

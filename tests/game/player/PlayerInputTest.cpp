@@ -76,13 +76,19 @@ TEST_F(PlayerInputTest, JoystickSteersOnlyOnceTheFingerMoves) {
     EXPECT_TRUE(joystick->circle()->enabled() && joystick->outerCircle()->enabled());
     EXPECT_FLOAT_EQ(player_->velocity().x, -6);
 
-    // A drag of a fraction of a unit (3 pixels = 0.1 unit) steers fully right.
-    Touch(0, TouchPhase::Moved, {273, 300});
+    // Jitter inside the drag threshold is no drag yet.
+    Input::SetDragThreshold(10);
+    Touch(0, TouchPhase::Moved, {276, 303});
+    Runtime::Steps(3);
+    EXPECT_FALSE(joystick->touchStart());
+    EXPECT_FLOAT_EQ(player_->velocity().x, -6);
+    // A drag of a fraction of a unit past it (12 pixels = 0.4 unit) steers fully right.
+    Touch(0, TouchPhase::Moved, {282, 300});
     Runtime::Steps(14);
     EXPECT_TRUE(joystick->touchStart());
     EXPECT_FLOAT_EQ(player_->velocity().x, 10);
     auto* knob = joystick->circle()->GetComponent<RectTransform>();
-    EXPECT_NEAR(knob->anchoredPosition().x, 30 * 0.1f, 1e-3f);
+    EXPECT_NEAR(knob->anchoredPosition().x, 30 * 0.4f, 1e-3f);
     // A long drag: the knob stops at the ring's edge.
     Touch(0, TouchPhase::Moved, {420, 300});
     Runtime::Step();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "game/player/PlayerDef.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 namespace hamroll {
@@ -13,6 +14,38 @@ namespace {
 using test::BallSceneTest;
 
 class PlayerMoveTest : public BallSceneTest {};
+
+// The ball's tunables are read by name and checked once, when the template loads.
+TEST(PlayerDefTest, TunablesAreCheckedAtLoad) {
+    struct Case { const char* json; const char* problem; };
+    const Case cases[] = {
+        {R"({"speed": 12, "gravity": -40, "maxDownwardSpeed": -15, "boostColor": "#FF0000"})", ""},
+        {R"({"gravity": 5})", "/gravity: must be within"},
+        {R"({"maxDownwardSpeed": 1})", "/maxDownwardSpeed: must be within"},
+        {R"({"blinkInterval": 0})", "/blinkInterval: must be within"},
+        {R"({"debuffColor": "blue"})", "/debuffColor: must be \"#RRGGBB\""},
+        {R"({"jumpValue": "high"})", "/jumpValue: has the wrong type"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const Json j = Json::parse(c.json);
+        JsonReader in(j, "Templates/Player");
+        PlayerDef def;
+        def.Load(in);
+        EXPECT_EQ(in.Ok(), *c.problem == 0);
+        if (*c.problem) {
+            EXPECT_NE(in.Error().find(c.problem), std::string::npos) << in.Error();
+            EXPECT_EQ(def.gravity, PlayerDef{}.gravity) << "a bad value keeps the default";
+            EXPECT_EQ(def.maxDownwardSpeed, PlayerDef{}.maxDownwardSpeed);
+            EXPECT_EQ(def.blinkInterval, PlayerDef{}.blinkInterval);
+        } else {
+            EXPECT_EQ(def.speed, 12);
+            EXPECT_EQ(def.gravity, -40);
+            EXPECT_EQ(def.maxDownwardSpeed, -15);
+            EXPECT_EQ(def.boostColor, (Color{1, 0, 0, 1}));
+        }
+    }
+}
 
 TEST_F(PlayerMoveTest, TopSpeedIsTheRowsClampedTo9To14) {
     ASSERT_TRUE(StartRun());

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "game/core/GameScene.h"
+#include "game/stage/GameScene.h"
 #include "tests/support/TestSupport.h"
 #include "tools/bot/StageRunner.h"
 

@@ -1,6 +1,10 @@
 #include "tools/mapc/MapCompiler.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/Resources.h"
+#include "game/map/FlagLayout.h"
 #include "tests/support/TestSupport.h"
 #include "tools/mapc/MapSourceTree.h"
 
@@ -161,6 +165,23 @@ TEST_F(MapCompilerTest, CommittedMapsMatchTheirSourcesAndLoad) {
         while (library_->GetNextLevelData(data))
             for (const WorldTile& t : data.tiles) EXPECT_NE(library_->GetTile(t.TileName), nullptr) << t.TileName;
     }
+}
+
+// docs/maps.md quotes the kinds list; it must say what `hamroll-mapc --list-kinds` says.
+TEST(MapKindsDoc, QuotesTheDeclaredKinds) {
+    MapLibrary library;
+    MapCompiler compiler(library, MapLegend{});  // makes the declared kinds known
+    std::string listed;
+    for (const FlagLayout* layout : FlagLayout::All()) listed += layout->Describe() + "\n";
+    std::ifstream in(test::AssetsDir().parent_path() / "docs" / "maps.md");
+    std::stringstream doc;
+    doc << in.rdbuf();
+    const std::string text = doc.str();
+    const std::string open = "<!-- list-kinds -->\n```\n", close = "```\n<!-- /list-kinds -->";
+    const size_t from = text.find(open), to = text.find(close);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    EXPECT_EQ(text.substr(from + open.size(), to - from - open.size()), listed);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/core/GameScene.h"
+#include "game/stage/GameScene.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +28,7 @@
 #include "game/core/SceneChanger.h"
 #include "game/core/StatusManager.h"
 #include "game/core/StatusTimeChecker.h"
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/EffectManager.h"
 #include "game/objects/ObjectComponents.h"
@@ -95,17 +95,21 @@ class PlaceholderScene : public Component {
     HAMROLL_COMPONENT(PlaceholderScene)
 public:
     std::function<void()> onConfirm;
+    std::function<void()> onBack;  // the back key (Escape, pad B or Back); none: nothing
     float autoAfter = -1;  // seconds of real time after which onConfirm runs by itself
 
     void Update() override {
         if (done_ || UIManager::IsInputTaken()) return;  // presses on popups are theirs
         elapsed_ += Time::unscaledDeltaTime();
-        bool confirm = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
-                       Input::GetMouseButtonDown(0) || (autoAfter >= 0 && elapsed_ >= autoAfter);
+        // Confirm: Enter, Space, a click or the pad's A ("Fire1").
+        const bool confirm = Input::GetButtonDown("Fire1") || (autoAfter >= 0 && elapsed_ >= autoAfter);
+        const bool back = onBack && Input::GetKeyDown(KeyCode::Escape);
         SceneChanger* changer = SceneChanger::Instance();
-        if (!confirm || !onConfirm || (changer && changer->IsDuringMoveScene())) return;
+        if (!(confirm || back) || (changer && changer->IsDuringMoveScene())) return;
+        const auto& action = confirm ? onConfirm : onBack;
+        if (!action) return;
         done_ = true;
-        onConfirm();
+        action();
     }
 
 private:
@@ -114,7 +118,7 @@ private:
 };
 
 void BuildPlaceholder(const std::string& title, const std::string& hint, std::function<void()> onConfirm,
-                      float autoAfter = -1) {
+                      float autoAfter = -1, std::function<void()> onBack = nullptr) {
     Camera::CreateMain()->SetBackgroundColor({0.16f, 0.14f, 0.24f, 1});
     GameObject* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<Canvas>();
@@ -131,6 +135,7 @@ void BuildPlaceholder(const std::string& title, const std::string& hint, std::fu
     auto* placeholder = canvasObject->AddComponent<PlaceholderScene>();
     placeholder->onConfirm = std::move(onConfirm);
     placeholder->autoAfter = autoAfter;
+    placeholder->onBack = std::move(onBack);
 }
 
 void Move(SceneChanger::SceneFlow flow, bool transition = true) {
@@ -147,10 +152,13 @@ void BuildMenuScene() {
         BuildPlaceholder("MenuScene", "title - press Enter", [] { Move(SceneChanger::SceneFlow::MainMenu); });
         return;
     }
-    BuildPlaceholder("MenuScene", "main menu - Enter starts 1-1", [] {
-        GameScene::ChooseStage({1, 1});
-        Move(SceneChanger::SceneFlow::Game);
-    });
+    BuildPlaceholder(
+        "MenuScene", "main menu - Enter starts 1-1, Escape goes back",
+        [] {
+            GameScene::ChooseStage({1, 1});
+            Move(SceneChanger::SceneFlow::Game);
+        },
+        -1, [] { Move(SceneChanger::SceneFlow::Title); });
 }
 
 // "InitializeScene": the persistent objects of start-up, then the scene changer, which moves to
@@ -293,7 +301,8 @@ void GameScene::RegisterScenes(std::optional<StartChoice> start) {
     });
     SceneManager::Register("MenuScene", [] { BuildMenuScene(); });
     SceneManager::Register("MovieScene", [] {
-        BuildPlaceholder("MovieScene", "Enter to continue", [] { Move(SceneChanger::SceneFlow::MainMenu); });
+        auto toMenu = [] { Move(SceneChanger::SceneFlow::MainMenu); };
+        BuildPlaceholder("MovieScene", "Enter to continue, Escape to skip", toMenu, -1, toMenu);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/Constant.h"
 #include "game/objects/ColorKey.h"
 #include "game/objects/Door.h"
+#include "game/objects/Portal.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIGameControlPanel.h"
 #include "tests/game/core/StageFixture.h"
@@ -62,6 +63,20 @@ TEST_F(MapManagerTest, KeysAndMonstersCountAndTheDoorOpensOnTheLastDelivery) {
     Seconds(1.6f);
     EXPECT_TRUE(Map()->IsStageCleared());
     EXPECT_TRUE(GameUIManager::CurrentControl()->IsStageClearShown());
+}
+
+// A map change cut short (the builder switched off mid-way) leaves the doors usable.
+TEST_F(MapManagerTest, AnEndedMapChangeDoesNotBlockTheDoor) {
+    WriteMap(1, 1, 1, DoorMap(0));
+    WriteMap(1, 1, 2, DoorMap(0));
+    ASSERT_TRUE(Start(1, 1));
+    Map()->DoorIn(Map()->GetDoor());
+    Map()->gameObject().SetActive(false);
+    Runtime::Step();
+    Map()->gameObject().SetActive(true);
+    Map()->DoorIn(Map()->GetDoor());
+    ASSERT_TRUE(UntilNextMap());
+    EXPECT_EQ(Map()->CurrentLevelIndex(), 2);
 }
 
 TEST_F(MapManagerTest, MasterKeyGivesAKeyOnEveryMapButTheBossMap) {
@@ -167,10 +182,10 @@ TEST_F(MapManagerTest, ColourKeysCountAndFlipWithTheirSwitch) {
     map.Objects.push_back(Object("ColorKey", {5.5f, 6.5f}, "ColorKey!2,False"));
     WriteMap(1, 1, 1, map);
     ASSERT_TRUE(Start(1, 1));
-    ASSERT_EQ(Map()->ColorKeys().size(), 2u);
+    ASSERT_EQ(Map()->All<ColorKey>().size(), 2u);
     EXPECT_EQ(Map()->KeyCount(), 2);
-    ColorKey* red = Map()->ColorKeys()[0].Get();
-    ColorKey* blue = Map()->ColorKeys()[1].Get();
+    ColorKey* red = Map()->All<ColorKey>()[0];
+    ColorKey* blue = Map()->All<ColorKey>()[1];
     EXPECT_FALSE(blue->IsTakeable());
     Map()->ToggleBlock(ColorBlockSwitch::ColorType::BLUE);
     EXPECT_TRUE(blue->IsActive());
@@ -193,7 +208,7 @@ TEST_F(MapManagerTest, BadObjectsAreSkippedAndReported) {
     for (const auto& line : log.Lines()) missing += line.text.find("NoSuchThing") != std::string::npos;
     EXPECT_EQ(missing, 1);
     EXPECT_TRUE(log.Contains("Portal"));
-    EXPECT_EQ(Map()->Portals().size(), 1u);
+    EXPECT_EQ(Map()->All<Portal>().size(), 1u);
     EXPECT_EQ(Map()->KeyCount(), 1);
     EXPECT_NE(Map()->GetDoor(), nullptr);
 }

@@ -1,15 +1,15 @@
 #pragma once
 // The stage builder of the game scene: turns the maps of the current stage into a playable
 // level, one map at a time. It lays the tiles into the three tile layers, creates the map's
-// objects from the object catalogue with their stored parameters, counts the keys and registers
-// the door, colour keys, blocks, switches and portals, places the ball at the start point, and
-// when the door is entered wipes to the next map. After the last map it tells the in-game
+// objects from the object catalogue with their stored parameters, counts the keys (every object
+// with an IMapKey), places the ball at the start point, and when the door is entered wipes to
+// the next map. It has no branch per kind of object. After the last map it tells the in-game
 // interface that the stage is cleared; in adventure mode it puts the break map after every
 // fifth map.
 //
 // Every object it creates belongs to the current map and is destroyed when the next map is
 // built: static ground objects and re-parented drops under the tile layers, the rest under the
-// objects node.
+// objects node. The objects enlist themselves by kind (StageObjects); Find and All read them.
 #include <array>
 #include <set>
 #include <string>
@@ -18,6 +18,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "game/core/StageFlow.h"
+#include "game/core/StageObjects.h"
 #include "game/map/MapData.h"
 #include "game/objects/ColorBlockSwitch.h"
 
@@ -28,11 +30,8 @@ class Tilemap;
 class SpriteRenderer;
 class Player;
 class Door;
-class ColorKey;
-class ColorBlock;
-class Portal;
 
-class MapManager : public Component {
+class MapManager : public Component, public IStageFlow {
     HAMROLL_COMPONENT(MapManager)
 public:
     // The tile layers; the values are TileLayerIndex / layerIndex of the map texts.
@@ -56,22 +55,25 @@ public:
     void SetPlayer(Player* p);
 
     // Builds the first map of an act, the boss stage or the tutorial (stage 0).
-    void LoadStage(int world, int stage);
+    void LoadStage(int world, int stage) override;
     // Builds the first map of the world's adventure run.
-    void LoadAdventureMode(int world);
+    void LoadAdventureMode(int world) override;
+    std::string DebugLine() const override;
 
     // After a key pick-up: shows the door's arrow, in its exit look when the keys in hand
     // finish the map (not in boss stages).
-    void CheckKey();
+    void CheckKey() override;
     // The ball hands its keys in at the key door; enters the door once the map's count is 0.
-    void ReturnKey();
+    void ReturnKey() override;
     // Leaves the map through this door: timers paused, ball frozen and invincible, door opened,
     // then after 1.5 s the wipe to the next map (or the stage clear after the last one).
-    void DoorIn(Door* d);
-    // The first registered portal with this portalIndex, or null.
-    Portal* FindPortal(int index) const;
+    void DoorIn(Door* d) override;
+    // The first live placed object of a kind for which pred(object) holds, or null; and all of
+    // them, in the order they were created.
+    template <class T, class Pred> T* Find(Pred pred) const { return StageObjects::Find<T>(pred); }
+    template <class T> std::vector<T*> All() const { return StageObjects::All<T>(); }
     // A colour switch was pressed: flips every colour key, block and switch of that colour.
-    void ToggleBlock(ColorBlockSwitch::ColorType color);
+    void ToggleBlock(ColorBlockSwitch::ColorType color) { ColorBlockSwitch::ToggleColor(color); }
     // Moves a node created during play (a dropped key) under a tile layer, so it goes with the map.
     void RegisterNewObjectInLayer(LayerType type, Transform* node);
 
@@ -82,11 +84,8 @@ public:
     MapMode GetMapMode() const { return mapMode; }
     // Keys still to be brought to the door in this map.
     int KeyCount() const { return keyCount; }
+    // The map's door (the last one placed).
     Door* GetDoor() const;
-    const std::vector<Ref<ColorKey>>& ColorKeys() const { return colorKeys; }
-    const std::vector<Ref<ColorBlock>>& ColorBlocks() const { return colorBlocks; }
-    const std::vector<Ref<ColorBlockSwitch>>& ColorBlockSwitches() const { return colorBlockSwitches; }
-    const std::vector<Ref<Portal>>& Portals() const { return portals; }
     const MapData& Data() const { return _data; }
     // The objects of the map have been created (one frame after the tiles).
     bool IsMapReady() const { return mapReady_; }
@@ -111,7 +110,6 @@ public:
 private:
     void BeginStage(MapMode mode, int world);
     bool IsBossStage() const;
-    void CheckRegister(GameObject& copy);
     Sequence SetObjects();
     Sequence NextMap();
     static void DestroyChildren(Transform& parent);
@@ -122,12 +120,7 @@ private:
     Ref<SpriteRenderer> lightLayer;
     Ref<GameObject> objects;
     int keyCount = 0;
-    Ref<Door> door;
     Ref<Player> player;
-    std::vector<Ref<ColorKey>> colorKeys;
-    std::vector<Ref<ColorBlock>> colorBlocks;
-    std::vector<Ref<ColorBlockSwitch>> colorBlockSwitches;
-    std::vector<Ref<Portal>> portals;
     MapMode mapMode = MapMode::Normal;
     bool isAdventureBreak = false;
     MapData _data;

@@ -1,8 +1,9 @@
-#include "game/map/MapManager.h"
+#include "game/stage/MapManager.h"
 
 #include <exception>
 #include <set>
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -17,18 +18,11 @@
 #include "game/map/MapLibrary.h"
 #include "game/map/WorldLook.h"
 #include "game/monsters/BulletPool.h"
-#include "game/monsters/MonsterBase.h"
-#include "game/objects/ColorBlock.h"
-#include "game/objects/ColorKey.h"
 #include "game/objects/Door.h"
-#include "game/objects/Key.h"
-#include "game/objects/Portal.h"
-#include "game/objects/TutorialKeyWeb.h"
 #include "game/player/Player.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalUIManager.h"
 #include "game/ui/SceneTransition.h"
-#include "game/ui/TutorialGuide.h"
 #include "game/ui/UIGameControlPanel.h"
 #include "game/ui/UIStatusPanel.h"
 
@@ -74,7 +68,7 @@ Tilemap* MapManager::GetTilemapLayer(LayerType type) const {
 void MapManager::SetBackground(SpriteRenderer* sprite) { background = sprite; }
 void MapManager::SetLightLayer(SpriteRenderer* sprite) { lightLayer = sprite; }
 void MapManager::SetPlayer(Player* p) { player = p; }
-Door* MapManager::GetDoor() const { return door.Get(); }
+Door* MapManager::GetDoor() const { return StageObjects::Last<Door>(); }
 
 void MapManager::SetObjectsNode(Transform* node) { objects = node ? &node->gameObject() : nullptr; }
 Transform* MapManager::ObjectsNode() const { return objects ? &objects->transform() : nullptr; }
@@ -85,6 +79,12 @@ int MapManager::MapCount() const { return mapLibrary ? mapLibrary->MapCount() : 
 void MapManager::LoadStage(int world, int stage) {
     stage_ = stage;
     BeginStage(MapMode::Normal, world);
+}
+
+std::string MapManager::DebugLine() const {
+    return "map " + std::to_string(CurrentLevelIndex()) + "/" + std::to_string(MapCount()) +
+           (IsAdventureBreak() ? " (break)" : "") + "  keys left " + std::to_string(KeyCount()) +
+           (IsStageCleared() ? "  CLEARED" : "");
 }
 
 void MapManager::LoadAdventureMode(int world) {
@@ -130,8 +130,9 @@ void MapManager::LoadNextLevel() {
     Player* ball = player.Get();
     if (ball) ball->transform().SetParent(nullptr, true);
     ClearAllTiles();
+    const bool canLay = HAMROLL_ENSURE(mapLibrary, "stage builder has no map library; the map's tiles are not laid");
     for (const WorldTile& tile : _data.tiles) {
-        if (!mapLibrary) break;
+        if (!canLay) break;
         const Tile* t = mapLibrary->GetTile(tile.TileName);
         if (!t || tile.TileLayerIndex < 0 || tile.TileLayerIndex >= LayerCount) continue;
         Tilemap* layer = TilemapLayer[tile.TileLayerIndex].Get();
@@ -159,7 +160,7 @@ Sequence MapManager::SetObjects() {
     GameCtrl* ctrl = GameCtrl::Current();
     if (!IsBossStage() && ctrl && ctrl->IsMasterKeyGet()) {
         if (StatusManager* stat = ctrl->GetStatusManager()) stat->GetKey(1);
-        if (Door* d = door.Get()) d->ShowArrow();
+        if (Door* d = GetDoor()) d->ShowArrow();
     }
     ++buildCount_;
     mapReady_ = true;
@@ -167,7 +168,9 @@ Sequence MapManager::SetObjects() {
 }
 
 void MapManager::SetObject(const ObjectInfo& info) {
-    if (!mapLibrary || !objects) return;
+    if (!HAMROLL_ENSURE(mapLibrary, "stage builder has no map library; the map's objects are not built") ||
+        !HAMROLL_ENSURE(objects, "stage builder has no objects node; the map's objects are not built"))
+        return;
     GameObject* copy = nullptr;
     try {
         const ObjectTemplate& tmpl = mapLibrary->GetObject(info.name);
@@ -200,7 +203,7 @@ void MapManager::SetObject(const ObjectInfo& info) {
             GameObject::Destroy(copy);
             return;
         }
-        CheckRegister(*copy);
+        if (copy->GetComponent<IMapKey>()) ++keyCount;
         ++objectsCreated_;
     } catch (const MapObjectError& e) {
         // One line per name and map: a missing template is an authoring bug worth seeing.
@@ -209,27 +212,6 @@ void MapManager::SetObject(const ObjectInfo& info) {
     } catch (const std::exception& e) {
         Log::Warning("stage builder: map object \"", info.name, "\": ", e.what(), "; skipped");
         if (copy) GameObject::Destroy(copy);
-    }
-}
-
-void MapManager::CheckRegister(GameObject& copy) {
-    if (auto* colorKey = copy.GetComponent<ColorKey>()) {
-        ++keyCount;
-        colorKeys.emplace_back(colorKey);
-    } else if (copy.GetComponent<Key>() || copy.GetComponent<MonsterBase>()) {
-        ++keyCount;
-    } else if (auto* web = copy.GetComponent<TutorialKeyWeb>()) {
-        ++keyCount;
-        GameCtrl* ctrl = GameCtrl::Current();
-        if (TutorialGuide* guide = ctrl ? ctrl->GetTutorialGuide() : nullptr) guide->RegistrateTutorialKey(web);
-    } else if (auto* d = copy.GetComponent<Door>()) {
-        door = d;
-    } else if (auto* block = copy.GetComponent<ColorBlock>()) {
-        colorBlocks.emplace_back(block);
-    } else if (auto* sw = copy.GetComponent<ColorBlockSwitch>()) {
-        colorBlockSwitches.emplace_back(sw);
-    } else if (auto* portal = copy.GetComponent<Portal>()) {
-        portals.emplace_back(portal);
     }
 }
 
@@ -251,19 +233,12 @@ void MapManager::ClearAllTiles() {
     }
     keyCount = 0;
     if (objects) DestroyChildren(objects->transform());
-    colorKeys.clear();
-    colorBlocks.clear();
-    colorBlockSwitches.clear();
-    portals.clear();
-    GameCtrl* ctrl = GameCtrl::Current();
-    if (ctrl) {
-        if (TutorialGuide* guide = ctrl->GetTutorialGuide()) guide->Flush();
+    if (GameCtrl* ctrl = GameCtrl::Current())
         if (BulletPool* bullets = ctrl->GetBulletPool()) bullets->BulletClear();
-    }
 }
 
 void MapManager::CheckKey() {
-    Door* d = door.Get();
+    Door* d = GetDoor();
     StatusManager* stat = Stat();
     if (!d || !stat || stat->CurrentHoldKeys() <= 0 || IsBossStage()) return;
     d->ShowArrow();
@@ -275,14 +250,15 @@ void MapManager::ReturnKey() {
     if (!stat) return;
     keyCount -= stat->CurrentHoldKeys();
     stat->ResetKeys();
-    Door* d = door.Get();
+    Door* d = GetDoor();
     if (d) d->HideArrow();
     if (keyCount <= 0 && d) DoorIn(d);
 }
 
 void MapManager::DoorIn(Door* d) {
     // One way out per map: a second entry while the change is under way changes nothing.
-    if (nextMapTask_ || stageCleared_) return;
+    // A change ended early (the builder deactivated) no longer counts as under way.
+    if (IsSequenceRunning(nextMapTask_) || stageCleared_) return;
     SetTimersPaused(true);
     if (Player* ball = player.Get()) {
         ball->isInvincible = true;
@@ -328,21 +304,6 @@ Sequence MapManager::NextMap() {
     if (Player* ball = player.Get()) ball->isInvincible = false;
     nextMapTask_ = {};
     LoadNextLevel();
-}
-
-Portal* MapManager::FindPortal(int index) const {
-    for (const Ref<Portal>& ref : portals)
-        if (Portal* p = ref.Get(); p && p->GetIndex() == index) return p;
-    return nullptr;
-}
-
-void MapManager::ToggleBlock(ColorBlockSwitch::ColorType color) {
-    for (const Ref<ColorKey>& ref : colorKeys)
-        if (ColorKey* k = ref.Get(); k && k->Color() == color) k->ToggleKey(!k->IsActive());
-    for (const Ref<ColorBlock>& ref : colorBlocks)
-        if (ColorBlock* b = ref.Get(); b && b->Color() == color) b->ToggleBlock(!b->IsActive());
-    for (const Ref<ColorBlockSwitch>& ref : colorBlockSwitches)
-        if (ColorBlockSwitch* s = ref.Get(); s && s->Color() == color) s->ToggleSwitch(!s->IsActive());
 }
 
 void MapManager::RegisterNewObjectInLayer(LayerType type, Transform* node) {

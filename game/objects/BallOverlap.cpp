@@ -1,0 +1,33 @@
+#include "game/objects/BallOverlap.h"
+
+#include <cmath>
+
+#include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+
+namespace hamroll::BallOverlap {
+
+namespace {
+struct Box {
+    Vector2 center, size;
+};
+
+Box WorldBox(const BoxCollider2D& box) {
+    const Transform& t = box.transform();
+    const Vector3 scale = t.lossyScale();
+    return {Vector2(t.position()) + box.offset(), {box.size().x * std::abs(scale.x), box.size().y * std::abs(scale.y)}};
+}
+}  // namespace
+
+std::vector<Collider2D*> All(const BoxCollider2D& box) {
+    const Box b = WorldBox(box);
+    return Physics2D::OverlapBoxAll(b.center, b.size, 0, Layers::Mask({"Player"}));
+}
+
+Collider2D* First(const BoxCollider2D& box) {
+    const Box b = WorldBox(box);
+    return Physics2D::OverlapBox(b.center, b.size, 0, Layers::Mask({"Player"}));
+}
+
+}  // namespace hamroll::BallOverlap

@@ -1,0 +1,19 @@
+#pragma once
+// "Is the ball inside this collider's box?" for objects the ball triggers by touching them (keys,
+// doors, portals). The box is the collider's size times the object's scale, centred on the
+// object's position plus the collider's offset.
+#include <vector>
+
+namespace hamroll {
+
+class BoxCollider2D;
+class Collider2D;
+
+namespace BallOverlap {
+// The colliders on the ball's layer ("Player") inside the box.
+std::vector<Collider2D*> All(const BoxCollider2D& box);
+// The first of them, or null.
+Collider2D* First(const BoxCollider2D& box);
+}  // namespace BallOverlap
+
+}  // namespace hamroll
