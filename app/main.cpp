@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
             JoystickInput::CreatePersistentControls();
         }
         GameScene::RegisterScenes(start);
-        SceneManager::LoadScene(GameStartup::SceneName);
+        SceneManager::LoadScene(GameScene::FirstScene(start));
     } else if (!DemoRegistry::Run(options->demo, *options)) {
         std::fprintf(stderr, "hamroll: unknown demo \"%s\"; demos:", options->demo.c_str());
         for (const auto& name : DemoRegistry::Names()) std::fprintf(stderr, " %s", name.c_str());

@@ -280,7 +280,7 @@ TEST_F(PopupManagerTest, OneBackPressClosesOnlyTheTopPopup) {
 }
 
 TEST_F(PopupManagerTest, MenuTutorialBlocksTheBaseBackHandlingButNotTheDefaultPopup) {
-    ui_->MainUI()->Tutorial()->SetActive(true);
+    ui_->MainUI()->Tutorial()->gameObject().SetActive(true);
     UIMessagePopup* message = AddPopup("Message");
     message->Show();
     Runtime::Step();
