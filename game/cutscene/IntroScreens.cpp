@@ -171,7 +171,8 @@ void CutsceneStandIn::Start() {
     int index = data ? data->CurrentCutsceneIndex : 1;
     if (Text* t = GetComponentInChildren<Text>())
         t->SetText(index >= 11 ? StringLoader::GetString("S_UI_ENDING")
-                               : StringLoader::GetString("S_UI_OPENING") + " " + std::to_string(index));
+                               : StringLoader::GetString("S_UI_OPENING") + "\n" +
+                                     StringLoader::GetString("S_WORLD_NAME_" + std::to_string(index)));
 }
 
 void CutsceneStandIn::Update() {

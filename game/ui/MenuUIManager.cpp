@@ -67,7 +67,17 @@ void MenuUIManager::StartInitialize() {
     } else {
         CheckTutorial();
     }
+    CheckReviewRequest();
     if (UIMenuButtons* b = BottomMenu()) b->Refresh();
+}
+
+bool MenuUIManager::CheckReviewRequest() {
+    GameData* data = GameData::Instance();
+    SaveData* save = data ? data->Save() : nullptr;
+    if (!save || save->GetReviewPopup() || save->GetMapClear(SaveDataParameter::MapFlag::STAGE1ACT3) <= 0) return false;
+    save->SetReviewPopup(true);
+    save->Save();
+    return true;
 }
 
 void MenuUIManager::ControlChange(Flow flow) {

@@ -23,6 +23,9 @@ public:
     // Picks the guide for the save's tutorial progress and map clears; writes the save when
     // the progress changes. Returns the guide shown, -1 for none.
     int CheckTutorial();
+    // Once act 3 of world 1 is cleared, the save remembers that a store review may be asked for
+    // (the desktop game asks nobody). True when the flag was set now.
+    bool CheckReviewRequest();
     void ShowOptionPopup();
     void ShowAdPopup();
 

@@ -144,13 +144,25 @@ def icons():
                     f'fill="#FFFFFF" stroke="{INK}" stroke-width="8" stroke-linejoin="round"/>')
     icon("Lock", f'<path d="M40 58 L40 40 Q40 16 64 16 Q88 16 88 40 L88 58" fill="none" stroke="{INK}" stroke-width="10"/><rect x="26" y="56" width="76" height="58" rx="14" fill="{GOLD}" stroke="{INK}" stroke-width="8"/><circle cx="64" cy="84" r="8" fill="{INK}"/>')
 
+def card_hills(W, H, y, amp, color, seed, n, inset=12, r=40):
+    # hills that end in the card's rounded bottom corners
+    rnd = random.Random(seed)
+    step = (W - 2 * inset) / n
+    d = f"M{inset} {y:.0f}"
+    for i in range(n):
+        x1 = inset + (i + 1) * step
+        d += f" Q{x1 - step / 2:.0f} {y - amp * (0.6 + 0.8 * rnd.random()):.0f} {x1:.0f} {y:.0f}"
+    d += f" L{W - inset} {H - inset - r} Q{W - inset} {H - inset} {W - inset - r} {H - inset} L{inset + r} {H - inset} Q{inset} {H - inset} {inset} {H - inset - r} Z"
+    return f'<path d="{d}" fill="{color}" stroke="{INK}" stroke-width="8" stroke-linejoin="round"/>'
+
 def world_card():
     W, H = 800, 440
-    g = [f'<rect x="6" y="6" width="{W - 12}" height="{H - 12}" rx="48" fill="{SKY}" stroke="{INK}" stroke-width="12"/>',
-         f'<clipPath id="c"><rect x="12" y="12" width="{W - 24}" height="{H - 24}" rx="42"/></clipPath>',
-         f'<g clip-path="url(#c)">{cloud(200, 110, 0.7)}{hills(W, H, 330, 70, "#9BD57A", 3, 3)}{hills(W, H, 380, 50, GRASS, 4, 4)}'
-         f'{flower(120, 330, 0.9, "#FFFFFF")}{flower(660, 345, 0.8, "#F7B8C4")}</g>',
-         ball_with_hamster(560, 250, 95, "idle_0")]
+    g = [f'<rect x="6" y="6" width="{W - 12}" height="{H - 12}" rx="48" fill="{SKY}"/>',
+         cloud(220, 120, 0.6), cloud(600, 90, 0.45),
+         card_hills(W, H, 300, 70, "#9BD57A", 3, 3), card_hills(W, H, 360, 50, GRASS, 4, 4),
+         flower(120, 330, 0.9, "#FFFFFF"), flower(680, 345, 0.8, "#F7B8C4"),
+         ball_with_hamster(540, 250, 95, "idle_0"),
+         f'<rect x="6" y="6" width="{W - 12}" height="{H - 12}" rx="48" fill="none" stroke="{INK}" stroke-width="12"/>']
     save("WorldCard1", W, H, "".join(g))
 
 backdrop("TitleBackdrop", SKY, GRASS, "#9BD57A", ["#FFFFFF", "#F7B8C4", GOLD], 11)

@@ -310,6 +310,16 @@ TEST_F(FrontScreensTest, TheMenuTutorialGuideFollowsProgressAndClears) {
     }
 }
 
+TEST_F(FrontScreensTest, ClearingActThreeOfWorldOneRaisesTheReviewFlagOnce) {
+    ToMenu();
+    EXPECT_FALSE(Menu()->CheckReviewRequest());
+    Save()->SetMapClear(MapFlag::STAGE1ACT3, 1);
+    EXPECT_TRUE(Menu()->CheckReviewRequest());
+    EXPECT_FALSE(Menu()->CheckReviewRequest());
+    Save()->Load();
+    EXPECT_TRUE(Save()->GetReviewPopup());
+}
+
 // A first visit: the guide's lines, then the mask screens lead to the world card and Start.
 TEST_F(FrontScreensTest, TheFirstMenuVisitLeadsByTheHandIntoActOne) {
     ToMenu(0);
