@@ -36,6 +36,7 @@
 #include "game/ui/UIEndingButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMessagePopup.h"
+#include "tests/support/InputSteps.h"
 #include "tests/support/TestSupport.h"
 
 namespace hamroll::test {
@@ -84,35 +85,11 @@ protected:
         if (shots_.empty()) return;
         RenderSystem::SaveScreenshot(std::filesystem::path(shots_) / (Lang() + "_" + name + ".png"));
     }
-    static Vector2 CentreOf(const Component& root, const std::string& path) {
-        Transform* t = root.transform().Find(path);
-        EXPECT_NE(t, nullptr) << path;
-        return t ? t->gameObject().GetComponent<RectTransform>()->ScreenRect().center() : Vector2{};
-    }
-    static void Click(Vector2 at) {
-        Input::SimulateMouseButton(0, true, at);
-        Runtime::Step();
-        Input::SimulateMouseButton(0, false, at);
-        Runtime::Step();
-    }
-    static void Tap(Vector2 at) {
-        Input::SimulateTouch(0, TouchPhase::Began, at);
-        Runtime::Step();
-        Input::SimulateTouch(0, TouchPhase::Ended, at);
-        Runtime::Step();
-    }
-    static void Key(KeyCode key) {
-        Input::SimulateKey(key, true);
-        Runtime::Step();
-        Input::SimulateKey(key, false);
-        Runtime::Step();
-    }
-    static void Pad(int button) {
-        Input::SimulateControllerButton(button, true);
-        Runtime::Step();
-        Input::SimulateControllerButton(button, false);
-        Runtime::Step();
-    }
+    static Vector2 CentreOf(const Component& root, const std::string& path) { return ScreenCentreOf(root, path); }
+    static void Click(Vector2 at) { ClickAt(at); }
+    static void Tap(Vector2 at) { TapAt(at); }
+    static void Key(KeyCode key) { PressKey(key); }
+    static void Pad(int button) { PressPad(button); }
 
     // Start-up from the loading screen to the title (the intro left to run out).
     void ToTitle() {
