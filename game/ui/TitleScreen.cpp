@@ -6,6 +6,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/GameData.h"
@@ -24,6 +25,7 @@ void TitleScreen::Load(JsonReader& in) {
     in.Read("touchTextGroup", touchPath_);
     in.Read("loadingSpinner", spinnerPath_);
     in.Read("touchElement", elementPath_);
+    in.Read("hamster", hamsterPath_);
 }
 
 void TitleScreen::Resolve() {
@@ -33,6 +35,8 @@ void TitleScreen::Resolve() {
     touchTextGroup = ui::FindObjectPart(*this, touchPath_);
     loadingSpinner = ui::FindObjectPart(*this, spinnerPath_);
     touchElement = ui::FindObjectPart(*this, elementPath_);
+    hamster_ = ui::FindPart<RectTransform>(*this, hamsterPath_);
+    if (RectTransform* h = hamster_.Get()) hamsterY_ = h->anchoredPosition().y;
 }
 
 void TitleScreen::OnEnable() { Begin(); }
@@ -68,6 +72,9 @@ void TitleScreen::Update() {
                 group->alpha = 1.0f;
             }
         }
+    bobClock_ += Time::unscaledDeltaTime();
+    if (RectTransform* h = hamster_.Get())
+        h->SetAnchoredPosition({h->anchoredPosition().x, hamsterY_ + 16.0f * std::sin(bobClock_ * 2.2f)});
     if (UIManager::IsInputTaken()) return;  // a popup or widget has this frame's press
     if (Input::GetMouseButtonDown(0) || Input::GetButtonDown("Submit")) OnScreenTouched();
     if (Input::touchCount() > 0) OnScreenTouched();

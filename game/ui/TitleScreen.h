@@ -10,6 +10,7 @@
 namespace hamroll {
 
 class CanvasGroup;
+class RectTransform;
 class Text;
 
 class TitleScreen : public Component {
@@ -28,7 +29,8 @@ public:
 
     void OnEnable() override;
     void Update() override;
-    // Authored child paths: "versionText", "touchTextGroup", "loadingSpinner", "touchElement".
+    // Authored child paths: "versionText", "touchTextGroup", "loadingSpinner", "touchElement",
+    // "hamster" (the big hamster, which bobs gently).
     void Load(JsonReader& in) override;
 
 private:
@@ -37,7 +39,10 @@ private:
 
     std::string versionPath_ = "Version", touchPath_ = "Touch", spinnerPath_ = "Spinner", elementPath_ = "Touch/Prompt";
     Ref<Text> versionText;
+    std::string hamsterPath_ = "Hamster";
     Ref<GameObject> touchTextGroup, loadingSpinner, touchElement;
+    Ref<RectTransform> hamster_;
+    float hamsterY_ = 0, bobClock_ = 0;
     bool resolved_ = false;
     bool isClickable_ = false;
     bool isNext_ = false;
