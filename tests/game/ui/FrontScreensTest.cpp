@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -67,6 +69,7 @@ protected:
         GameScene::RegisterScenes();
     }
     void TearDown() override {
+        Log::SetSink(nullptr);
         RuntimeTest::TearDown();
         if (!shots_.empty()) Window::Close();
         FontCache::Clear();
@@ -135,6 +138,10 @@ TEST_F(FrontScreensTest, ANewPlayerGoesFromLoadingThroughLogoAndTitleIntoTheTuto
     Shot("2_logo");
 
     // One skip only: the first touch jumps to the skip point, a later one changes nothing.
+    std::vector<std::string> changes;  // the scene changer's trace lines from here on
+    Log::SetSink([&](LogLevel, const std::string& line) {
+        if (line.rfind("MOVESCENE", 0) == 0 || line == "TRANSITIONSTART" || line == "TEST0") changes.push_back(line);
+    });
     Tap({270, 480});
     EXPECT_NEAR(intro->director()->time, intro->skipTime, 0.05);
     EXPECT_FALSE(intro->IsTouchCheckRunning());
@@ -144,6 +151,8 @@ TEST_F(FrontScreensTest, ANewPlayerGoesFromLoadingThroughLogoAndTitleIntoTheTuto
     Seconds(1.0f);
     EXPECT_EQ(Changer()->CurrentScene(), Flow::Title);
     EXPECT_EQ(ActiveScene(), "MenuScene");
+    EXPECT_EQ(changes, (std::vector<std::string>{"MOVESCENECALLED", "MOVESCENEASYNC"})) << "to the title once, unfaded";
+    changes.clear();
     TitleScreen* title = UIManager::Instance()->Title();
     EXPECT_TRUE(title->gameObject().activeInHierarchy());
 
@@ -157,6 +166,9 @@ TEST_F(FrontScreensTest, ANewPlayerGoesFromLoadingThroughLogoAndTitleIntoTheTuto
     EXPECT_EQ(title->touchTrigger(), "confirm");
     Seconds(1.6f);
     EXPECT_EQ(Changer()->CurrentScene(), Flow::Cutscene);
+    Seconds(1.0f);
+    Log::SetSink(nullptr);
+    EXPECT_EQ(changes, (std::vector<std::string>{"MOVESCENECALLED", "MOVESCENEASYNC", "TRANSITIONSTART", "TEST0"}));
     GameData* data = GameData::Instance();
     EXPECT_EQ(data->CurrentCutsceneIndex, 1);
     EXPECT_EQ(data->CurrentWorld, WorldType::World1);
@@ -164,7 +176,7 @@ TEST_F(FrontScreensTest, ANewPlayerGoesFromLoadingThroughLogoAndTitleIntoTheTuto
     EXPECT_TRUE(data->IsTutorial);
     EXPECT_TRUE(data->IsCutsceneSkippable);
     EXPECT_TRUE(data->IsGoToNextLevelAfterCutscene);
-    Seconds(2.5f);
+    Seconds(1.5f);
     EXPECT_EQ(ActiveScene(), "MovieScene");
     Shot("4_opening");
     Pad(SDL_CONTROLLER_BUTTON_A);  // a skippable cutscene goes on at a press
