@@ -23,6 +23,8 @@
 #include "engine/render/Text.h"
 #include "engine/render/Window.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStartup.h"
@@ -254,6 +256,27 @@ TEST_F(FrontScreensTest, AReturningPlayerReachesTheMenuWhoseTabsAnswerMouseTouch
     EXPECT_EQ(ActiveScene(), GameScene::SceneName);
     EXPECT_EQ(GameData::Instance()->CurrentStage, StageType::Stage1);
     EXPECT_FALSE(GameData::Instance()->IsTutorial);
+}
+
+// The pad's d-pad walks the focus from the world card down to the tabs; A presses the focused one.
+TEST_F(FrontScreensTest, ThePadWalksTheMenu) {
+    ToMenu();
+    UIMenuButtons* tabs = Menu()->BottomMenu();
+    struct Step { int button; const char* focused; };
+    const Step steps[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Card"},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Start"},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "NewCharacter"},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "CharaSelect"},
+    };
+    for (const Step& step : steps) {
+        Pad(step.button);
+        ASSERT_NE(EventSystem::focused(), nullptr);
+        EXPECT_EQ(EventSystem::focused()->gameObject().name(), step.focused);
+    }
+    Pad(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(tabs->menuIndex(), static_cast<int>(MenuFlow::CharaSelect));
+    EXPECT_TRUE(Menu()->Hamster()->gameObject().activeSelf());
 }
 
 TEST_F(FrontScreensTest, TheTopBarShowsCoinsSeedsAndTheSeedTimer) {
