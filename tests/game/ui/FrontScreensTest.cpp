@@ -209,9 +209,9 @@ TEST_F(FrontScreensTest, AReturningPlayerReachesTheMenuWhoseTabsAnswerMouseTouch
 
     struct Case { const char* tab; int input; MenuFlow flow; UIMenuPanel* (MenuUIManager::*panel)() const; UIMenuBackground::BackgroundType bg; };
     const Case cases[] = {
-        {"BottomMenu/Ranking", 0, MenuFlow::Ranking, &MenuUIManager::Score, UIMenuBackground::BackgroundType::Ranking},
-        {"BottomMenu/CharaSelect", 1, MenuFlow::CharaSelect, &MenuUIManager::Hamster, UIMenuBackground::BackgroundType::CharacterSelect},
-        {"BottomMenu/NewCharacter", 0, MenuFlow::NewCharacter, &MenuUIManager::NewChara, UIMenuBackground::BackgroundType::Petshop},
+        {"Frame/BottomMenu/Ranking", 0, MenuFlow::Ranking, &MenuUIManager::Score, UIMenuBackground::BackgroundType::Ranking},
+        {"Frame/BottomMenu/CharaSelect", 1, MenuFlow::CharaSelect, &MenuUIManager::Hamster, UIMenuBackground::BackgroundType::CharacterSelect},
+        {"Frame/BottomMenu/NewCharacter", 0, MenuFlow::NewCharacter, &MenuUIManager::NewChara, UIMenuBackground::BackgroundType::Petshop},
     };
     for (const Case& c : cases) {
         Vector2 at = CentreOf(*menu, c.tab);
@@ -250,8 +250,8 @@ TEST_F(FrontScreensTest, AReturningPlayerReachesTheMenuWhoseTabsAnswerMouseTouch
 
     // The world tab by keyboard focus: Start on the world panel starts world 1 act 1.
     tabs->ControlChange(MenuFlow::StageSelect);
-    Click(CentreOf(*menu, "StageSelect/Card"));
-    Click(CentreOf(*menu, "StageSelect/Start"));
+    Click(CentreOf(*menu, "Frame/StageSelect/Card"));
+    Click(CentreOf(*menu, "Frame/StageSelect/Start"));
     Seconds(3.0f);
     EXPECT_EQ(ActiveScene(), GameScene::SceneName);
     EXPECT_EQ(GameData::Instance()->CurrentStage, StageType::Stage1);
@@ -417,7 +417,7 @@ TEST_F(FrontScreensKoreanTest, TheTitleAndMenuSpeakTheDeviceLanguage) {
     Shot("2_logo");
     Seconds(3.9f);
     Shot("3_title");
-    Transform* prompt = UIManager::Instance()->Title()->transform().Find("Touch/Prompt/Text");
+    Transform* prompt = UIManager::Instance()->Title()->transform().Find("Frame/Touch/Prompt/Text");
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->gameObject().GetComponent<Text>()->text(), StringLoader::GetString("S_UI_TOUCH_TO_START"));
     Returning(0);
