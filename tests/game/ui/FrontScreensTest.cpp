@@ -322,6 +322,24 @@ TEST_F(FrontScreensTest, TheMenuTutorialGuideFollowsProgressAndClears) {
     }
 }
 
+// A world's boss beaten for the first time: its name and the cheer first, the guide check after.
+TEST_F(FrontScreensTest, AFirstBossClearIsCheeredBeforeTheTutorialCheck) {
+    ToMenu();
+    GameData::Instance()->IsNewPopupAfterBoss = true;
+    GameData::Instance()->CurrentWorld = WorldType::World1;
+    Save()->SetTutorialGuideProgress(0);
+    Menu()->StartInitialize();
+    Runtime::Step();
+    UIDefaultPopup* popup = UIManager::Instance()->Popup()->GetComponentInChildren<UIDefaultPopup>(true);
+    ASSERT_TRUE(popup->IsShow());
+    EXPECT_EQ(popup->DetailText(), "'" + StringLoader::GetString("S_WORLD_NAME_1") + "'\n" + StringLoader::GetString("S_POPUP_19"));
+    EXPECT_FALSE(GameData::Instance()->IsNewPopupAfterBoss);
+    EXPECT_FALSE(Tutorial()->IsActive());
+    popup->ConfirmButtonAction();
+    EXPECT_TRUE(Tutorial()->IsActive());
+    EXPECT_EQ(Save()->GetTutorialGuideProgress(), 1);
+}
+
 TEST_F(FrontScreensTest, ClearingActThreeOfWorldOneRaisesTheReviewFlagOnce) {
     ToMenu();
     EXPECT_FALSE(Menu()->CheckReviewRequest());
