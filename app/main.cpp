@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
             JoystickInput::CreatePersistentControls();
         }
         GameScene::RegisterScenes(options->stage);
-        SceneManager::LoadScene(GameStartup::SceneName);
+        SceneManager::LoadScene(GameScene::FirstScene(options->stage));
     } else if (!DemoRegistry::Run(options->demo, *options)) {
         std::fprintf(stderr, "hamroll: unknown demo \"%s\"; demos:", options->demo.c_str());
         for (const auto& name : DemoRegistry::Names()) std::fprintf(stderr, " %s", name.c_str());

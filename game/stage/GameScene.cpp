@@ -1,6 +1,5 @@
 #include "game/stage/GameScene.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,23 +8,20 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TilemapCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Canvas.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Text.h"
 #include "engine/render/TilemapRenderer.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/boss/BossBattleManager.h"
 #include "game/core/GameCtrl.h"
 #include "game/data/DataComponents.h"
+#include "game/cutscene/IntroScreens.h"
 #include "game/core/GameData.h"
 #include "game/core/MapSelectResourceLibrary.h"
 #include "game/core/GameStartup.h"
@@ -96,78 +92,6 @@ Player* CreatePlayer() {
     Player* p = ball->AddComponent<Player>();
     ball->EndConstruction();
     return p;
-}
-
-// A scene not built yet (logo, menu, movie): its name in the middle of the screen, and what
-// confirming does.
-class PlaceholderScene : public Component {
-    HAMROLL_COMPONENT(PlaceholderScene)
-public:
-    std::function<void()> onConfirm;
-    std::function<void()> onBack;  // the back key (Escape, pad B or Back); none: nothing
-    float autoAfter = -1;  // seconds of real time after which onConfirm runs by itself
-
-    void Update() override {
-        if (done_ || UIManager::IsInputTaken()) return;  // presses on popups are theirs
-        elapsed_ += Time::unscaledDeltaTime();
-        // Confirm: Enter, Space, a click or the pad's A ("Fire1").
-        const bool confirm = Input::GetButtonDown("Fire1") || (autoAfter >= 0 && elapsed_ >= autoAfter);
-        const bool back = onBack && Input::GetKeyDown(KeyCode::Escape);
-        SceneChanger* changer = SceneChanger::Instance();
-        if (!(confirm || back) || (changer && changer->IsDuringMoveScene())) return;
-        const auto& action = confirm ? onConfirm : onBack;
-        if (!action) return;
-        done_ = true;
-        action();
-    }
-
-private:
-    float elapsed_ = 0;
-    bool done_ = false;
-};
-
-void BuildPlaceholder(const std::string& title, const std::string& hint, std::function<void()> onConfirm,
-                      float autoAfter = -1, std::function<void()> onBack = nullptr) {
-    Camera::CreateMain()->SetBackgroundColor({0.16f, 0.14f, 0.24f, 1});
-    GameObject* canvasObject = GameObject::Create("Canvas");
-    canvasObject->AddComponent<Canvas>();
-    auto addText = [&](const std::string& text, float y, int size) {
-        GameObject* o = GameObject::Create("Text", &canvasObject->transform());
-        auto* t = o->AddComponent<Text>();
-        t->SetRect({0.5f, 0.5f}, {0, y}, {1000, 200});
-        t->SetText(text);
-        t->SetFontSize(size);
-        t->SetOutline({0.1f, 0.08f, 0.14f, 1}, 4);
-    };
-    addText(title, 80, 96);
-    if (!hint.empty()) addText(hint, -80, 44);
-    auto* placeholder = canvasObject->AddComponent<PlaceholderScene>();
-    placeholder->onConfirm = std::move(onConfirm);
-    placeholder->autoAfter = autoAfter;
-    placeholder->onBack = std::move(onBack);
-}
-
-void Move(SceneChanger::SceneFlow flow, bool transition = true) {
-    SceneChanger* changer = SceneChanger::Instance();
-    if (!changer) return;
-    if (transition) changer->MoveScene(flow);
-    else changer->MoveSceneWithoutTransitionEffect(flow);
-}
-
-void BuildMenuScene() {
-    SceneChanger* changer = SceneChanger::Instance();
-    bool title = changer && changer->CurrentScene() == SceneChanger::SceneFlow::Title;
-    if (title) {
-        BuildPlaceholder("MenuScene", "title - press Enter", [] { Move(SceneChanger::SceneFlow::MainMenu); });
-        return;
-    }
-    BuildPlaceholder(
-        "MenuScene", "main menu - Enter starts 1-1, Escape goes back",
-        [] {
-            GameScene::ChooseStage({1, 1});
-            Move(SceneChanger::SceneFlow::Game);
-        },
-        -1, [] { Move(SceneChanger::SceneFlow::Title); });
 }
 
 // "InitializeScene": the persistent objects of start-up, then the scene changer, which moves to
@@ -322,19 +246,15 @@ GameCtrl* GameScene::Build() {
     return ctrl->HasRun() ? ctrl : nullptr;
 }
 
+const char* GameScene::FirstScene(const std::optional<StartChoice>& start) {
+    return start ? GameStartup::SceneName : LoadingScreen::SceneName;
+}
+
 void GameScene::RegisterScenes(std::optional<StartChoice> start) {
     PendingStart() = start;
     SceneManager::Register(GameStartup::SceneName, [] { BuildInitializeScene(); });
     SceneManager::Register(SceneName, [] { Build(); });
-    SceneManager::Register(SceneChanger::BlankScene, [] { Camera::CreateMain()->SetBackgroundColor({0.12f, 0.11f, 0.18f, 1}); });
-    SceneManager::Register("LogoScene", [] {
-        BuildPlaceholder("LogoScene", "", [] { Move(SceneChanger::SceneFlow::Title, false); }, 1.5f);
-    });
-    SceneManager::Register("MenuScene", [] { BuildMenuScene(); });
-    SceneManager::Register("MovieScene", [] {
-        auto toMenu = [] { Move(SceneChanger::SceneFlow::MainMenu); };
-        BuildPlaceholder("MovieScene", "Enter to continue, Escape to skip", toMenu, -1, toMenu);
-    });
+    IntroScenes::Register();
 }
 
 }  // namespace hamroll

@@ -8,11 +8,9 @@
 // stage controller GameCtrl with its seven references, which starts the run at once from
 // GameData's choice.
 //
-// RegisterScenes() registers it with the scene names the scene changer moves between, plus
-// placeholders for the logo, title, main menu and movie scenes, which are not built yet (each
-// shows its name; the menu starts world 1 act 1 on Enter, Space or a click, so the game can be
-// played end to end) and the start-up scene that creates the persistent objects and the scene
-// changer.
+// RegisterScenes() registers it with the scenes around it (loading, logo, menu, cutscene and
+// blank, from game/cutscene) and the start-up scene that creates the persistent objects and
+// the scene changer.
 #include <optional>
 #include <string>
 
@@ -45,9 +43,12 @@ public:
     // when the run could not start, e.g. a missing hamster row).
     static GameCtrl* Build();
 
-    // Registers "InitializeScene", "LogoScene", "MenuScene", "GameScene", "MovieScene" and
-    // "BlankScene". With a choice the scene changer starts straight in that stage.
+    // Registers "LoadingScene", "InitializeScene", "LogoScene", "MenuScene", "GameScene",
+    // "MovieScene" and "BlankScene". With a choice the scene changer starts straight in that
+    // stage.
     static void RegisterScenes(std::optional<StartChoice> start = std::nullopt);
+    // The scene to load first: the loading screen, or with a stage chosen "InitializeScene".
+    static const char* FirstScene(const std::optional<StartChoice>& start);
     // Sets GameData's current choice to a stage (world, stage type, tutorial flag).
     static void ChooseStage(const StartChoice& choice);
 };

@@ -1,10 +1,148 @@
 #include "game/ui/MenuUIManager.h"
 
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "game/core/GameData.h"
+#include "game/data/StringLoader.h"
+#include "game/save/SaveData.h"
+#include "game/sound/SoundManager.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UIManager.h"
+
 namespace hamroll {
 
+namespace {
+PopupManager* Popups() {
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->Popup() : nullptr;
+}
+// A popup of a menu still to come: its name and "coming soon".
+void ShowComingSoon(const char* nameKey) {
+    if (PopupManager* p = Popups())
+        p->ShowDefaultPopup(StringLoader::GetString(nameKey) + "\n" + StringLoader::GetString("S_UI_COMING_SOON"),
+                            StringLoader::GetString("UI_MENU_19"));
+}
+}  // namespace
+
 void MenuUIManager::Awake() {
-    tutorial_ = gameObject().GetComponentInChildren<UIMenuTutorial>(true);
-    if (!tutorial_) tutorial_ = GameObject::Create("MenuTutorial", &transform())->AddComponent<UIMenuTutorial>();
+    background = gameObject().GetComponentInChildren<UIMenuBackground>(true);
+    menuButton = gameObject().GetComponentInChildren<UIMenuButtons>(true);
+    top = gameObject().GetComponentInChildren<UITopMenu>(true);
+    for (UIMenuPanel* p : gameObject().GetComponentsInChildren<UIMenuPanel>(true)) {
+        switch (p->flow) {
+            case Flow::CharaSelect: hamsterPanel = p; break;
+            case Flow::NewCharacter: newHam = p; break;
+            case Flow::StageSelect: stageSelect = p; break;
+            case Flow::Ranking: score = p; break;
+            default: break;
+        }
+    }
+    menuTutorial = gameObject().GetComponentInChildren<UIMenuTutorial>(true);
+    if (!menuTutorial) {
+        GameObject* t = GameObject::Create("MenuTutorial", &transform());
+        menuTutorial = t->AddComponent<UIMenuTutorial>();
+        t->SetActive(false);
+    }
+}
+
+void MenuUIManager::SetActive(bool value) {
+    gameObject().SetActive(value);
+    if (UITopMenu* t = TopMenu()) t->Refresh();
+}
+
+void MenuUIManager::StartInitialize() {
+    if (UITopMenu* t = TopMenu()) {
+        t->StartCheck();
+        t->Refresh();
+    }
+    if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(SoundLibrary::GROUP::BGM, SoundLibrary::BGM::BGM_MENU, false);
+    if (UIMenuButtons* b = BottomMenu()) b->ControlChange(Flow::StageSelect, false);
+    GameData* data = GameData::Instance();
+    PopupManager* popups = Popups();
+    if (data && data->IsNewPopupAfterBoss && popups) {
+        data->IsNewPopupAfterBoss = false;
+        std::string world = StringLoader::GetString("S_WORLD_NAME_" + std::to_string(static_cast<int>(data->CurrentWorld)));
+        popups->ShowDefaultPopup("'" + world + "'\n" + StringLoader::GetString("S_POPUP_19"),
+                                 StringLoader::GetString("UI_MENU_19"), [this] { CheckTutorial(); });
+    } else {
+        CheckTutorial();
+    }
+    CheckReviewRequest();
+    if (UIMenuButtons* b = BottomMenu()) b->Refresh();
+}
+
+bool MenuUIManager::CheckReviewRequest() {
+    GameData* data = GameData::Instance();
+    SaveData* save = data ? data->Save() : nullptr;
+    if (!save || save->GetReviewPopup() || save->GetMapClear(SaveDataParameter::MapFlag::STAGE1ACT3) <= 0) return false;
+    save->SetReviewPopup(true);
+    save->Save();
+    return true;
+}
+
+void MenuUIManager::ControlChange(Flow flow) {
+    auto show = [](const Ref<UIMenuPanel>& p, bool on) {
+        if (UIMenuPanel* panel = p.Get()) panel->Show(on);
+    };
+    auto setBackground = [this](UIMenuBackground::BackgroundType type) {
+        if (UIMenuBackground* b = Background()) b->SetBackground(type);
+    };
+    if (flow == Flow::Option || static_cast<int>(flow) < 0 || static_cast<int>(flow) > 4) return;
+    show(stageSelect, flow == Flow::StageSelect);
+    show(hamsterPanel, flow == Flow::CharaSelect);
+    show(newHam, flow == Flow::NewCharacter);
+    show(score, flow == Flow::Ranking);
+    switch (flow) {
+        case Flow::CharaSelect:
+            if (UIMenuPanel* p = Hamster()) p->Refresh();
+            setBackground(UIMenuBackground::BackgroundType::CharacterSelect);
+            break;
+        case Flow::NewCharacter: setBackground(UIMenuBackground::BackgroundType::Petshop); break;
+        case Flow::StageSelect:
+            if (UIMenuPanel* p = StageSelect()) p->Refresh();
+            break;
+        case Flow::Ranking: setBackground(UIMenuBackground::BackgroundType::Ranking); break;
+        default: break;
+    }
+}
+
+int MenuUIManager::CheckTutorial() {
+    GameData* data = GameData::Instance();
+    SaveData* save = data ? data->Save() : nullptr;
+    if (!save) return -1;
+    using F = SaveDataParameter::MapFlag;
+    auto cleared = [&](F flag) { return save->GetMapClear(flag) > 0; };
+    const int p = save->GetTutorialGuideProgress();
+    int guide = -1, progress = p;
+    if (p > 3) {
+    } else if (cleared(F::STAGE2ACT1)) {
+        progress = 4;
+    } else if (cleared(F::STAGE1BOSS)) {
+        guide = 6, progress = 4;
+    } else if (cleared(F::STAGE1ACT2) && p <= 2) {
+        guide = 5, progress = 3;
+    } else if (cleared(F::STAGE1ACT1) && p <= 1) {
+        guide = 2, progress = 2;
+    } else if (p <= 0) {
+        guide = 0, progress = 1;
+    }
+    if (progress != p) {
+        save->SetTutorialGuideProgress(progress);
+        save->Save();
+    }
+    if (guide >= 0)
+        if (UIMenuTutorial* t = MenuTutorial()) t->ShowTutorial(guide);
+    return guide;
+}
+
+void MenuUIManager::ShowOptionPopup() { ShowComingSoon("UI_MENU_35"); }
+void MenuUIManager::ShowAdPopup() { ShowComingSoon("UI_MENU_32"); }
+
+void MenuUIManager::LateUpdate() {
+    PopupManager* popups = Popups();
+    if (!popups || popups->IsPopupOpened() || popups->BackTaken() || !Input::GetKeyDown(KeyCode::Escape)) return;
+    popups->ShowDefaultPopup(StringLoader::GetString("S_POPUP_20"), StringLoader::GetString("UI_MENU_19"),
+                             [] { Application::Quit(); }, StringLoader::GetString("UI_MENU_20"));
 }
 
 }  // namespace hamroll

@@ -1,33 +1,56 @@
 #pragma once
-// The main-menu part of the interface root: on while the menu scene is shown. It holds the
-// menu tutorial, which keeps popups from closing by the back key while it runs.
+// The main-menu part of the interface root: on while the main menu is shown. It holds the
+// background, the top bar, the bottom tabs, the main panels and the first-steps tutorial, and
+// decides on entry which tutorial guide the player's progress calls for.
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/ui/UIMenuParts.h"
+#include "game/ui/UIMenuTutorial.h"
 
 namespace hamroll {
-
-class UIMenuTutorial : public Component {
-    HAMROLL_COMPONENT(UIMenuTutorial)
-public:
-    bool IsActive() const { return active_; }
-    void SetActive(bool active) { active_ = active; }
-
-private:
-    bool active_ = false;
-};
 
 class MenuUIManager : public Component {
     HAMROLL_COMPONENT(MenuUIManager)
 public:
-    void SetActive(bool value) { gameObject().SetActive(value); }
-    // Entering the menu flow.
-    void StartInitialize() {}
-    UIMenuTutorial* Tutorial() const { return tutorial_.Get(); }
-    // Finds the menu tutorial below this part, or makes one when it is not authored.
+    using Flow = MenuFlow;
+
+    void SetActive(bool value);
+    // Entering the menu flow: top-bar loop, menu music, the world tab, then the tutorial check
+    // (after the "world cleared" message when a boss was just beaten for the first time).
+    void StartInitialize();
+    // Switches the panels and the background for a tab.
+    void ControlChange(Flow flow);
+    // Picks the guide for the save's tutorial progress and map clears; writes the save when
+    // the progress changes. Returns the guide shown, -1 for none.
+    int CheckTutorial();
+    // Once act 3 of world 1 is cleared, the save remembers that a store review may be asked for
+    // (the desktop game asks nobody). True when the flag was set now.
+    bool CheckReviewRequest();
+    void ShowOptionPopup();
+    void ShowAdPopup();
+
+    UIMenuBackground* Background() const { return background.Get(); }
+    UIMenuButtons* BottomMenu() const { return menuButton.Get(); }
+    UITopMenu* TopMenu() const { return top.Get(); }
+    UIMenuPanel* Hamster() const { return hamsterPanel.Get(); }
+    UIMenuPanel* StageSelect() const { return stageSelect.Get(); }
+    UIMenuPanel* NewChara() const { return newHam.Get(); }
+    UIMenuPanel* Score() const { return score.Get(); }
+    UIMenuTutorial* MenuTutorial() const { return menuTutorial.Get(); }
+    UIMenuTutorial* Tutorial() const { return menuTutorial.Get(); }
+
+    // Finds its parts below it; a missing tutorial is made bare so the back-key rule can ask it.
     void Awake() override;
+    // The back key (Escape, pad B, Back) with no popup open asks whether to quit; late, so the
+    // question is not answered by the same press.
+    void LateUpdate() override;
 
 private:
-    Ref<UIMenuTutorial> tutorial_;
+    Ref<UIMenuBackground> background;
+    Ref<UIMenuButtons> menuButton;
+    Ref<UITopMenu> top;
+    Ref<UIMenuPanel> hamsterPanel, stageSelect, newHam, score;
+    Ref<UIMenuTutorial> menuTutorial;
 };
 
 }  // namespace hamroll

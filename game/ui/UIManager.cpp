@@ -21,6 +21,7 @@
 #include "game/ui/TitleScreen.h"
 #include "game/ui/UIBossBattle.h"
 #include "game/ui/UIDefaultPopup.h"
+#include "game/ui/UIEndingButton.h"
 #include "game/ui/UIGameControlPanel.h"
 #include "game/ui/UIGlobalUsedButtonPanel.h"
 #include "game/ui/UILoading.h"
@@ -95,6 +96,14 @@ void UIManager::RegisterComponents() {
     ComponentRegistry::Register<TitleScreen>();
     ComponentRegistry::Register<MenuUIManager>();
     ComponentRegistry::Register<UIMenuTutorial>();
+    ComponentRegistry::Register<UIMenuTutorialMask>();
+    ComponentRegistry::Register<UIDialoguePanel>();
+    ComponentRegistry::Register<UIMenuBackground>();
+    ComponentRegistry::Register<UITopMenu>();
+    ComponentRegistry::Register<UIMenuButtons>();
+    ComponentRegistry::Register<UIMenuButtonElement>();
+    ComponentRegistry::Register<UIMenuPanel>();
+    ComponentRegistry::Register<UIEndingButton>();
     ComponentRegistry::Register<GameUIManager>();
     ComponentRegistry::Register<GlobalUIManager>();
     ComponentRegistry::Register<PopupManager>();
@@ -141,6 +150,7 @@ void UIManager::Awake() {
     scaleApply_.clear();
     for (Component* part : std::initializer_list<Component*>{MainUI(), GameUI(), Popup(), Global(), Title()})
         if (Canvas* c = ScalerOf(part)) scaleApply_.emplace_back(c);
+    if (TitleScreen* t = Title()) t->gameObject().SetActive(false);
     if (MenuUIManager* m = MainUI()) m->SetActive(false);
     if (GameUIManager* g = GameUI()) g->SetActive(false);
     ApplyScale();

@@ -1,9 +1,7 @@
 // Scene changes through the blank scene with the colour fade, from a running game scene.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
-#include "engine/input/Input.h"
 #include "game/ui/GlobalUIManager.h"
 #include "game/ui/SceneTransition.h"
 #include "tests/game/core/StageFixture.h"
@@ -57,31 +55,6 @@ TEST_F(SceneChangerTest, TitleAndMainMenuShareTheMenuScene) {
     Seconds(0.2f);
     EXPECT_EQ(ActiveScene(), GameScene::SceneName);
     EXPECT_NE(GameCtrl::Current(), nullptr);
-}
-
-// Every screen there is answers the pad: A goes on, B goes back.
-TEST_F(SceneChangerTest, ThePadsAAndBWalkTheMenus) {
-    SceneChanger* changer = SceneChanger::Instance();
-    changer->MoveScene(SceneChanger::SceneFlow::Title);
-    Seconds(3);
-    auto press = [&](int button) {
-        Input::SimulateControllerButton(button, true);
-        Seconds(0.1f);
-        Input::SimulateControllerButton(button, false);
-        Seconds(3);
-    };
-    struct Step { int button; SceneChanger::SceneFlow then; };
-    const Step steps[] = {
-        {SDL_CONTROLLER_BUTTON_A, SceneChanger::SceneFlow::MainMenu},
-        {SDL_CONTROLLER_BUTTON_B, SceneChanger::SceneFlow::Title},
-        {SDL_CONTROLLER_BUTTON_A, SceneChanger::SceneFlow::MainMenu},
-        {SDL_CONTROLLER_BUTTON_A, SceneChanger::SceneFlow::Game},
-    };
-    for (const Step& step : steps) {
-        press(step.button);
-        EXPECT_EQ(changer->CurrentScene(), step.then);
-    }
-    EXPECT_EQ(ActiveScene(), GameScene::SceneName);
 }
 
 // The restart sequence holds the game for 2 s of real time between fade-out and rebuild.

@@ -108,6 +108,12 @@ struct FormedPattern {
 };
 
 const FormedPattern kFormedPatterns[] = {
+    {"S_WORLD_NAME_",  // + world (1..10)
+     [](const std::vector<int>&) {
+         std::vector<std::string> keys;
+         for (int world = 1; world <= 10; ++world) keys.push_back("S_WORLD_NAME_" + std::to_string(world));
+         return keys;
+     }},
     {"S_BOSS_TALK_",  // + world + "_BOSS", and + world + "_HAM_" + hamster
      [](const std::vector<int>& hamsters) {
          std::vector<std::string> keys;

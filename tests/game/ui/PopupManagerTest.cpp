@@ -29,6 +29,7 @@
 #include "game/ui/UIGlobalUsedButtonPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMessagePopup.h"
+#include "tests/support/InputSteps.h"
 #include "tests/support/TestSupport.h"
 
 namespace hamroll::test {
@@ -78,29 +79,10 @@ protected:
         o->SetActive(false);
         return p;
     }
-    static void Press(KeyCode key) {
-        Input::SimulateKey(key, true);
-        Runtime::Step();
-        Input::SimulateKey(key, false);
-        Runtime::Step();
-    }
-    static void PadPress(int button) {
-        Input::SimulateControllerButton(button, true);
-        Runtime::Step();
-        Input::SimulateControllerButton(button, false);
-        Runtime::Step();
-    }
-    static void Click(Vector2 at) {
-        Input::SimulateMouseButton(0, true, at);
-        Runtime::Step();
-        Input::SimulateMouseButton(0, false, at);
-        Runtime::Step();
-    }
-    static Vector2 CentreOf(const std::string& path, const Component& root) {
-        Transform* t = root.transform().Find(path);
-        EXPECT_NE(t, nullptr) << path;
-        return t ? t->gameObject().GetComponent<RectTransform>()->ScreenRect().center() : Vector2{};
-    }
+    static void Press(KeyCode key) { PressKey(key); }
+    static void PadPress(int button) { PressPad(button); }
+    static void Click(Vector2 at) { ClickAt(at); }
+    static Vector2 CentreOf(const std::string& path, const Component& root) { return ScreenCentreOf(root, path); }
     static int Played(const std::string& se) {
         int n = 0;
         for (const AudioEvent& e : AudioDevice::History())
@@ -280,7 +262,7 @@ TEST_F(PopupManagerTest, OneBackPressClosesOnlyTheTopPopup) {
 }
 
 TEST_F(PopupManagerTest, MenuTutorialBlocksTheBaseBackHandlingButNotTheDefaultPopup) {
-    ui_->MainUI()->Tutorial()->SetActive(true);
+    ui_->MainUI()->Tutorial()->gameObject().SetActive(true);
     UIMessagePopup* message = AddPopup("Message");
     message->Show();
     Runtime::Step();

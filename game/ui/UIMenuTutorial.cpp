@@ -1,0 +1,216 @@
+#include "game/ui/UIMenuTutorial.h"
+
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/GameData.h"
+#include "game/data/StringLoader.h"
+#include "game/data/TableManager.h"
+#include "game/ui/MenuUIManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIMenuParts.h"
+#include "game/ui/UIParts.h"
+
+namespace hamroll {
+
+namespace {
+MenuUIManager* Menu() {
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->MainUI() : nullptr;
+}
+std::vector<Ref<GameObject>> ChildrenOf(const Component& self, const std::string& path) {
+    std::vector<Ref<GameObject>> out;
+    if (GameObject* parent = ui::FindObjectPart(self, path))
+        for (Transform* child : parent->transform().children()) out.emplace_back(&child->gameObject());
+    return out;
+}
+}  // namespace
+
+// --- dialogue ---------------------------------------------------------------------------------
+
+void UIDialoguePanel::Load(JsonReader& in) {
+    in.Read("portraits", portraits_);
+    in.Read("nameText", namePath_);
+    in.Read("bodyText", bodyPath_);
+    in.Read("portrait", portraitPath_);
+}
+
+void UIDialoguePanel::Resolve() {
+    if (resolved_) return;
+    resolved_ = true;
+    name_ = ui::FindPart<Text>(*this, namePath_);
+    body_ = ui::FindPart<Text>(*this, bodyPath_);
+    portrait_ = ui::FindPart<Image>(*this, portraitPath_);
+    if (auto* b = GetComponent<Button>()) b->onClick = [this] { Close(); };
+}
+
+void UIDialoguePanel::Display(int hamsterIndex, const std::string& textKey, std::function<void()> onClose) {
+    Resolve();
+    TableManager* tables = TableManager::Instance();
+    const Data_HamsterRow* row = tables ? tables->HamsterList.GetRow(hamsterIndex) : nullptr;
+    if (Text* t = name_.Get()) t->SetText(row ? StringLoader::GetString(row->m_NameIndex) : std::string());
+    if (Text* t = body_.Get()) t->SetText(StringLoader::GetString(textKey));
+    const int slot = hamsterIndex - 100001;  // unique indexes count from 100001
+    if (Image* p = portrait_.Get(); p && !portraits_.empty())
+        p->SetSprite(portraits_[slot >= 0 && static_cast<size_t>(slot) < portraits_.size() ? static_cast<size_t>(slot) : 0]);
+    onClose_ = std::move(onClose);
+    gameObject().SetActive(true);
+}
+
+void UIDialoguePanel::Hide() { gameObject().SetActive(false); }
+
+std::string UIDialoguePanel::TextShown() const { return body_ ? body_->text() : ""; }
+
+void UIDialoguePanel::Close() {
+    std::function<void()> close = std::move(onClose_);
+    onClose_ = nullptr;
+    if (close) close();
+    else Hide();
+}
+
+// --- mask screens -----------------------------------------------------------------------------
+
+void UIMenuTutorialMask::Awake() {
+    if (auto* b = ui::FindPart<Button>(*this, buttonPath_))
+        b->onClick = [this] {
+            if (MenuUIManager* m = Menu())
+                if (UIMenuTutorial* t = m->MenuTutorial()) t->TutorialAct(step);
+        };
+}
+
+// --- the tutorial -----------------------------------------------------------------------------
+
+void UIMenuTutorial::Load(JsonReader& in) {
+    in.Read("maskLayer", maskLayerPath_);
+    in.Read("masks", masksPath_);
+    in.Read("pictures", picturesPath_);
+    in.Read("dialogue", dialoguePath_);
+    const Json* list = in.Get("guides");
+    if (!list) return;
+    if (!list->is_array()) return in.Fail("guides", "must be a list");
+    menuTutorialGuide.clear();
+    for (size_t i = 0; i < list->size(); ++i) {
+        JsonReader e = in.Element((*list)[i], i, "guides");
+        Guide g;
+        e.Read("texts", g.texts);
+        int end = -1;
+        e.Read("endEvent", end);
+        g.IsEndEventAvailable = end >= 0;
+        g.EndEventIndex = end;
+        if (const Json* images = e.Get("images"); images && images->is_array())
+            for (size_t k = 0; k < images->size(); ++k) {
+                JsonReader ie = e.Element((*images)[k], k, "images");
+                GuideImage gi;
+                ie.Read("picture", gi.picture);
+                ie.Read("text", gi.textIndex);
+                g.images.push_back(gi);
+            }
+        menuTutorialGuide.push_back(std::move(g));
+    }
+}
+
+void UIMenuTutorial::Resolve() {
+    if (resolved_) return;
+    resolved_ = true;
+    maskLayer = ui::FindPart<CanvasGroup>(*this, maskLayerPath_);
+    maskImage = ChildrenOf(*this, masksPath_);
+    guideImage = ChildrenOf(*this, picturesPath_);
+    dialogue_ = ui::FindPart<UIDialoguePanel>(*this, dialoguePath_);
+}
+
+UIDialoguePanel* UIMenuTutorial::Dialogue() const { return dialogue_.Get(); }
+
+int UIMenuTutorial::shownMask() const {
+    for (size_t i = 0; i < maskImage.size(); ++i)
+        if (maskImage[i] && maskImage[i]->activeSelf()) return static_cast<int>(i);
+    return -1;
+}
+
+void UIMenuTutorial::ShowMaskOnly(int index) {
+    for (size_t i = 0; i < maskImage.size(); ++i)
+        if (GameObject* m = maskImage[i].Get()) m->SetActive(static_cast<int>(i) == index);
+}
+
+void UIMenuTutorial::HidePictures() {
+    for (auto& p : guideImage)
+        if (GameObject* o = p.Get()) o->SetActive(false);
+}
+
+void UIMenuTutorial::ShowTutorial(int index) {
+    Resolve();
+    gameObject().SetActive(true);
+    if (task_) StopSequence(task_);
+    task_ = StartSequence(RunGuide(index));
+}
+
+Sequence UIMenuTutorial::RunGuide(int index) {
+    runningGuide_ = index;
+    const Guide* guide = index >= 0 && static_cast<size_t>(index) < menuTutorialGuide.size() ? &menuTutorialGuide[index] : nullptr;
+    if (CanvasGroup* m = maskLayer.Get()) m->alpha = 1;
+    size_t count = guide ? guide->texts.size() : 0;
+    for (size_t i = 0; i < count; ++i) {
+        HidePictures();
+        UIDialoguePanel* dialogue = dialogue_.Get();
+        if (!dialogue) break;
+        GameData* data = GameData::Instance();
+        dialogue->Display(data ? data->CurrentHamsterIndex() : 0, guide->texts[i], [dialogue] { dialogue->Hide(); });
+        for (const GuideImage& gi : guide->images)
+            if (gi.textIndex == static_cast<int>(i) && gi.picture >= 0 && static_cast<size_t>(gi.picture) < guideImage.size())
+                if (GameObject* p = guideImage[gi.picture].Get()) p->SetActive(true);
+        while (dialogue->IsShow()) co_await WaitFrame();
+    }
+    runningGuide_ = -1;
+    if (CanvasGroup* m = maskLayer.Get()) m->alpha = 0;
+    if (guide && guide->IsEndEventAvailable) ShowMaskOnly(guide->EndEventIndex);
+    else HideTutorial();
+}
+
+void UIMenuTutorial::HideTutorial() {
+    Resolve();
+    HidePictures();
+    ShowMaskOnly(-1);
+    gameObject().SetActive(false);
+}
+
+void UIMenuTutorial::HideTutorialMaskScreen() {
+    Resolve();
+    ShowMaskOnly(-1);
+    gameObject().SetActive(false);
+}
+
+void UIMenuTutorial::TutorialAct(int index) {
+    MenuUIManager* menu = Menu();
+    UIMenuButtons* tabs = menu ? menu->BottomMenu() : nullptr;
+    UIMenuPanel* stages = menu ? menu->StageSelect() : nullptr;
+    switch (index) {
+        case 0:  // the world-1 card: its act choice comes next
+            if (stages) stages->SelectAct(0);
+            HideTutorialMaskScreen();
+            ShowTutorial(1);
+            break;
+        case 1:
+            if (stages) stages->SelectAct(1);
+            ShowMaskOnly(2);
+            break;
+        case 2:
+            HideTutorial();
+            if (stages) stages->StartSelected();
+            break;
+        case 3:
+        case 4:
+            if (tabs) tabs->ControlChange(index == 3 ? MenuFlow::NewCharacter : MenuFlow::CharaSelect, true);
+            HideTutorialMaskScreen();
+            ShowTutorial(index);
+            break;
+        case 5:
+        case 6:
+            if (tabs) tabs->ControlChange(index == 5 ? MenuFlow::Ranking : MenuFlow::StageSelect, true);
+            HideTutorial();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace hamroll

@@ -1,0 +1,104 @@
+#pragma once
+// The main menu's first steps: a guide is a few dialogue lines (with pictures beside some of
+// them) and may end on a mask screen that darkens the menu except for the one control to press
+// next; pressing it runs TutorialAct with that screen's step, which chains to the next guide.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+
+namespace hamroll {
+
+class CanvasGroup;
+class Image;
+class Text;
+
+// A hamster's line in a box at the bottom of the screen. The panel is one screen-wide button, so
+// any press (or Enter, Space, pad A) closes it and runs its on-close action.
+class UIDialoguePanel : public Component {
+    HAMROLL_COMPONENT(UIDialoguePanel)
+public:
+    // `hamsterIndex` is the hamster table's unique index (its name heads the box).
+    void Display(int hamsterIndex, const std::string& textKey, std::function<void()> onClose);
+    bool IsShow() const { return gameObject().activeSelf(); }
+    void Hide();
+    std::string TextShown() const;
+
+    // Runs the on-close action (or hides the panel when there is none).
+    void Close();
+    // Authored values: "portraits" (sprite per hamster, in table order; the first when short); child
+    // paths "nameText", "bodyText", "portrait".
+    void Load(JsonReader& in) override;
+
+private:
+    void Resolve();
+    std::vector<std::string> portraits_;
+    std::string namePath_ = "Box/Name", bodyPath_ = "Box/Text", portraitPath_ = "Box/Portrait";
+    Ref<Text> name_, body_;
+    Ref<Image> portrait_;
+    bool resolved_ = false;
+    std::function<void()> onClose_;
+};
+
+// A control on a mask screen: pressing it runs the tutorial step it is bound to.
+class UIMenuTutorialMask : public Component {
+    HAMROLL_COMPONENT(UIMenuTutorialMask)
+public:
+    int step = 0;
+    void Awake() override;
+    // Authored values: "step", "button" (child path of the control).
+    void Load(JsonReader& in) override { in.Read("step", step); in.Read("button", buttonPath_); }
+
+private:
+    std::string buttonPath_ = "Target";
+};
+
+class UIMenuTutorial : public Component {
+    HAMROLL_COMPONENT(UIMenuTutorial)
+public:
+    struct GuideImage {
+        int picture = 0;     // index into guideImage
+        int textIndex = 0;   // shown next to this text of the guide
+    };
+    struct Guide {
+        std::vector<std::string> texts;
+        std::vector<GuideImage> images;
+        bool IsEndEventAvailable = false;
+        int EndEventIndex = 0;
+    };
+
+    bool IsActive() const { return gameObject().activeSelf(); }
+    void ShowTutorial(int index);
+    void HideTutorial();
+    void HideTutorialMaskScreen();
+    void TutorialAct(int index);
+
+    // The guide whose texts run now (-1 none), the mask screen shown (-1 none).
+    int runningGuide() const { return runningGuide_; }
+    int shownMask() const;
+    UIDialoguePanel* Dialogue() const;
+
+    std::vector<Guide> menuTutorialGuide;
+    // Authored values: "guides" ([{"texts": [...], "images": [{"picture", "text"}],
+    // "endEvent": n}]); child paths "maskLayer", "masks", "pictures", "dialogue".
+    void Load(JsonReader& in) override;
+
+private:
+    void Resolve();
+    Sequence RunGuide(int index);
+    void ShowMaskOnly(int index);
+    void HidePictures();
+
+    std::string maskLayerPath_ = "MaskLayer", masksPath_ = "Masks", picturesPath_ = "Pictures", dialoguePath_ = "Dialogue";
+    Ref<CanvasGroup> maskLayer;
+    std::vector<Ref<GameObject>> maskImage, guideImage;
+    Ref<UIDialoguePanel> dialogue_;
+    bool resolved_ = false;
+    int runningGuide_ = -1;
+    SequenceHandle task_;
+};
+
+}  // namespace hamroll

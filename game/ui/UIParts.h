@@ -1,0 +1,24 @@
+#pragma once
+// Finding the authored parts of a screen by child path ("Top/Coin/Text"), each reported once by
+// one log line when it is not there, so a broken layout leaves that part out instead of failing.
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+namespace hamroll::ui {
+
+template <class T> T* FindPart(const Component& self, const std::string& path) {
+    Transform* t = path.empty() ? &self.transform() : self.transform().Find(path);
+    T* c = t ? t->gameObject().GetComponent<T>() : nullptr;
+    if (!c) Log::Error("ui: \"", self.gameObject().name(), "\" has no ", T::kTypeName, " at \"", path, "\"");
+    return c;
+}
+
+inline GameObject* FindObjectPart(const Component& self, const std::string& path) {
+    Transform* t = self.transform().Find(path);
+    if (!t) Log::Error("ui: \"", self.gameObject().name(), "\" has no object at \"", path, "\"");
+    return t ? &t->gameObject() : nullptr;
+}
+
+}  // namespace hamroll::ui
