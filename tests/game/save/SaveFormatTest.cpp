@@ -113,6 +113,7 @@ TEST(SaveCipherFormat, RoundTripsAndRejectsOtherKeysAndDamage) {
     EXPECT_EQ(file->find_first_of("\r\n"), std::string::npos);
     EXPECT_EQ(cipher.Decrypt(*file), json);
     EXPECT_EQ(cipher.Decrypt(*file + "\r\n"), json);  // a line end added by an editor is harmless
+    EXPECT_EQ(cipher.Decrypt("\xEF\xBB\xBF" + *file), json);  // so is a byte-order mark
 
     std::string error;
     EXPECT_FALSE(SaveCipher("Another-Key-0000").Decrypt(*file, &error));
