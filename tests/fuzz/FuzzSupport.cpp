@@ -1,0 +1,45 @@
+#include "tests/fuzz/FuzzSupport.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+
+namespace hamroll::fuzz {
+
+void StartRuntime() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const char* assets = std::getenv("HAMROLL_ASSETS");
+    Runtime::Reset();
+    Resources::SetRoot(assets && *assets ? assets : HAMROLL_FUZZ_ASSETS);
+    static const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("hamroll-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    Application::SetPersistentDataPath(data);
+    Application::SetHeadless(true);
+    Random::Seed(12345);
+    Log::SetSink([](LogLevel, const std::string&) {});
+#ifdef HAMROLL_FUZZING
+    // libFuzzer ends a finished run with exit(); the objects of a scene left standing then must
+    // not meet runtime parts already destroyed, so the process ends without static destruction
+    // (crashes and leaks are reported before this point).
+    static const bool quickExit = [] { return std::atexit([] { std::_Exit(0); }) == 0; }();
+    (void)quickExit;
+#endif
+}
+
+void StopRuntime() { Runtime::Reset(); }
+
+void Broken(const std::string& what) {
+    std::fprintf(stderr, "fuzz property broken: %s\n", what.c_str());
+    std::abort();
+}
+
+}  // namespace hamroll::fuzz

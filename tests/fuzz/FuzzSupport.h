@@ -1,0 +1,23 @@
+#pragma once
+// Shared by the fuzz targets. Each target defines LLVMFuzzerTestOneInput (and may define
+// LLVMFuzzerInitialize); the fuzz build links it with libFuzzer, the normal build with
+// ReplayMain.cpp, which feeds it the seed corpus and the kept regression inputs.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace hamroll::fuzz {
+
+// Headless runtime over the repository's assets, the data folder in a fresh temporary
+// folder, log lines dropped (they are still formatted), a fixed random seed.
+void StartRuntime();
+// Takes down the scene before the process ends (the replay driver calls it).
+void StopRuntime();
+
+inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+
+// A property of the loader does not hold: report and stop, so the fuzzer keeps the input.
+[[noreturn]] void Broken(const std::string& what);
+
+}  // namespace hamroll::fuzz

@@ -1,0 +1,18 @@
+// The sound catalogues (clip names of the sound effects and music).
+#include "game/sound/SoundLibrary.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+using namespace hamroll;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::StartRuntime();
+
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text = fuzz::Text(data, size);
+    std::string error;
+    SoundLibrary::Parse(text, "fuzz", &error);
+    return 0;
+}

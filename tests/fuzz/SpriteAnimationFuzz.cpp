@@ -1,0 +1,18 @@
+// Sprite animation files of the effects.
+#include "game/monsters/SpriteAnimationData.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+using namespace hamroll;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::StartRuntime();
+
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text = fuzz::Text(data, size);
+    std::string error;
+    SpriteAnimationData::Parse(text, "fuzz", &error);
+    return 0;
+}
