@@ -4,15 +4,11 @@
 
 using namespace hamroll;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::StartRuntime();
-
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text = fuzz::Text(data, size);
+namespace {
+void Read(const std::string& text) {
     std::string error;
     EffectLibrary::Parse(text, "fuzz", &error);
-    return 0;
 }
+}  // namespace
+
+HAMROLL_TEXT_FUZZ_TARGET(Read)

@@ -21,3 +21,15 @@ inline std::string Text(const uint8_t* data, size_t size) { return std::string(r
 [[noreturn]] void Broken(const std::string& what);
 
 }  // namespace hamroll::fuzz
+
+// The entry points of a target whose loader reads one whole text: `read` is called with each
+// input as a std::string, after StartRuntime.
+#define HAMROLL_TEXT_FUZZ_TARGET(read)                                                  \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) {                                 \
+        hamroll::fuzz::StartRuntime();                                                    \
+        return 0;                                                                         \
+    }                                                                                     \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {            \
+        read(hamroll::fuzz::Text(data, size));                                            \
+        return 0;                                                                         \
+    }

@@ -4,17 +4,13 @@
 
 using namespace hamroll;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::StartRuntime();
-
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text = fuzz::Text(data, size);
+namespace {
+void Read(const std::string& text) {
     MapLegend legend;
     std::string error;
-    if (!legend.Load(text, "fuzz", &error)) return 0;
+    if (!legend.Load(text, "fuzz", &error)) return;
     for (int world = 0; world <= 11; ++world) legend.ForWorld(world);
-    return 0;
 }
+}  // namespace
+
+HAMROLL_TEXT_FUZZ_TARGET(Read)

@@ -18,18 +18,16 @@ const SaveCipher& Cipher() {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::StartRuntime();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto plain = Cipher().Decrypt(fuzz::Text(data, size));
-    if (!plain) return 0;
+namespace {
+void Read(const std::string& text) {
+    auto plain = Cipher().Decrypt(text);
+    if (!plain) return;
     if (auto record = SaveDataParameter::FromText(*plain, "game.sav")) record->RepairRanges("game.sav");
     if (auto record = OptionDataParameter::FromText(*plain, "setting.sav")) record->RepairRanges("setting.sav");
-    return 0;
 }
+}  // namespace
+
+HAMROLL_TEXT_FUZZ_TARGET(Read)
 
 #ifdef HAMROLL_FUZZING
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);

@@ -16,16 +16,11 @@ template <class Record> void RoundTrip(const std::string& text) {
     if (!back) fuzz::Broken("a record's own text does not read back: " + error);
     if (!(*back == *record)) fuzz::Broken("a record's own text reads back different");
 }
-}  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::StartRuntime();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text = fuzz::Text(data, size);
+void Read(const std::string& text) {
     RoundTrip<SaveDataParameter>(text);
     RoundTrip<OptionDataParameter>(text);
-    return 0;
 }
+}  // namespace
+
+HAMROLL_TEXT_FUZZ_TARGET(Read)

@@ -4,14 +4,8 @@
 
 using namespace hamroll;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::StartRuntime();
-
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text = fuzz::Text(data, size);
+namespace {
+void Read(const std::string& text) {
     // Every table kind reads the same text (the tables differ in their rows' fields).
     Data_StringList strings;
     Data_HamsterList hamsters;
@@ -20,5 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Data_MissionList missions;
     for (BaseTableList* table : std::initializer_list<BaseTableList*>{&strings, &hamsters, &petshop, &balls, &missions})
         TableManager::LoadTable(*table, text, "fuzz");
-    return 0;
 }
+}  // namespace
+
+HAMROLL_TEXT_FUZZ_TARGET(Read)
