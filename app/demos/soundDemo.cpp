@@ -142,7 +142,10 @@ private:
         co_await WaitSeconds(delay);
         for (;;) {
             Ref<EffectBase> effect = effects->GetEffect(type, where);
-            co_await WaitUntil([effect] { return !effect || !effect->gameObject().activeSelf(); });
+            // Frame by frame rather than WaitUntil with a capturing lambda: g++ 12 destroys such a
+            // temporary in a co_await twice (the sanitizer run caught the freed reference).
+            do co_await WaitFrame();
+            while (effect && effect->gameObject().activeSelf());
             co_await WaitSeconds(0.1f);
         }
     }

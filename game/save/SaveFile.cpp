@@ -59,7 +59,8 @@ std::optional<std::string> SaveFile::Load(bool* unreadable) const {
                                  "; read the backup ", file.string());
                 return plain;
             case State::Unreadable:
-                Log::Error("save file ", file.string(), ": ", why, "; left as it is, and the game runs without saving it this session");
+                Log::Error("save file ", file.string(), ": ", why,
+                           "; left as it is, and the game runs without saving it this session");
                 if (unreadable) *unreadable = true;
                 return std::nullopt;
             case State::Damaged:
