@@ -142,8 +142,8 @@ private:
         co_await WaitSeconds(delay);
         for (;;) {
             Ref<EffectBase> effect = effects->GetEffect(type, where);
-            // Frame by frame rather than WaitUntil with a capturing lambda: g++ 12 destroys such a
-            // temporary in a co_await twice (the sanitizer run caught the freed reference).
+            // Frame by frame rather than WaitUntil with a lambda holding the reference: built with
+            // g++ 12, that lambda released its copy once too often (found by the sanitizer run).
             do co_await WaitFrame();
             while (effect && effect->gameObject().activeSelf());
             co_await WaitSeconds(0.1f);
