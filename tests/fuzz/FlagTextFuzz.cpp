@@ -1,6 +1,7 @@
 // Flag texts: split into entries, each value read field by field with every field reader and
 // checked against its kind's layout, then given to every kind of map object in a headless
 // game scene (the objects' own SetData readers).
+#include <cstdio>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -43,6 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         if (const ObjectTemplate* tmpl = library.FindObject(entry.UniqueName))
             if (GameObject* object = Templates::Instantiate(*tmpl, builder->ObjectsNode())) Objects().push_back(object);
     if (Objects().empty()) fuzz::Broken("no map object kinds to give flag texts to");
+    std::fprintf(stderr, "flag texts go to %zu map objects\n", Objects().size());
     return 0;
 }
 
