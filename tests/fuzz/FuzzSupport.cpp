@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -19,10 +20,7 @@ void StartRuntime() {
     const char* assets = std::getenv("HAMROLL_ASSETS");
     Runtime::Reset();
     Resources::SetRoot(assets && *assets ? assets : HAMROLL_FUZZ_ASSETS);
-    static const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("hamroll-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data);
-    Application::SetPersistentDataPath(data);
+    Application::SetPersistentDataPath(ScratchFolder());
     Application::SetHeadless(true);
     Random::Seed(12345);
     Log::SetSink([](LogLevel, const std::string&) {});
@@ -33,6 +31,20 @@ void StartRuntime() {
     static const bool quickExit = [] { return std::atexit([] { std::_Exit(0); }) == 0; }();
     (void)quickExit;
 #endif
+}
+
+const std::filesystem::path& ScratchFolder() {
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / ("hamroll-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+void WriteFile(const std::filesystem::path& file, const uint8_t* data, size_t size) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 void StopRuntime() { Runtime::Reset(); }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace hamroll::fuzz {
@@ -12,6 +13,10 @@ namespace hamroll::fuzz {
 // Headless runtime over the repository's assets, the data folder in a fresh temporary
 // folder, log lines dropped (they are still formatted), a fixed random seed.
 void StartRuntime();
+// A folder of this process's own (the data folder), for targets whose loaders read files.
+const std::filesystem::path& ScratchFolder();
+// Writes an input as a file (creating its folder).
+void WriteFile(const std::filesystem::path& file, const uint8_t* data, size_t size);
 // Takes down the scene before the process ends (the replay driver calls it).
 void StopRuntime();
 
