@@ -81,6 +81,9 @@ TEST(SaveRecordFormat, MembersOfTheWrongKindMakeTheRecordUnreadable) {
         EXPECT_NE(error.find(c.where), std::string::npos) << c.text << " -> " << error;
     }
     EXPECT_FALSE(OptionDataParameter::FromText(R"({"BGMVolume":"loud"})", "setting.sav"));
+    std::string error;
+    EXPECT_FALSE(OptionDataParameter::FromText(R"({"SEVolume":1e39})", "setting.sav", &error));  // beyond float
+    EXPECT_NE(error.find("/SEVolume: is not a finite number"), std::string::npos) << error;
 }
 
 // Expected texts computed independently with the command line tool:
