@@ -16,7 +16,9 @@ namespace hamroll::fuzz {
 
 void StartRuntime() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // No audio device at all: headless without an audio driver plays silently, and no mixer
+    // state is left to meet already destroyed statics when the fuzzer exits.
+    unsetenv("SDL_AUDIODRIVER");
     const char* assets = std::getenv("HAMROLL_ASSETS");
     Runtime::Reset();
     Resources::SetRoot(assets && *assets ? assets : HAMROLL_FUZZ_ASSETS);

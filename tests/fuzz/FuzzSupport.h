@@ -10,7 +10,7 @@
 
 namespace hamroll::fuzz {
 
-// Headless runtime over the repository's assets, the data folder in a fresh temporary
+// Headless runtime (no audio device) over the repository's assets, the data folder in a fresh temporary
 // folder, log lines dropped (they are still formatted), a fixed random seed.
 void StartRuntime();
 // A folder of this process's own (the data folder), for targets whose loaders read files.
