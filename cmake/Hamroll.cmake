@@ -1,6 +1,9 @@
 # Helpers that keep every module's CMake short and alike.
 
-set(HAMROLL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+set(HAMROLL_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND HAMROLL_WARNINGS -Wshadow=local)
+endif()
 
 # hamroll_library(<name> SOURCES ... DEPS ...)
 # A static library of one module; the project root is on the include path,

@@ -8,6 +8,10 @@ std::optional<Json> ParseJson(const std::string& text, std::string* error) {
     } catch (const Json::parse_error& e) {
         if (error) *error = "byte " + std::to_string(e.byte) + ": " + e.what();
         return std::nullopt;
+    } catch (const std::exception& e) {
+        // Not only syntax: a number beyond double's range ("1e400") is an out_of_range error.
+        if (error) *error = e.what();
+        return std::nullopt;
     }
 }
 

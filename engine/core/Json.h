@@ -4,9 +4,14 @@
 // plain records are read: a missing member keeps the record's default, a member of the
 // wrong type is an error reported with its JSON pointer.
 #include <nlohmann/json.hpp>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace hamroll {
@@ -36,9 +41,18 @@ public:
 
     // Reads `name` into `field` when present. Returns false (and records the first error) on a
     // type mismatch; `field` is then unchanged.
+    // Numbers are checked before they are converted: a whole-number field takes a whole number
+    // in its type's range, a float field a finite number in float's range.
     template <class T> bool Read(const char* name, T& field) {
         const Json* member = Get(name);
         if (!member) return true;
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            std::string problem;
+            if (!NumberFits<T>(*member, problem)) {
+                Fail(name, problem);
+                return false;
+            }
+        }
         try {
             field = member->get<T>();
             return true;
@@ -59,6 +73,33 @@ public:
     const std::string& Where() const { return where_; }
 
 private:
+    template <class T> static bool NumberFits(const Json& v, std::string& problem) {
+        if (!v.is_number()) {
+            problem = "has the wrong type";
+            return false;
+        }
+        if constexpr (std::is_integral_v<T>) {
+            bool fits;
+            if (v.is_number_unsigned()) fits = v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+            else if (v.is_number_integer())
+                fits = std::in_range<T>(v.get<int64_t>());
+            else {
+                // A float is taken only when it is whole and in range ("3.0" reads as 3).
+                double d = v.get<double>();
+                fits = std::isfinite(d) && d == std::floor(d) && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                       d <= static_cast<double>(std::numeric_limits<T>::max());
+            }
+            if (!fits) problem = "is not a whole number in range " + std::to_string(std::numeric_limits<T>::min()) + ".." +
+                                 std::to_string(std::numeric_limits<T>::max());
+            return fits;
+        } else {
+            double d = v.get<double>();
+            bool fits = std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max());
+            if (!fits) problem = "is not a finite number";
+            return fits;
+        }
+    }
+
     JsonReader(const Json& object, std::string where, std::string pointer, std::shared_ptr<std::string> error);
     const Json& object_;
     std::string where_;

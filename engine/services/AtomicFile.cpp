@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,9 +44,24 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-// Writes bytes to `temp` and flushes them to disk.
-bool WriteTemp(const fs::path& temp, std::string_view bytes, std::string* error) {
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// Tries fresh temporary names for `file` until `create` succeeds on one that did not exist
+// (a dead process may have left one of the same name). Returns that name, or empty.
+template <class Create> fs::path FreshTemp(const fs::path& file, Create create) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path temp = AtomicFile::TempPath(file);
+        if (create(temp)) return temp;
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
+// Writes bytes to a new temporary file of `file`, flushed to disk; its name goes to *temp.
+bool WriteTemp(const fs::path& file, std::string_view bytes, fs::path* temp, std::string* error) {
+    int fd = -1;
+    *temp = FreshTemp(file, [&](const fs::path& name) {
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        return fd >= 0;
+    });
     if (fd < 0) return Fail(error, Errno("cannot create the temporary file"));
     bool ok = WriteAll(fd, bytes);
     std::string why = ok ? "" : Errno("cannot write the temporary file");
@@ -58,7 +74,7 @@ bool WriteTemp(const fs::path& temp, std::string_view bytes, std::string* error)
         why = Errno("cannot close the temporary file");
     }
     if (!ok) {
-        ::unlink(temp.c_str());
+        ::unlink(temp->c_str());
         return Fail(error, why);
     }
     return true;
@@ -72,10 +88,25 @@ std::string Stamp() {
 }
 }  // namespace
 
+namespace {
+std::string TempPrefix(const fs::path& file) { return file.filename().string() + ".tmp-"; }
+}  // namespace
+
 fs::path AtomicFile::TempPath(const fs::path& file) {
+    static std::atomic<unsigned> count{0};
     fs::path temp = file;
-    temp += ".tmp";
+    temp.replace_filename(TempPrefix(file) + std::to_string(::getpid()) + "-" + std::to_string(++count));
     return temp;
+}
+
+std::vector<fs::path> AtomicFile::TempFiles(const fs::path& file) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string prefix = TempPrefix(file);
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with(prefix)) out.push_back(it->path());
+    return out;
 }
 
 bool AtomicFile::Write(const fs::path& file, std::string_view bytes, std::string* error) {
@@ -84,8 +115,8 @@ bool AtomicFile::Write(const fs::path& file, std::string_view bytes, std::string
         fs::create_directories(file.parent_path(), ec);
         if (ec) return Fail(error, "cannot create the folder: " + ec.message());
     }
-    fs::path temp = TempPath(file);
-    if (!WriteTemp(temp, bytes, error)) return false;
+    fs::path temp;
+    if (!WriteTemp(file, bytes, &temp, error)) return false;
     if (::rename(temp.c_str(), file.c_str()) != 0) {
         std::string why = Errno("cannot rename the temporary file into place");
         ::unlink(temp.c_str());
@@ -96,20 +127,21 @@ bool AtomicFile::Write(const fs::path& file, std::string_view bytes, std::string
 }
 
 bool AtomicFile::Duplicate(const fs::path& file, const fs::path& copy, std::string* error) {
-    fs::path temp = TempPath(copy);
-    ::unlink(temp.c_str());
-    if (::link(file.c_str(), temp.c_str()) != 0) {
+    fs::path temp = FreshTemp(copy, [&](const fs::path& name) { return ::link(file.c_str(), name.c_str()) == 0; });
+    if (temp.empty()) {
         // No hard links here (or across folders): copy the bytes instead.
         std::string why;
         auto bytes = Read(file, &why);
         if (!bytes) return Fail(error, why);
-        if (!WriteTemp(temp, *bytes, error)) return false;
+        if (!WriteTemp(copy, *bytes, &temp, error)) return false;
     }
     if (::rename(temp.c_str(), copy.c_str()) != 0) {
         std::string why = Errno("cannot rename the copy into place");
         ::unlink(temp.c_str());
         return Fail(error, why);
     }
+    // A rename between two links of one file does nothing and keeps both names.
+    ::unlink(temp.c_str());
     SyncFolder(copy.parent_path());
     return true;
 }

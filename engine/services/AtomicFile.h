@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hamroll {
 
@@ -31,8 +32,11 @@ public:
     // Removes a file if it exists; false only when it exists and cannot be removed.
     static bool Remove(const std::filesystem::path& file, std::string* error = nullptr);
 
-    // Name of the temporary file a write of `file` goes through.
+    // A new name for the temporary file a write of `file` goes through:
+    // "<name>.tmp-<process id>-<count>", so two processes writing one file never share it.
     static std::filesystem::path TempPath(const std::filesystem::path& file);
+    // The temporary files of `file` that exist (left by interrupted writes).
+    static std::vector<std::filesystem::path> TempFiles(const std::filesystem::path& file);
 };
 
 }  // namespace hamroll

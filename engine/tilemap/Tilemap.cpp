@@ -2,9 +2,21 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
+
 namespace hamroll {
 
+bool Tilemap::InRange(Vector3Int cell) {
+    auto in = [](int v) { return v >= -CellLimit && v <= CellLimit; };
+    return in(cell.x) && in(cell.y) && in(cell.z);
+}
+
 void Tilemap::SetTile(Vector3Int cell, const Tile* tile) {
+    if (tile && !InRange(cell)) {
+        Log::Error("tilemap ", gameObject().name(), ": cell (", cell.x, ", ", cell.y, ", ", cell.z, ") is beyond +-",
+                   CellLimit, "; tile not set");
+        return;
+    }
     if (!tile) {
         if (cells_.erase(cell) > 0) ++changeCount_;
         return;
@@ -67,7 +79,12 @@ Vector3Int Tilemap::WorldToCell(Vector3 world) const {
     if (std::fabs(det) < 1e-12f) return {0, 0, 0};
     const float px = world.x - m.At(0, 3), py = world.y - m.At(1, 3);
     const float lx = (d * px - b * py) / det, ly = (a * py - c * px) / det;
-    return {static_cast<int>(std::floor(lx)), static_cast<int>(std::floor(ly)), 0};
+    auto cell = [](float v) {
+        if (!(v > -CellLimit)) return -CellLimit;  // NaN too
+        if (v > CellLimit) return CellLimit;
+        return static_cast<int>(std::floor(v));
+    };
+    return {cell(lx), cell(ly), 0};
 }
 
 Vector3 Tilemap::GetCellCenterWorld(Vector3Int cell) const {

@@ -21,7 +21,12 @@ namespace hamroll {
 class Tilemap : public Component {
     HAMROLL_COMPONENT(Tilemap)
 public:
+    // Cells lie within +-CellLimit on every axis, so the bounds arithmetic cannot overflow.
+    static constexpr int CellLimit = 1 << 20;
+    static bool InRange(Vector3Int cell);
+
     // Puts a tile into a cell (null empties the cell). The cell's matrix resets to identity.
+    // A cell out of range is refused with an error line.
     void SetTile(Vector3Int cell, const Tile* tile);
     // The tile in a cell, or null when the cell is empty.
     const Tile* GetTile(Vector3Int cell) const;
@@ -41,7 +46,7 @@ public:
 
     // World position of the cell's bottom-left corner.
     Vector3 CellToWorld(Vector3Int cell) const;
-    // The cell whose square holds the point (z is 0).
+    // The cell whose square holds the point (z is 0), clamped into range.
     Vector3Int WorldToCell(Vector3 world) const;
     Vector3 GetCellCenterWorld(Vector3Int cell) const;
 

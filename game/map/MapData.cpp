@@ -1,5 +1,7 @@
 #include "game/map/MapData.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "game/map/FlagText.h"
 
@@ -18,20 +20,35 @@ bool ObjectMember(JsonReader& reader, const char* name) {
     return true;
 }
 
+// The room is 18 x 32 units; a number far beyond it is a damaged text, never a design, and
+// would overflow the cell arithmetic or the physics world further on.
+constexpr double kMaxCoordinate = 10000;
+
+// One number of a nested member, read and kept within +-kMaxCoordinate.
+template <class T> void ReadNumber(JsonReader& reader, const char* name, T& out) {
+    T value = out;
+    if (!reader.Read(name, value)) return;
+    if (std::fabs(static_cast<double>(value)) > kMaxCoordinate) {
+        reader.Fail(name, "is beyond +-" + std::to_string(static_cast<int>(kMaxCoordinate)));
+        return;
+    }
+    out = value;
+}
+
 void ReadVector2(JsonReader& reader, const char* name, Vector2& out) {
     if (!ObjectMember(reader, name)) return;
     JsonReader child = reader.Child(name);
-    child.Read("x", out.x);
-    child.Read("y", out.y);
+    ReadNumber(child, "x", out.x);
+    ReadNumber(child, "y", out.y);
 }
 
 // Vector3 and Vector3Int alike: members "x", "y", "z".
 template <class V> void ReadXYZ(JsonReader& reader, const char* name, V& out) {
     if (!ObjectMember(reader, name)) return;
     JsonReader child = reader.Child(name);
-    child.Read("x", out.x);
-    child.Read("y", out.y);
-    child.Read("z", out.z);
+    ReadNumber(child, "x", out.x);
+    ReadNumber(child, "y", out.y);
+    ReadNumber(child, "z", out.z);
 }
 void ReadVector3(JsonReader& reader, const char* name, Vector3& out) { ReadXYZ(reader, name, out); }
 void ReadVector3Int(JsonReader& reader, const char* name, Vector3Int& out) { ReadXYZ(reader, name, out); }
@@ -39,10 +56,10 @@ void ReadVector3Int(JsonReader& reader, const char* name, Vector3Int& out) { Rea
 void ReadQuaternion(JsonReader& reader, const char* name, Quaternion& out) {
     if (!ObjectMember(reader, name)) return;
     JsonReader child = reader.Child(name);
-    child.Read("x", out.x);
-    child.Read("y", out.y);
-    child.Read("z", out.z);
-    child.Read("w", out.w);
+    ReadNumber(child, "x", out.x);
+    ReadNumber(child, "y", out.y);
+    ReadNumber(child, "z", out.z);
+    ReadNumber(child, "w", out.w);
 }
 
 // Visits the elements of an array member; a non-array is an error.
@@ -84,7 +101,7 @@ bool ReadMatrix(JsonReader& reader, const char* name, Matrix4x4& out) {
     if (!ObjectMember(reader, name)) return reader.Ok();
     JsonReader child = reader.Child(name);
     for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) child.Read(kMatrixNames[row][col], out.At(row, col));
+        for (int col = 0; col < 4; ++col) ReadNumber(child, kMatrixNames[row][col], out.At(row, col));
     return reader.Ok();
 }
 

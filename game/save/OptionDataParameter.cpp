@@ -1,6 +1,9 @@
 #include "game/save/OptionDataParameter.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include "engine/core/Log.h"
 
 #include "game/save/RecordReader.h"
 
@@ -38,6 +41,28 @@ std::optional<OptionDataParameter> OptionDataParameter::FromJson(const Json& jso
     r.language = static_cast<StringLoader::LanguageSetting>(language);
     r.moveType = static_cast<MoveType>(moveType);
     return r;
+}
+
+void OptionDataParameter::RepairRanges(const std::string& where) {
+    auto warn = [&](const char* member, const std::string& value, const char* repair) {
+        Log::Warning(where, " at /", member, ": ", value, " is out of range; ", repair);
+    };
+    for (auto [member, volume] : {std::pair{"BGMVolume", &BGMVolume}, std::pair{"SEVolume", &SEVolume}}) {
+        if (*volume >= 0 && *volume <= 1) continue;
+        warn(member, DumpJson(FloatJson(*volume)), *volume < 0 ? "using 0" : "using 1");
+        *volume = *volume < 0 ? 0.0f : 1.0f;
+    }
+    const int lang = static_cast<int>(language);
+    if (lang < static_cast<int>(StringLoader::LanguageSetting::Korean) ||
+        lang > static_cast<int>(StringLoader::LanguageSetting::Spanish)) {
+        // English: the text column such values were already shown in.
+        warn("language", std::to_string(lang), "using English");
+        language = StringLoader::LanguageSetting::English;
+    }
+    if (moveType != MoveType::Joystick && moveType != MoveType::Touch) {
+        warn("moveType", std::to_string(static_cast<int>(moveType)), "using two-hand touch");
+        moveType = MoveType::Touch;
+    }
 }
 
 std::optional<OptionDataParameter> OptionDataParameter::FromText(const std::string& text, const std::string& where, std::string* error) {

@@ -28,6 +28,10 @@ public:
     static std::optional<OptionDataParameter> FromText(const std::string& text, const std::string& where,
                                                        std::string* error = nullptr);
 
+    // Puts values out of range (a hand-edited file) back into range, one warning line each:
+    // volumes into 0..1, an unknown language to English, an unknown control scheme to touch.
+    void RepairRanges(const std::string& where);
+
     bool operator==(const OptionDataParameter&) const = default;
 };
 

@@ -46,8 +46,10 @@ void RecordReader::Int(const char* name, int32_t& field) {
 
 void RecordReader::Float(const char* name, float& field) {
     if (const Json* v = in_.Get(name)) {
-        if (v->is_number()) field = v->get<float>();
-        else in_.Fail(name, "has the wrong type");
+        if (!v->is_number()) return in_.Fail(name, "has the wrong type");
+        float value = static_cast<float>(v->get<double>());
+        if (!std::isfinite(value)) return in_.Fail(name, "is not a finite number");
+        field = value;
     }
 }
 

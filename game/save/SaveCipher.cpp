@@ -73,6 +73,8 @@ std::optional<std::string> SaveCipher::Encrypt(std::string_view plainText, std::
 
 std::optional<std::string> SaveCipher::Decrypt(std::string_view base64Text, std::string* error) const {
     if (!valid_) return NoText(error, "the pass phrase is shorter than 16 bytes");
+    // Text editors may put a UTF-8 byte-order mark in front of a file they saved.
+    if (base64Text.starts_with("\xEF\xBB\xBF")) base64Text.remove_prefix(3);
     auto cipher = Base64Decode(base64Text);
     if (!cipher) return NoText(error, "is not Base64 text");
     if (cipher->empty() || cipher->size() % 16 != 0)

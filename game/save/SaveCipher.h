@@ -21,7 +21,7 @@ public:
     // Base64 text of the encrypted bytes; nullopt with the reason when the cipher fails.
     std::optional<std::string> Encrypt(std::string_view plainText, std::string* error = nullptr) const;
     // The plain text back; nullopt with the reason for text that is not Base64, has the wrong
-    // length, or does not decrypt under this key.
+    // length, or does not decrypt under this key. A leading UTF-8 byte-order mark is skipped.
     std::optional<std::string> Decrypt(std::string_view base64Text, std::string* error = nullptr) const;
 
     static std::string Base64Encode(std::string_view bytes);

@@ -12,6 +12,7 @@
 #include "game/core/HamsterResourceLibrary.h"
 #include "game/core/OrbcaseResourceLibrary.h"
 #include "game/data/StringLoader.h"
+#include "game/data/TableManager.h"
 #include "game/save/SaveFile.h"
 
 namespace fs = std::filesystem;
@@ -285,6 +286,7 @@ bool SaveData::Save() {
     DailyAdTicketReset();
     data.AppVersion = Application::version();
     WriteCurrentTime();
+    if (progressUnreadable_) return false;
     fs::path path = SaveFilePath();
     return SaveFile(path, cipher_, ProgressCheck(path)).Store(DumpJson(data.ToJson()));
 }
@@ -292,10 +294,43 @@ bool SaveData::Save() {
 bool SaveData::Load() {
     fs::path path = SaveFilePath();
     std::optional<SaveDataParameter> read;
-    if (!SaveFile(path, cipher_, ProgressCheck(path, &read)).Load() || !read) return false;
+    bool loaded = SaveFile(path, cipher_, ProgressCheck(path, &read)).Load(&progressUnreadable_) && read;
+    if (!loaded) return false;
     data = std::move(*read);
+    data.RepairRanges(path.string());
     CheckDataExtend();
+    RepairCurrentSelection();
     return true;
+}
+
+namespace {
+// The unique index of the first owned slot of a table (slot 0 when none is owned), or nullopt
+// when the table is empty or already holds `current`.
+template <class List>
+std::optional<int32_t> FirstOwned(const List& list, const std::vector<bool>& owned, int32_t current) {
+    if (list.Count() == 0 || list.GetRow(current)) return std::nullopt;
+    size_t slot = 0;
+    for (size_t i = 0; i < owned.size() && i < list.Count(); ++i)
+        if (owned[i]) {
+            slot = i;
+            break;
+        }
+    return list.m_Data.at(slot).first;
+}
+}  // namespace
+
+void SaveData::RepairCurrentSelection() {
+    TableManager* tables = TableManager::Instance();
+    if (!tables) return;
+    const std::string where = SaveFilePath().string();
+    if (auto hamster = FirstOwned(tables->HamsterList, data.HamsterData, data.CurrentHamster)) {
+        Log::Warning(where, " at /CurrentHamster: ", data.CurrentHamster, " is not in the hamster table; using ", *hamster);
+        data.CurrentHamster = *hamster;
+    }
+    if (auto ball = FirstOwned(tables->BallList, data.BallData, data.CurrentBall)) {
+        Log::Warning(where, " at /CurrentBall: ", data.CurrentBall, " is not in the ball table; using ", *ball);
+        data.CurrentBall = *ball;
+    }
 }
 
 void SaveData::CheckDataExtend() {
@@ -336,6 +371,7 @@ void SaveData::Delete() {
 }
 
 bool SaveData::SaveOption() {
+    if (optionUnreadable_) return false;
     fs::path path = OptionFilePath();
     return SaveFile(path, cipher_, OptionCheck(path)).Store(DumpJson(optionData.ToJson()));
 }
@@ -343,8 +379,10 @@ bool SaveData::SaveOption() {
 bool SaveData::LoadOption() {
     fs::path path = OptionFilePath();
     std::optional<OptionDataParameter> read;
-    if (!SaveFile(path, cipher_, OptionCheck(path, &read)).Load() || !read) return false;
+    bool loaded = SaveFile(path, cipher_, OptionCheck(path, &read)).Load(&optionUnreadable_) && read;
+    if (!loaded) return false;
     optionData = *read;
+    optionData.RepairRanges(path.string());
     return true;
 }
 
@@ -413,8 +451,10 @@ void SaveData::LoadCloud() {
                         return ShowCloudError(cloudDataErrorName);
                     }
                     data = std::move(*record);
+                    data.RepairRanges(where);
                     bool saved = Save();
                     CheckDataExtend();
+                    RepairCurrentSelection();
                     if (!saved) return ShowCloudError("WriteFailed");
                     popup_->ShowDefaultPopup(Text("S_POPUP_31"), Text("UI_MENU_19"), [] { Application::Quit(); });
                 });

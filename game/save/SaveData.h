@@ -122,13 +122,20 @@ public:
     // Resets the daily ad tickets on a new day, stamps version and time, writes the progress
     // file. False (old file kept) when it cannot be written.
     bool Save();
-    // Reads the progress file (or its backup) into a new record and grows it to the current
-    // sizes. Without a usable file the current record stays. True when a record was read.
+    // Reads the progress file (or its backup) into a new record, grows it to the current
+    // sizes and repairs values out of range (see RepairCurrentSelection). Without a usable
+    // file the current record stays. True when a record was read. A file that exists but
+    // cannot be read (permission denied) is left alone, and Save does nothing for the rest
+    // of the session, so it is never replaced by a record the player did not have.
     bool Load();
+    // A current hamster or ball that is not in its table becomes the first owned slot's
+    // (slot 0 when none is owned), with one warning line each.
+    void RepairCurrentSelection();
     // Lengthens the arrays of a record written by an older version.
     void CheckDataExtend();
     // Removes the progress and option files (and their backups); memory is left as it is.
     void Delete();
+    // The option file, as Save and Load (an unreadable file stops SaveOption the same way).
     bool SaveOption();
     bool LoadOption();
     bool IsOptionExists() const;
@@ -163,6 +170,8 @@ private:
     std::unique_ptr<ISavePopup> popup_;
     std::function<void(int)> achievementCheck_;
     std::shared_ptr<bool> alive_;  // cloud answers arriving after destruction are dropped
+    bool progressUnreadable_ = false;  // the files could not be read: never written this session
+    bool optionUnreadable_ = false;
 };
 
 }  // namespace hamroll

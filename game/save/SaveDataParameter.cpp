@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
+
 #include "game/save/RecordReader.h"
 
 namespace hamroll {
@@ -112,6 +114,13 @@ std::optional<SaveDataParameter> SaveDataParameter::FromJson(const Json& json, c
         return std::nullopt;
     }
     return r;
+}
+
+void SaveDataParameter::RepairRanges(const std::string& where) {
+    if (Seed < 0) {
+        Log::Warning(where, " at /Seed: ", Seed, " is out of range; using 0");
+        Seed = 0;
+    }
 }
 
 std::optional<SaveDataParameter> SaveDataParameter::FromText(const std::string& text, const std::string& where, std::string* error) {

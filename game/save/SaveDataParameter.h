@@ -85,6 +85,9 @@ public:
     static std::optional<SaveDataParameter> FromText(const std::string& text, const std::string& where,
                                                      std::string* error = nullptr);
 
+    // Puts counts out of range (a hand-edited file) back into range, one warning line each.
+    void RepairRanges(const std::string& where);
+
     bool operator==(const SaveDataParameter&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "game/save/SaveFile.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/services/AtomicFile.h"
 
@@ -21,14 +23,14 @@ bool SaveFile::Exists() const {
     return fs::exists(file_, ec) || fs::exists(BackupPath(), ec);
 }
 
-bool SaveFile::Usable(const fs::path& file, std::string* plainText, std::string* why) const {
+SaveFile::State SaveFile::Inspect(const fs::path& file, std::string* plainText, std::string* why) const {
     auto text = AtomicFile::Read(file, why);
-    if (!text) return false;
+    if (!text) return State::Unreadable;
     auto plain = cipher_.Decrypt(*text, why);
-    if (!plain) return false;
-    if (!check_(*plain, why)) return false;
+    if (!plain) return State::Damaged;
+    if (!check_(*plain, why)) return State::Damaged;
     if (plainText) *plainText = std::move(*plain);
-    return true;
+    return State::Usable;
 }
 
 bool SaveFile::SetAside(const fs::path& file, const std::string& why) const {
@@ -43,20 +45,29 @@ bool SaveFile::SetAside(const fs::path& file, const std::string& why) const {
     return true;
 }
 
-std::optional<std::string> SaveFile::Load() const {
+std::optional<std::string> SaveFile::Load(bool* unreadable) const {
     std::error_code ec;
     bool mainSeen = false;
+    if (unreadable) *unreadable = false;
     for (const fs::path& file : {file_, BackupPath()}) {
         if (!fs::exists(file, ec)) continue;
         std::string plain, why;
-        if (Usable(file, &plain, &why)) {
-            if (file != file_)
-                Log::Warning("save file ", file_.string(), (mainSeen ? " was unusable" : " is missing"),
-                             "; read the backup ", file.string());
-            return plain;
+        switch (Inspect(file, &plain, &why)) {
+            case State::Usable:
+                if (file != file_)
+                    Log::Warning("save file ", file_.string(), (mainSeen ? " was unusable" : " is missing"),
+                                 "; read the backup ", file.string());
+                return plain;
+            case State::Unreadable:
+                Log::Error("save file ", file.string(), ": ", why,
+                           "; left as it is, and the game runs without saving it this session");
+                if (unreadable) *unreadable = true;
+                return std::nullopt;
+            case State::Damaged:
+                SetAside(file, why);
+                mainSeen = true;
+                break;
         }
-        SetAside(file, why);
-        mainSeen = true;
     }
     return std::nullopt;
 }
@@ -71,17 +82,28 @@ bool SaveFile::Store(const std::string& plainText) const {
     std::error_code ec;
     fs::path backup = BackupPath();
     // The backup is replaced only by a usable copy, and a damaged backup is kept aside first.
-    if (fs::exists(backup, ec) && !Usable(backup, nullptr, &why) && !SetAside(backup, why)) {
+    // A file that cannot be read may be good: nothing is written over it.
+    State backupState = fs::exists(backup, ec) ? Inspect(backup, nullptr, &why) : State::Usable;
+    if (backupState == State::Unreadable) {
+        Log::Error("save file ", file_.string(), ": not written, its backup cannot be read (", why, ")");
+        return false;
+    }
+    if (backupState == State::Damaged && !SetAside(backup, why)) {
         Log::Error("save file ", file_.string(), ": not written, its damaged backup could not be kept");
         return false;
     }
     if (fs::exists(file_, ec)) {
-        if (Usable(file_, nullptr, &why)) {
+        State state = Inspect(file_, nullptr, &why);
+        if (state == State::Unreadable) {
+            Log::Error("save file ", file_.string(), ": not written over a file that cannot be read (", why, ")");
+            return false;
+        }
+        if (state == State::Usable) {
             std::string copyError;
             if (!AtomicFile::Duplicate(file_, backup, &copyError))
                 Log::Warning("save file ", file_.string(), ": no backup made (", copyError, ")");
         } else if (!SetAside(file_, why)) {
-            Log::Error("save file ", file_.string(), ": not written over an unreadable file");
+            Log::Error("save file ", file_.string(), ": not written over a damaged file it could not keep");
             return false;
         }
     }
@@ -94,8 +116,11 @@ bool SaveFile::Store(const std::string& plainText) const {
 
 bool SaveFile::Delete() const {
     bool ok = true;
-    // Temporary files left by an interrupted write go too.
-    for (const fs::path& file : {file_, BackupPath(), AtomicFile::TempPath(file_), AtomicFile::TempPath(BackupPath())}) {
+    // Temporary files left by interrupted writes go too.
+    std::vector<fs::path> files{file_, BackupPath()};
+    for (const fs::path& of : {file_, BackupPath()})
+        for (fs::path& temp : AtomicFile::TempFiles(of)) files.push_back(std::move(temp));
+    for (const fs::path& file : files) {
         std::string why;
         if (!AtomicFile::Remove(file, &why)) {
             Log::Error("save file ", file.string(), ": ", why);

@@ -57,7 +57,9 @@ bool MapLegend::Load(const std::string& text, const std::string& where, std::str
     }
     JsonReader reader(*json, where);
     if (const Json* glyphs = reader.Get("glyphs")) ReadGlyphs(reader, *glyphs, "glyphs", common_);
-    if (const Json* worlds = reader.Get("worlds"); worlds && reader.Ok()) {
+    const Json* worlds = reader.Get("worlds");
+    if (worlds && !worlds->is_object()) reader.Fail("worlds", "should be an object of world numbers");
+    if (worlds && reader.Ok()) {
         JsonReader byWorld = reader.Child("worlds");
         for (auto it = worlds->begin(); it != worlds->end() && reader.Ok(); ++it) {
             int world = 0;

@@ -37,6 +37,33 @@ TEST(JsonReaderTest, MissingMembersKeepDefaultsAndWrongTypesAreReported) {
     std::string err;
     EXPECT_FALSE(ParseJson("{oops", &err));
     EXPECT_NE(err.find("byte"), std::string::npos);
+    // A number beyond double's range is an error like any other, not an escaping exception.
+    EXPECT_FALSE(ParseJson("[1e400]", &err));
+    EXPECT_NE(err.find("overflow"), std::string::npos) << err;
+}
+
+TEST(JsonReaderTest, NumbersAreCheckedBeforeConversion) {
+    auto json = ParseJson(R"({"big": 1e10, "half": 2.5, "whole": 3.0, "huge": 1e39, "neg": -5, "u": 4294967296})");
+    ASSERT_TRUE(json);
+    struct Case { const char* name; bool intOk; bool floatOk; };
+    const Case cases[] = {
+        {"big", false, true}, {"half", false, true}, {"whole", true, true},
+        {"huge", false, false}, {"neg", true, true}, {"u", false, true},
+    };
+    for (const Case& c : cases) {
+        JsonReader in(*json, "file");
+        int i = 0;
+        float f = 0;
+        EXPECT_EQ(in.Read(c.name, i), c.intOk) << c.name;
+        EXPECT_EQ(JsonReader(*json, "file").Read(c.name, f), c.floatOk) << c.name;
+    }
+    int whole = 0;
+    JsonReader(*json, "file").Read("whole", whole);
+    EXPECT_EQ(whole, 3);
+    JsonReader in(*json, "file");
+    uint8_t small = 0;
+    EXPECT_FALSE(in.Read("neg", small));
+    EXPECT_NE(in.Error().find("file at /neg: is not a whole number"), std::string::npos) << in.Error();
 }
 
 TEST(RandomTest, SameSeedSameSequenceAndRangesHold) {

@@ -2,7 +2,10 @@
 // matrices and cell coordinates.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 #include "engine/tilemap/Tilemap.h"
 #include "tests/support/TestSupport.h"
@@ -46,6 +49,19 @@ TEST_F(TilemapTest, BoundsGrowWithTilesAndShrinkOnlyWhenCompressed) {
     EXPECT_EQ(map->tileCount(), 0);
     EXPECT_EQ(map->GetTile({-1, 0, 0}), nullptr);
     ExpectBounds(map->cellBounds(), {0, 0, 0}, {0, 0, 0});
+}
+
+TEST_F(TilemapTest, CellsBeyondTheLimitAreRefused) {
+    LogCapture log;
+    map->SetTile({2147483647, 0, 0}, &grass);
+    map->SetTile({0, -Tilemap::CellLimit - 1, 0}, &grass);
+    EXPECT_EQ(map->tileCount(), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    map->SetTile({Tilemap::CellLimit, 0, 0}, &grass);
+    ExpectBounds(map->cellBounds(), {Tilemap::CellLimit, 0, 0}, {1, 1, 1});
+    // Points far away (or not numbers at all) map to the edge cells.
+    EXPECT_EQ(map->WorldToCell({3e30f, -3e30f, 0}), (Vector3Int{Tilemap::CellLimit, -Tilemap::CellLimit, 0}));
+    EXPECT_EQ(map->WorldToCell({std::nanf(""), 0.5f, 0}).x, -Tilemap::CellLimit);
 }
 
 TEST_F(TilemapTest, VisitsXFastestThenYThenZ) {

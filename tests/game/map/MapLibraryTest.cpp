@@ -139,6 +139,15 @@ TEST_F(MapLibraryTest, BrokenMapTextIsLoggedOnceAndTheStageGoesOn) {
         {"object not an object", R"({"Objects":[3]})"},
         {"flag as a number", R"({"Objects":[{"name":"Key","flag":5}]})"},
         {"matrix element as text", R"({"tiles":[{"Matrix":{"e00":"one"}}]})"},
+        // Numbers the game cannot hold: beyond double, float or int, or far outside the room.
+        {"number beyond double", R"({"StartingPoint":{"x":1e400,"y":1}})"},
+        {"position beyond float", R"({"Objects":[{"name":"Key","position":{"x":1e39,"y":0}}]})"},
+        {"rotation beyond float", R"({"Objects":[{"name":"Key","rotation":{"x":0,"y":0,"z":-1e39,"w":1}}]})"},
+        {"absurd position", R"({"Objects":[{"name":"Key","position":{"x":0,"y":3e7}}]})"},
+        {"tile layer beyond int", R"({"tiles":[{"TileName":"A","TileLayerIndex":1e10}]})"},
+        {"cell beyond int", R"({"tiles":[{"TileName":"A","LocalPlace":{"x":1e10,"y":0,"z":0}}]})"},
+        {"fractional cell", R"({"tiles":[{"TileName":"A","LocalPlace":{"x":0.5,"y":0,"z":0}}]})"},
+        {"absurd cell", R"({"tiles":[{"TileName":"A","LocalPlace":{"x":2147483647,"y":0,"z":0}}]})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -54,9 +54,7 @@ TEST_F(SaveTest, KilledSavesLeaveTheOldOrTheNewRecord) {
         EXPECT_GE(record->Coin, lastCoin) << "round " << round;
         EXPECT_TRUE(record->Coin == lastCoin || record->Coin / kPerRound == round) << record->Coin;
         lastCoin = record->Coin;
-        if (std::filesystem::exists(AtomicFile::TempPath(File("game.sav"))) ||
-            std::filesystem::exists(AtomicFile::TempPath(File("game.sav.bak"))))
-            ++killedMidWrite;
+        if (!FilesWith(".tmp-").empty()) ++killedMidWrite;
 
         SaveData load;
         ASSERT_TRUE(load.Load());

@@ -1,5 +1,9 @@
 // The save manager: accessor rules, the daily ad tickets, growing old records, random empty
 // slots, and the files on disk (round trip, backups, damaged and foreign files kept aside).
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <set>
 
 #include <gtest/gtest.h>
@@ -7,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/data/TableManager.h"
 #include "game/save/SaveData.h"
 #include "tests/game/save/SaveTestSupport.h"
 
@@ -223,6 +228,7 @@ TEST_F(SaveTest, DamagedOrForeignFilesAreKeptAsideNeverOverwritten) {
         {"cut short", SaveCipher().Encrypt(goodJson)->substr(0, 40)},
         {"not JSON inside", *SaveCipher().Encrypt("{\"Coin\":")},
         {"wrong member type inside", *SaveCipher().Encrypt(R"({"Coin":"many"})")},
+        {"number beyond double inside", *SaveCipher().Encrypt(R"({"Coin":1e400})")},
         {"empty", ""},
     };
     for (const Case& c : cases) {
@@ -283,6 +289,135 @@ TEST_F(SaveTest, DeleteRemovesFilesAndBackupsButNotMemory) {
     SaveData again;
     EXPECT_FALSE(again.Load());
     EXPECT_FALSE(again.IsOptionExists());
+}
+
+TEST_F(SaveTest, ValuesOutOfRangeAreRepairedAtLoadWithOneLineEach) {
+    struct Case { const char* file; const char* text; const char* member; };
+    const Case cases[] = {
+        {"setting.sav", R"({"language":42})", "/language"},
+        {"setting.sav", R"({"moveType":-3})", "/moveType"},
+        {"setting.sav", R"({"BGMVolume":7.5})", "/BGMVolume"},
+        {"setting.sav", R"({"SEVolume":-0.5})", "/SEVolume"},
+        {"game.sav", R"({"Seed":-4})", "/Seed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteEncrypted(c.file, c.text);
+        SaveData save;
+        LogCapture log;
+        ASSERT_TRUE(std::string(c.file) == "game.sav" ? save.Load() : save.LoadOption());
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains(c.member));
+        EXPECT_EQ(save.GetCurrentLanguage(), std::string(c.member) == "/language" ? StringLoader::LanguageSetting::English
+                                                                                 : StringLoader::LanguageSetting::Korean);
+        EXPECT_EQ(save.GetMoveType(), OptionDataParameter::MoveType::Touch);
+        EXPECT_GE(save.GetBGMVolume(), 0);
+        EXPECT_LE(save.GetBGMVolume(), 1);
+        EXPECT_GE(save.GetSEVolume(), 0);
+        EXPECT_LE(save.GetSEVolume(), 1);
+        EXPECT_EQ(save.GetSeed(), std::string(c.member) == "/Seed" ? 0 : 20);
+        std::filesystem::remove(File(c.file));
+    }
+}
+
+TEST_F(SaveTest, ACurrentHamsterOrBallMissingFromTheTablesBecomesTheFirstOwned) {
+    GameObject::Create("tables")->AddComponent<TableManager>();
+    ASSERT_GT(TableManager::Instance()->HamsterList.Count(), 3u);
+    SaveDataParameter record;
+    record.CurrentHamster = 999;
+    record.HamsterData.assign(11, false);
+    record.HamsterData[2] = record.HamsterData[5] = true;
+    record.CurrentBall = 120002;  // in the table: kept
+    WriteEncrypted("game.sav", DumpJson(record.ToJson()));
+    {
+        SaveData save;
+        LogCapture log;
+        ASSERT_TRUE(save.Load());
+        EXPECT_EQ(save.GetCurrentHamster(), 100003);
+        EXPECT_EQ(save.GetCurrentBall(), 120002);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains("CurrentHamster"));
+    }
+    record.CurrentBall = -7;  // nothing owned: slot 0
+    WriteEncrypted("game.sav", DumpJson(record.ToJson()));
+    SaveData save;
+    ASSERT_TRUE(save.Load());
+    EXPECT_EQ(save.GetCurrentBall(), 120001);
+}
+
+// A file the game may not open is not damaged: it is neither moved aside nor written over,
+// and the game runs on without saving. Root opens any file, so then a child process drops to
+// an unprivileged user to meet the denial; its findings come back as exit-code bits.
+TEST_F(SaveTest, AFileThatCannotBeOpenedIsLeftAloneAndNotSavedOver) {
+    SaveDataParameter record;
+    record.Coin = 4321;
+    const std::string content = *SaveCipher().Encrypt(DumpJson(record.ToJson()));
+    data_.Write("game.sav", content);
+    ASSERT_EQ(::chmod(File("game.sav").c_str(), 0), 0);
+    ASSERT_EQ(::chmod(data_.path().c_str(), 0777), 0);  // the folder itself stays writable
+
+    auto attempt = [&] {
+        int found = 0;
+        SaveData save;
+        LogCapture log;
+        if (save.Load()) found |= 1;
+        if (!log.Contains("cannot open")) found |= 2;
+        save.SetCoin(5, Op::Overwrite);
+        if (save.Save()) found |= 4;
+        ::chmod(File("game.sav").c_str(), 0644);  // readable again: still no save this session
+        if (::geteuid() != 0 && save.Save()) found |= 8;
+        return found;
+    };
+    int found = 0;
+    if (::geteuid() == 0) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(64);
+            _exit(attempt());
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        found = WEXITSTATUS(status);
+    } else {
+        found = attempt();
+    }
+    EXPECT_FALSE(found & 1) << "loaded";
+    EXPECT_FALSE(found & 2) << "no line naming the read error";
+    EXPECT_FALSE(found & 4) << "saved over the unreadable file";
+    EXPECT_FALSE(found & 8) << "saved later in the same session";
+    EXPECT_TRUE(FilesWith("corrupt").empty());
+    ::chmod(File("game.sav").c_str(), 0644);
+    EXPECT_EQ(*AtomicFile::Read(File("game.sav")), content);
+    SaveData again;
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.GetCoin(), 4321);
+}
+
+// Two games saving into one folder at the same time both succeed.
+TEST_F(SaveTest, TwoProcessesSavingAtOnceBothSucceed) {
+    auto saveMany = [] {
+        SaveData save;
+        int failed = 0;
+        for (int i = 0; i < 150; ++i) {
+            save.SetCoin(i, Op::Overwrite);
+            if (!save.Save()) ++failed;
+        }
+        return failed;
+    };
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(std::min(saveMany(), 100));
+    int failed = saveMany();
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(FilesWith(".tmp").empty());
+    SaveData again;
+    EXPECT_TRUE(again.Load());
 }
 
 }  // namespace

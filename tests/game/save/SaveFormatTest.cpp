@@ -81,6 +81,9 @@ TEST(SaveRecordFormat, MembersOfTheWrongKindMakeTheRecordUnreadable) {
         EXPECT_NE(error.find(c.where), std::string::npos) << c.text << " -> " << error;
     }
     EXPECT_FALSE(OptionDataParameter::FromText(R"({"BGMVolume":"loud"})", "setting.sav"));
+    std::string error;
+    EXPECT_FALSE(OptionDataParameter::FromText(R"({"SEVolume":1e39})", "setting.sav", &error));  // beyond float
+    EXPECT_NE(error.find("/SEVolume: is not a finite number"), std::string::npos) << error;
 }
 
 // Expected texts computed independently with the command line tool:
@@ -113,6 +116,7 @@ TEST(SaveCipherFormat, RoundTripsAndRejectsOtherKeysAndDamage) {
     EXPECT_EQ(file->find_first_of("\r\n"), std::string::npos);
     EXPECT_EQ(cipher.Decrypt(*file), json);
     EXPECT_EQ(cipher.Decrypt(*file + "\r\n"), json);  // a line end added by an editor is harmless
+    EXPECT_EQ(cipher.Decrypt("\xEF\xBB\xBF" + *file), json);  // so is a byte-order mark
 
     std::string error;
     EXPECT_FALSE(SaveCipher("Another-Key-0000").Decrypt(*file, &error));

@@ -145,6 +145,21 @@ TEST_F(MapCompilerTest, ReportsProblemsWithTheirLine) {
     EXPECT_TRUE(boss.Ok());
 }
 
+TEST(MapLegendTest, BrokenLegendsAreReportedWithThePlace) {
+    struct Case { const char* text; const char* where; };
+    const Case cases[] = {
+        {R"({"worlds": [{"glyph": "#", "tile": "Ground"}]})", "/worlds"},
+        {R"({"worlds": {"one": []}})", "/worlds/one"},
+        {R"([1])", "not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        MapLegend legend;
+        std::string error;
+        EXPECT_FALSE(legend.Load(c.text, "Legend", &error)) << c.text;
+        EXPECT_NE(error.find(c.where), std::string::npos) << c.text << " -> " << error;
+    }
+}
+
 TEST_F(MapCompilerTest, CommittedMapsMatchTheirSourcesAndLoad) {
     MapSourceTree::Result result = MapSourceTree::Compile(test::AssetsDir());
     for (const auto& d : result.diagnostics) ADD_FAILURE() << d.Text();

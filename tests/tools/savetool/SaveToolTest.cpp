@@ -34,10 +34,12 @@ TEST_F(SaveToolTest, EncodedFilesAreReadByTheGameAndDecodeBack) {
 TEST_F(SaveToolTest, BadInputIsReportedWithTheFile) {
     auto junk = data_.Write("junk.sav", "not a save");
     auto notJson = data_.Write("broken.json", "{\"Coin\":");
+    auto huge = data_.Write("huge.json", "{\"Coin\":1e400}");
     struct Case { std::string args, mentions; int exitCode; };
     const Case cases[] = {
         {"decode " + junk.string(), "junk.sav", 1},
         {"encode " + notJson.string(), "broken.json", 1},
+        {"encode " + huge.string(), "huge.json", 1},
         {"decode " + (data_ / "missing.sav").string(), "missing.sav", 1},
         {"decode " + data_.path().string(), "is a folder, not a file", 1},
         {"frobnicate x", "see --help", 2},
