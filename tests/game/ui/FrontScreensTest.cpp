@@ -109,6 +109,7 @@ protected:
     static void Returning(int progress) {
         Save()->SetTutorialStageClear(1);
         Save()->SetTutorialGuideProgress(progress);
+        Save()->SetCutsceneView(1, true);  // the opening came before the tutorial stage
     }
     // From the title into the main menu with Enter.
     void ToMenu(int progress = 4) {
@@ -248,24 +249,27 @@ TEST_F(FrontScreensTest, AReturningPlayerReachesTheMenuWhoseTabsAnswerMouseTouch
     EXPECT_FALSE(popup->IsShow());
     EXPECT_FALSE(Application::quitRequested());
 
-    // The world tab by keyboard focus: Start on the world panel starts world 1 act 1.
+    // The world tab: Select opens world 1's acts, act 1 and Start begin it.
     tabs->ControlChange(MenuFlow::StageSelect);
-    Click(CentreOf(*menu, "Frame/StageSelect/Card"));
-    Click(CentreOf(*menu, "Frame/StageSelect/Start"));
+    Click(CentreOf(*menu, "Frame/StageSelect/Select"));
+    Seconds(0.5f);
+    Click(CentreOf(*menu, "Frame/Popups/ActSelect/Window/Act1"));
+    Click(CentreOf(*menu, "Frame/Popups/ActSelect/Window/Start"));
     Seconds(3.0f);
     EXPECT_EQ(ActiveScene(), GameScene::SceneName);
     EXPECT_EQ(GameData::Instance()->CurrentStage, StageType::Stage1);
     EXPECT_FALSE(GameData::Instance()->IsTutorial);
 }
 
-// The pad's d-pad walks the focus from the world card down to the tabs; A presses the focused one.
+// The pad's d-pad walks the focus from the mode switch and the world card down to the tabs; A presses the focused one.
 TEST_F(FrontScreensTest, ThePadWalksTheMenu) {
     ToMenu();
     UIMenuButtons* tabs = Menu()->BottomMenu();
     struct Step { int button; const char* focused; };
     const Step steps[] = {
-        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Card"},
-        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Start"},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Normal"},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "WorldCard"},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Select"},
         {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "NewCharacter"},
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "CharaSelect"},
     };
