@@ -292,7 +292,7 @@ TEST_F(StageSelectTest, AnUnseenOpeningPlaysBeforeActOne) {
 // The ending plays cutscene 11 with no level after it; a world without maps starts nothing.
 TEST_F(StageSelectTest, TheEndingWaitsForTheLastBossAndMaplessWorldsStartNothing) {
     ToMenu([](SaveData& s) {
-        for (int f = 0; f <= static_cast<int>(MapFlag::STAGE10BOSS); ++f) s.SetForceMapClear(static_cast<MapFlag>(f), f == 39 ? 0 : 1);
+        for (int f = 0; f < static_cast<int>(MapFlag::STAGE10BOSS); ++f) s.SetMapClear(static_cast<MapFlag>(f), 1);
     });
     OpenActs(2);
     Press("Frame/Popups/ActSelect/Window/Act1");
