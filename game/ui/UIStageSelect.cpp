@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SlicedImage.h"
 #include "game/core/Constant.h"
 #include "game/core/GameData.h"
 #include "game/core/MapSelectResourceLibrary.h"
@@ -285,6 +286,17 @@ void UITutorialButton::ActStart() {
 
 // --- act popup ---------------------------------------------------------------------------------
 
+void UIActSelectPopup::Load(JsonReader& in) {
+    UIPopupBase::Load(in);
+    std::vector<std::string> colors;
+    if (!in.Read("worldColors", colors)) return;
+    for (const std::string& hex : colors) {
+        Color c = Color::White();
+        if (!Color::FromHex(hex.c_str(), c)) Log::Error("ui: act popup: bad world colour \"", hex, "\"");
+        worldColors_.push_back(c);
+    }
+}
+
 void UIActSelectPopup::Awake() {
     for (UIActSelectButton* b : gameObject().GetComponentsInChildren<UIActSelectButton>(true)) {
         b->buttonParent = this;
@@ -335,6 +347,8 @@ void UIActSelectPopup::Setup(int currentWorld) {
         b->SetSelected(false);
         b->SetButtonInfo(currentWorld, static_cast<StageType>(k), Flag(*save, currentWorld, k), [this](StageType s) { SetNextScene(s); });
         b->SetLock(!stage_select::ActOpen(*save, currentWorld, k));
+        if (currentWorld >= 1 && currentWorld <= static_cast<int>(worldColors_.size()))
+            if (auto* badge = Optional<SlicedImage>(*b, "Thumbnail")) badge->color = worldColors_[currentWorld - 1];
     }
     if (UIItemInventory* i = items.Get()) {
         i->IsCanSelect = true;

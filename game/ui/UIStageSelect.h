@@ -159,8 +159,11 @@ public:
     int World() const { return world_; }
 
     void Awake() override;
+    // Authored values: "worldColors" (one "#RRGGBB" a world: the act badges' colour).
+    void Load(JsonReader& in) override;
 
 private:
+    std::vector<Color> worldColors_;
     std::vector<Ref<UIActSelectButton>> buttonList;
     Ref<UITutorialButton> tutorialButton;
     Ref<UIEndingButton> sunflowerPlanetButton;
