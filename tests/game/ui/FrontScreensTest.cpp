@@ -40,6 +40,7 @@
 #include "game/ui/UIEndingButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMessagePopup.h"
+#include "tests/game/ui/MenuScreenTest.h"
 #include "tests/support/InputSteps.h"
 #include "tests/support/TestSupport.h"
 
@@ -49,47 +50,14 @@ namespace {
 using Flow = SceneChanger::SceneFlow;
 using MapFlag = SaveDataParameter::MapFlag;
 
-class FrontScreensTest : public RuntimeTest {
+class FrontScreensTest : public MenuScreenTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        Screen::SetSize(540, 960);
-        Input::Clear();
-        AudioDevice::Open(true);
-        Application::SetSystemLanguage(Lang());
-        if (const char* dir = std::getenv("HAMROLL_SHOTS")) {
-            shots_ = dir;
-            WindowOptions options;
-            options.width = 540;
-            options.height = 960;
-            options.headless = true;
-            Window::Open(options);
-            RenderSystem::SetDrawEnabled(false);
-        }
-        GameScene::RegisterComponents();
-        GameScene::LoadTemplates();
-        GameScene::RegisterScenes();
-    }
-    void TearDown() override {
-        Log::SetSink(nullptr);
-        RuntimeTest::TearDown();
-        if (!shots_.empty()) Window::Close();
-        FontCache::Clear();
-        Application::SetSystemLanguage("en");
-    }
-    virtual std::string Lang() const { return "en"; }
-
-    static void Seconds(float s) { Runtime::Steps(static_cast<int>(s * 60 + 0.5f)); }
     static std::string ActiveScene() { return SceneManager::ActiveScene()->name(); }
     static SceneChanger* Changer() { return SceneChanger::Instance(); }
     static SaveData* Save() { return GameData::Instance()->Save(); }
     static MenuUIManager* Menu() { return UIManager::Instance()->MainUI(); }
     static UIMenuTutorial* Tutorial() { return Menu()->MenuTutorial(); }
 
-    void Shot(const std::string& name) {
-        if (shots_.empty()) return;
-        RenderSystem::SaveScreenshot(std::filesystem::path(shots_) / (Lang() + "_" + name + ".png"));
-    }
     static Vector2 CentreOf(const Component& root, const std::string& path) { return ScreenCentreOf(root, path); }
     static void Click(Vector2 at) { ClickAt(at); }
     static void Tap(Vector2 at) { TapAt(at); }
@@ -120,8 +88,6 @@ protected:
         ASSERT_EQ(Changer()->CurrentScene(), Flow::MainMenu);
         ASSERT_FALSE(Changer()->IsDuringMoveScene());
     }
-
-    std::string shots_;
 };
 
 TEST_F(FrontScreensTest, ANewPlayerGoesFromLoadingThroughLogoAndTitleIntoTheTutorial) {

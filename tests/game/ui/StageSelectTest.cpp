@@ -31,6 +31,7 @@
 #include "game/ui/UIEndingButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIStageSelect.h"
+#include "tests/game/ui/MenuScreenTest.h"
 #include "tests/support/InputSteps.h"
 #include "tests/support/TestSupport.h"
 
@@ -40,40 +41,9 @@ namespace {
 using Flow = SceneChanger::SceneFlow;
 using MapFlag = SaveDataParameter::MapFlag;
 
-class StageSelectTest : public RuntimeTest {
+class StageSelectTest : public MenuScreenTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        Screen::SetSize(540, 960);
-        Input::Clear();
-        AudioDevice::Open(true);
-        Application::SetSystemLanguage(Lang());
-        if (const char* dir = std::getenv("HAMROLL_SHOTS")) {
-            shots_ = dir;
-            WindowOptions options;
-            options.width = 540;
-            options.height = 960;
-            options.headless = true;
-            Window::Open(options);
-            RenderSystem::SetDrawEnabled(false);
-        }
-        GameScene::RegisterComponents();
-        GameScene::LoadTemplates();
-        GameScene::RegisterScenes();
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        if (!shots_.empty()) Window::Close();
-        FontCache::Clear();
-        Application::SetSystemLanguage("en");
-    }
-    virtual std::string Lang() const { return "en"; }
-    void Shot(const std::string& name) {
-        if (shots_.empty()) return;
-        RenderSystem::SaveScreenshot(std::filesystem::path(shots_) / (Lang() + "_stages_" + name + ".png"));
-    }
-
-    static void Seconds(float s) { Runtime::Steps(static_cast<int>(s * 60 + 0.5f)); }
+    void Shot(const std::string& name) { MenuScreenTest::Shot("stages_" + name); }
     static SaveData* Save() { return GameData::Instance()->Save(); }
     static SceneChanger* Changer() { return SceneChanger::Instance(); }
     static MenuUIManager* Menu() { return UIManager::Instance()->MainUI(); }
@@ -110,8 +80,6 @@ protected:
         ASSERT_TRUE(Acts()->IsShow());
         ASSERT_EQ(Acts()->World(), world);
     }
-
-    std::string shots_;
 };
 
 TEST_F(StageSelectTest, UnlockRulesFollowTheBossClears) {
