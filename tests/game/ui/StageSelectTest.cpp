@@ -134,7 +134,6 @@ TEST_F(StageSelectTest, TheWorldTabShowsLocksStarsAndBestTimes) {
     Shot("2_locked_world");
     Press("Frame/StageSelect/Select");
     EXPECT_FALSE(Acts()->IsShow());
-    PressPad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     Press("Frame/StageSelect/Left");
     EXPECT_EQ(panel->currentSelectedIndex, 0);
 
@@ -299,6 +298,13 @@ TEST_F(StageSelectJapaneseTest, TheActPopupSpeaksTheDeviceLanguage) {
     Shot("1_worlds");
     OpenActs(1);
     EXPECT_EQ(Acts()->Act(4)->NameShown(), StringLoader::GetString("S_WORLD_NAME_1") + " " + StringLoader::GetString("UI_MENU_16"));
+    // The pad: the popup's focus starts on act 1; down goes to act 2, A chooses it.
+    PressPad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_NE(EventSystem::focused(), nullptr);
+    EXPECT_EQ(EventSystem::focused()->gameObject().name(), "Act2");
+    PressPad(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(Acts()->isStartEnable);
+    EXPECT_EQ(GameData::Instance()->CurrentStage, StageType::Stage2);
     Shot("3_acts");
 }
 
