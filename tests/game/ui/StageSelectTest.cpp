@@ -137,6 +137,21 @@ TEST_F(StageSelectTest, TheWorldTabShowsLocksStarsAndBestTimes) {
     Press("Frame/StageSelect/Left");
     EXPECT_EQ(panel->currentSelectedIndex, 0);
 
+    // A finger swipe to the left settles on the next card, which takes the selection.
+    Vector2 at = ScreenCentreOf(*Menu(), "Frame/StageSelect/Carousel");
+    Input::SimulateTouch(0, TouchPhase::Began, at);
+    Runtime::Step();
+    for (int i = 1; i <= 8; ++i) {
+        Input::SimulateTouch(0, TouchPhase::Moved, {at.x - 25.0f * static_cast<float>(i), at.y});
+        Runtime::Step();
+    }
+    Input::SimulateTouch(0, TouchPhase::Ended, {at.x - 200.0f, at.y});
+    Seconds(1.0f);
+    EXPECT_EQ(panel->currentSelectedIndex, 1);
+    EXPECT_EQ(panel->selectedWorld, 2);
+    EXPECT_EQ(panel->WorldShown(), StringLoader::GetString("S_WORLD_NAME_2"));
+    Press("Frame/StageSelect/Left");
+
     OpenActs(1);
     EXPECT_EQ(Save()->GetLastSelectedWorld(), 0);
     struct Row { int stage; const char* stars; const char* time; bool locked; };
