@@ -22,6 +22,7 @@
 #include "game/ui/UIBossBattle.h"
 #include "game/ui/UIDefaultPopup.h"
 #include "game/ui/UIEndingButton.h"
+#include "game/ui/UIStageSelect.h"
 #include "game/ui/UIGameControlPanel.h"
 #include "game/ui/UIGlobalUsedButtonPanel.h"
 #include "game/ui/UILoading.h"
@@ -104,6 +105,15 @@ void UIManager::RegisterComponents() {
     ComponentRegistry::Register<UIMenuButtonElement>();
     ComponentRegistry::Register<UIMenuPanel>();
     ComponentRegistry::Register<UIEndingButton>();
+    ComponentRegistry::Register<UIStageSelectPanel>();
+    ComponentRegistry::Register<UIStageSelectElement>();
+    ComponentRegistry::Register<UIStageSelectButton>();
+    ComponentRegistry::Register<UIActSelectPopup>();
+    ComponentRegistry::Register<UIActSelectButton>();
+    ComponentRegistry::Register<UITutorialButton>();
+    ComponentRegistry::Register<UIAdventureModePopup>();
+    ComponentRegistry::Register<UIItemInventory>();
+    ComponentRegistry::Register<UIItemSlot>();
     ComponentRegistry::Register<GameUIManager>();
     ComponentRegistry::Register<GlobalUIManager>();
     ComponentRegistry::Register<PopupManager>();

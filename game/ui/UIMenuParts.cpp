@@ -23,6 +23,7 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIParts.h"
+#include "game/ui/UIStageSelect.h"
 
 namespace hamroll {
 
@@ -285,19 +286,35 @@ void UIMenuPanel::Awake() {
 
 void UIMenuPanel::Refresh() {
     if (flow != MenuFlow::StageSelect) return;
+    if (auto* stages = GetComponent<UIStageSelectPanel>()) {
+        stages->Refresh();
+        return;
+    }
     if (UIManager* ui = UIManager::Instance())
         if (MenuUIManager* menu = ui->MainUI())
             if (UIMenuBackground* bg = menu->Background()) bg->SetBackground(UIMenuBackground::BackgroundType::MapSelectNormal);
     SelectAct(selectedAct_);
 }
 
+// With the world carousel on the panel, the menu tutorial's steps go to its act popup: the
+// world card opens world 1's acts, act 1 is chosen, then started.
 void UIMenuPanel::SelectAct(int act) {
+    if (auto* stages = GetComponent<UIStageSelectPanel>()) {
+        if (act <= 0) stages->OpenTutorialPopup();
+        else stages->ActiveTutorialAct();
+        selectedAct_ = act;
+        return;
+    }
     if (act != selectedAct_) PlaySE(SoundLibrary::SE::MENU_BUTTON_CLICK);
     selectedAct_ = act;
     if (GameObject* f = selectedFrame_.Get()) f->SetActive(act > 0);
 }
 
 void UIMenuPanel::StartSelected() {
+    if (auto* stages = GetComponent<UIStageSelectPanel>()) {
+        stages->StartTutorialAct();
+        return;
+    }
     SceneChanger* changer = SceneChanger::Instance();
     GameData* data = GameData::Instance();
     if (!changer || !data || changer->IsDuringMoveScene()) return;

@@ -40,6 +40,7 @@
 #include "game/ui/UIEndingButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMessagePopup.h"
+#include "tests/game/ui/MenuScreenTest.h"
 #include "tests/support/InputSteps.h"
 #include "tests/support/TestSupport.h"
 
@@ -49,47 +50,14 @@ namespace {
 using Flow = SceneChanger::SceneFlow;
 using MapFlag = SaveDataParameter::MapFlag;
 
-class FrontScreensTest : public RuntimeTest {
+class FrontScreensTest : public MenuScreenTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        Screen::SetSize(540, 960);
-        Input::Clear();
-        AudioDevice::Open(true);
-        Application::SetSystemLanguage(Lang());
-        if (const char* dir = std::getenv("HAMROLL_SHOTS")) {
-            shots_ = dir;
-            WindowOptions options;
-            options.width = 540;
-            options.height = 960;
-            options.headless = true;
-            Window::Open(options);
-            RenderSystem::SetDrawEnabled(false);
-        }
-        GameScene::RegisterComponents();
-        GameScene::LoadTemplates();
-        GameScene::RegisterScenes();
-    }
-    void TearDown() override {
-        Log::SetSink(nullptr);
-        RuntimeTest::TearDown();
-        if (!shots_.empty()) Window::Close();
-        FontCache::Clear();
-        Application::SetSystemLanguage("en");
-    }
-    virtual std::string Lang() const { return "en"; }
-
-    static void Seconds(float s) { Runtime::Steps(static_cast<int>(s * 60 + 0.5f)); }
     static std::string ActiveScene() { return SceneManager::ActiveScene()->name(); }
     static SceneChanger* Changer() { return SceneChanger::Instance(); }
     static SaveData* Save() { return GameData::Instance()->Save(); }
     static MenuUIManager* Menu() { return UIManager::Instance()->MainUI(); }
     static UIMenuTutorial* Tutorial() { return Menu()->MenuTutorial(); }
 
-    void Shot(const std::string& name) {
-        if (shots_.empty()) return;
-        RenderSystem::SaveScreenshot(std::filesystem::path(shots_) / (Lang() + "_" + name + ".png"));
-    }
     static Vector2 CentreOf(const Component& root, const std::string& path) { return ScreenCentreOf(root, path); }
     static void Click(Vector2 at) { ClickAt(at); }
     static void Tap(Vector2 at) { TapAt(at); }
@@ -109,6 +77,7 @@ protected:
     static void Returning(int progress) {
         Save()->SetTutorialStageClear(1);
         Save()->SetTutorialGuideProgress(progress);
+        Save()->SetCutsceneView(1, true);  // the opening came before the tutorial stage
     }
     // From the title into the main menu with Enter.
     void ToMenu(int progress = 4) {
@@ -119,8 +88,6 @@ protected:
         ASSERT_EQ(Changer()->CurrentScene(), Flow::MainMenu);
         ASSERT_FALSE(Changer()->IsDuringMoveScene());
     }
-
-    std::string shots_;
 };
 
 TEST_F(FrontScreensTest, ANewPlayerGoesFromLoadingThroughLogoAndTitleIntoTheTutorial) {
@@ -248,24 +215,27 @@ TEST_F(FrontScreensTest, AReturningPlayerReachesTheMenuWhoseTabsAnswerMouseTouch
     EXPECT_FALSE(popup->IsShow());
     EXPECT_FALSE(Application::quitRequested());
 
-    // The world tab by keyboard focus: Start on the world panel starts world 1 act 1.
+    // The world tab: Select opens world 1's acts, act 1 and Start begin it.
     tabs->ControlChange(MenuFlow::StageSelect);
-    Click(CentreOf(*menu, "Frame/StageSelect/Card"));
-    Click(CentreOf(*menu, "Frame/StageSelect/Start"));
+    Click(CentreOf(*menu, "Frame/StageSelect/Select"));
+    Seconds(0.5f);
+    Click(CentreOf(*menu, "Frame/Popups/ActSelect/Window/Act1"));
+    Click(CentreOf(*menu, "Frame/Popups/ActSelect/Window/Start"));
     Seconds(3.0f);
     EXPECT_EQ(ActiveScene(), GameScene::SceneName);
     EXPECT_EQ(GameData::Instance()->CurrentStage, StageType::Stage1);
     EXPECT_FALSE(GameData::Instance()->IsTutorial);
 }
 
-// The pad's d-pad walks the focus from the world card down to the tabs; A presses the focused one.
+// The pad's d-pad walks the focus from the mode switch and the world card down to the tabs; A presses the focused one.
 TEST_F(FrontScreensTest, ThePadWalksTheMenu) {
     ToMenu();
     UIMenuButtons* tabs = Menu()->BottomMenu();
     struct Step { int button; const char* focused; };
     const Step steps[] = {
-        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Card"},
-        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Start"},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Normal"},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "WorldCard"},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Select"},
         {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "NewCharacter"},
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "CharaSelect"},
     };
