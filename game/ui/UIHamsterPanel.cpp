@@ -136,6 +136,8 @@ void UISelectCarousel::Build() {
             if (const auto* h = t->HamsterList.GetRow(all[i])) name = h->m_NameIndex, desc = h->m_DescIndex;
             if (const auto* b = t->BallList.GetRow(all[i])) name = b->m_NameIndex, desc = b->m_DescIndex;
         }
+        // A card takes the focus too (keys and the pad walk the cards), and a press centres it.
+        if (auto* b = card->GetComponent<Button>()) b->onClick = [this, i] { SelectElement(static_cast<int>(i)); };
         element->Setup(all[i], Picture(all[i]), StringLoader::GetString(name), StringLoader::GetString(desc));
         cards_.push_back(element);
     }
@@ -294,9 +296,7 @@ void UIBallSelectPanel::Hidden() {
 void UIHamsterPanel::Load(JsonReader& in) { in.Read("layout", layout_); }
 
 void UIHamsterPanel::Awake() {
-    // The layout is built under the panel as "Layout".
-    if (!layout_.empty() && !gameObject().GetComponentInChildren<UICharacterSelectPanel>(true))
-        if (GameObject* layout = Templates::Instantiate(layout_, &transform())) layout->SetName("Layout");
+    ui::BuildLayout<UICharacterSelectPanel>(*this, layout_);
     hamsters_ = gameObject().GetComponentInChildren<UICharacterSelectPanel>(true);
     balls_ = gameObject().GetComponentInChildren<UIBallSelectPanel>(true);
     if (auto* b = transform().Find("Layout/Switch/Hamster") ? ui::FindPart<Button>(*this, "Layout/Switch/Hamster") : nullptr)

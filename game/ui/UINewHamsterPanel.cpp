@@ -472,9 +472,7 @@ void UIShopItemList::Confirm() {
 void UINewHamsterPanel::Load(JsonReader& in) { in.Read("layout", layout_); }
 
 void UINewHamsterPanel::Awake() {
-    // The layout is built under the panel as "Layout".
-    if (!layout_.empty() && !gameObject().GetComponentInChildren<UIShopNewHamster>(true))
-        if (GameObject* layout = Templates::Instantiate(layout_, &transform())) layout->SetName("Layout");
+    ui::BuildLayout<UIShopNewHamster>(*this, layout_);
     newHamster_ = gameObject().GetComponentInChildren<UIShopNewHamster>(true);
     itemList_ = gameObject().GetComponentInChildren<UIShopItemList>(true);
     gacha_ = gameObject().GetComponentInChildren<UIGachaMovie>(true);

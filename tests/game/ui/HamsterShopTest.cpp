@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -19,9 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Window.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/Constant.h"
@@ -41,6 +37,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UINewHamsterPanel.h"
 #include "tests/support/InputSteps.h"
+#include "tests/support/ShotWindow.h"
 #include "tests/support/TestSupport.h"
 
 namespace hamroll::test {
@@ -56,15 +53,7 @@ protected:
         Input::Clear();
         AudioDevice::Open(true);
         Application::SetSystemLanguage(Lang());
-        if (const char* dir = std::getenv("HAMROLL_SHOTS")) {
-            shots_ = dir;
-            WindowOptions options;
-            options.width = 540;
-            options.height = 960;
-            options.headless = true;
-            Window::Open(options);
-            RenderSystem::SetDrawEnabled(false);
-        }
+        shots_.Open();
         GameScene::RegisterComponents();
         GameScene::LoadTemplates();
         GameScene::RegisterScenes();
@@ -72,7 +61,7 @@ protected:
     }
     void TearDown() override {
         RuntimeTest::TearDown();
-        if (!shots_.empty()) Window::Close();
+        shots_.Close();
         FontCache::Clear();
         Application::SetSystemLanguage("en");
     }
@@ -86,9 +75,9 @@ protected:
     static Vector2 At(const std::string& path) { return ScreenCentreOf(*Menu(), path); }
     static Vector2 InTab(const std::string& path) { return ScreenCentreOf(*Menu()->Hamster(), "Layout/" + path); }
     void Shot(const std::string& name) {
-        if (shots_.empty()) return;
+        if (!shots_.enabled()) return;
         Seconds(0.4f);
-        RenderSystem::SaveScreenshot(std::filesystem::path(shots_) / (Lang() + "_shop_" + name + ".png"));
+        shots_.Save(Lang() + "_shop_" + name + ".png");
     }
 
     void ToMenu() {
@@ -128,7 +117,7 @@ protected:
 
     void DrawOnce(UINewHamsterPanel* shop, bool swipe);
 
-    std::string shots_;
+    ShotWindow shots_;
 };
 
 // A fresh save owns only the first hamster and ball: the others are silhouettes that read "???"
@@ -199,6 +188,33 @@ TEST_F(HamsterShopTest, TheHamsterTabShowsOwnedCardsAndSilhouettesAndChoosesTheR
     EXPECT_EQ(stat->MaxHp(), 4 + 1);
     EXPECT_EQ(stat->KeyCapacity(), 2 + 2);
     EXPECT_EQ(OnDisk().CurrentHamster, 100002) << "the choice reaches the disk when the run starts";
+}
+
+// The keyboard and the pad walk the cards (the view follows the focus), the arrows and the switches.
+TEST_F(HamsterShopTest, KeysAndThePadTurnTheCarousel) {
+    Save()->SetHamsterIndex(1, true);
+    UIHamsterPanel* tab = HamsterTab();
+    UICharacterSelectPanel* hamsters = tab->characterSelectPanel();
+    struct Step { int button; const char* focused; };
+    const Step steps[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, "Hamster"},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "HamsterCard"},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "HamsterCard"},
+    };
+    for (const Step& step : steps) {
+        PressPad(step.button);
+        ASSERT_NE(EventSystem::focused(), nullptr);
+        EXPECT_EQ(EventSystem::focused()->gameObject().name(), step.focused);
+    }
+    PressPad(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(hamsters->currentSelectedIndex, 1);
+    EXPECT_EQ(GameData::Instance()->CurrentHamsterIndex(), 100002);
+    EventSystem::SetFocus(tab->transform().Find("Layout/Hamsters/Left")->gameObject().GetComponent<Selectable>());
+    PressKey(KeyCode::Return);
+    EXPECT_EQ(hamsters->currentSelectedIndex, 0);
+    EventSystem::SetFocus(tab->transform().Find("Layout/Switch/Ball")->gameObject().GetComponent<Selectable>());
+    PressKey(KeyCode::Space);
+    EXPECT_TRUE(tab->ballSelectPanel()->gameObject().activeInHierarchy());
 }
 
 // One draw from the shop's button: the question confirmed with the pad, the reveal opened by a
