@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Generates the pet shop and hamster tab art: the four run items (master key, almond, nut,
-# vitamin), the capsule machine with its capsule (closed and open), the carousel arrow and the
+# vitamin), the capsule machine with its capsule (closed and open), the carousel arrows and the
 # gauge icons (heart, key, paw) with their empty backs. Flat shapes, dark outlines, the meadow
 # palette of the menu art.
 import os
@@ -57,6 +57,7 @@ save("CapsuleOpen", 300, 300,
                                                    for dx, dy, ex, ey in [(-0.2, -1, 0.2, -1), (0.8, -0.6, 1, -0.2), (-0.8, -0.6, -1, -0.2), (1, 0.4, 0.8, 0.7), (-1, 0.4, -0.8, 0.7)])
      + f'</g><g transform="translate(0 60)">{capsule(120)}</g>')
 save("Arrow", 120, 160, f'<path d="M30 20 L100 80 L30 140 Z" fill="{GOLD}" {S}/>')
+save("ArrowLeft", 120, 160, f'<path d="M90 20 L20 80 L90 140 Z" fill="{GOLD}" {S}/>')
 save("GaugeBack", 96, 96, f'<circle cx="48" cy="48" r="38" fill="#E9DCC4" stroke="#B9A27E" stroke-width="6"/>')
 save("GaugeHP", 96, 96, f'<path d="M48 80 C14 58 10 34 26 22 C38 14 48 22 48 32 C48 22 58 14 70 22 C86 34 82 58 48 80 Z" fill="{RED}" {S}/>')
 save("GaugeKey", 96, 96, f'<circle cx="48" cy="30" r="18" fill="{GOLD}" {S}/><rect x="40" y="44" width="16" height="42" rx="6" fill="{GOLD}" {S}/>'
