@@ -143,14 +143,6 @@ void UIGachaMovie::Setup(UINewHamsterPopup::ItemType type, int index) {
     touch_ = false;
     Show("Capsule/BallShadow", type == UINewHamsterPopup::ItemType::BALL);
     Show("Capsule/HamsterShadow", type == UINewHamsterPopup::ItemType::HAMSTER);
-    std::string picture;
-    if (GameData* d = GameData::Instance()) {
-        if (type == UINewHamsterPopup::ItemType::BALL && d->OrbcaseLibrary) picture = d->OrbcaseLibrary->GetBallImage(index);
-        // The standing figure makes a hamster-shaped silhouette (the portrait is framed).
-        if (type == UINewHamsterPopup::ItemType::HAMSTER && d->HamsterLibrary) picture = d->HamsterLibrary->GetHamsterStandImage(index);
-    }
-    SpriteAt(*this, "Capsule/BallShadow", picture);
-    SpriteAt(*this, "Capsule/HamsterShadow", picture);
     gameObject().SetActive(true);
     if (UINewHamsterPopup* r = result_.Get()) r->Setup(type, index);
     PlayMovie(MovieScene::Scene1);

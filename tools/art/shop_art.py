@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # Generates the pet shop and hamster tab art: the four run items (master key, almond, nut,
 # vitamin), the capsule machine with its capsule (closed and open), the carousel arrows and the
-# gauge icons (heart, key, paw) with their empty backs. Flat shapes, dark outlines, the meadow
+# gauge icons (heart, key, paw) with their empty backs, the silhouettes the capsule shows. Flat shapes, dark outlines, the meadow
 # palette of the menu art.
 import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites")
@@ -36,6 +36,11 @@ save("Item3", 160, 160,  # vitamin: a two-tone capsule
      f'<rect x="50" y="14" width="60" height="132" rx="30" fill="none" {S}/>'
      f'<path d="M50 80 L110 80" stroke="{INK}" stroke-width="6"/>'
      f'<rect x="64" y="30" width="10" height="30" rx="5" fill="#FFFFFF" opacity="0.7"/></g>')
+
+# Silhouettes of what the capsule holds (the portraits are framed, so they make no shape).
+save("ShadowHamster", 220, 220, '<circle cx="62" cy="56" r="30"/><circle cx="158" cy="56" r="30"/><ellipse cx="110" cy="128" rx="86" ry="78"/>'
+                                '<ellipse cx="70" cy="200" rx="26" ry="14"/><ellipse cx="150" cy="200" rx="26" ry="14"/>')
+save("ShadowBall", 220, 220, '<circle cx="110" cy="110" r="96"/>')
 
 # Capsule machine, 600 x 760: a glass dome of capsules on a red stand with a crank.
 balls = "".join(f'<circle cx="{x}" cy="{y}" r="46" fill="{c}" {S}/><path d="M{x - 46} {y} L{x + 46} {y}" stroke="{INK}" stroke-width="5"/>'
