@@ -41,6 +41,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMessagePopup.h"
 #include "tests/support/InputSteps.h"
+#include "tests/support/ShotWindow.h"
 #include "tests/support/TestSupport.h"
 
 namespace hamroll::test {
@@ -57,15 +58,7 @@ protected:
         Input::Clear();
         AudioDevice::Open(true);
         Application::SetSystemLanguage(Lang());
-        if (const char* dir = std::getenv("HAMROLL_SHOTS")) {
-            shots_ = dir;
-            WindowOptions options;
-            options.width = 540;
-            options.height = 960;
-            options.headless = true;
-            Window::Open(options);
-            RenderSystem::SetDrawEnabled(false);
-        }
+        shots_.Open();
         GameScene::RegisterComponents();
         GameScene::LoadTemplates();
         GameScene::RegisterScenes();
@@ -73,7 +66,7 @@ protected:
     void TearDown() override {
         Log::SetSink(nullptr);
         RuntimeTest::TearDown();
-        if (!shots_.empty()) Window::Close();
+        shots_.Close();
         FontCache::Clear();
         Application::SetSystemLanguage("en");
     }
@@ -87,8 +80,7 @@ protected:
     static UIMenuTutorial* Tutorial() { return Menu()->MenuTutorial(); }
 
     void Shot(const std::string& name) {
-        if (shots_.empty()) return;
-        RenderSystem::SaveScreenshot(std::filesystem::path(shots_) / (Lang() + "_" + name + ".png"));
+        shots_.Save(Lang() + "_" + name + ".png");
     }
     static Vector2 CentreOf(const Component& root, const std::string& path) { return ScreenCentreOf(root, path); }
     static void Click(Vector2 at) { ClickAt(at); }
@@ -120,7 +112,7 @@ protected:
         ASSERT_FALSE(Changer()->IsDuringMoveScene());
     }
 
-    std::string shots_;
+    ShotWindow shots_;
 };
 
 TEST_F(FrontScreensTest, ANewPlayerGoesFromLoadingThroughLogoAndTitleIntoTheTutorial) {
