@@ -307,6 +307,27 @@ TEST_F(HamsterShopTest, TheDrawGrantsEverySlotOnceUntilSoldOut) {
     EXPECT_EQ(Save()->GetCoin(), price);
 }
 
+// With one side all owned, every draw comes from the other side.
+TEST_F(HamsterShopTest, WithOneSideOwnedEveryDrawComesFromTheOther) {
+    UINewHamsterPanel* shop = ShopTab();
+    UIShopNewHamster* gacha = shop->newHamster();
+    for (bool hamstersFull : {true, false}) {
+        SCOPED_TRACE(hamstersFull ? "hamsters owned" : "balls owned");
+        auto& full = hamstersFull ? Save()->data.HamsterData : Save()->data.BallData;
+        auto& open = hamstersFull ? Save()->data.BallData : Save()->data.HamsterData;
+        std::fill(full.begin(), full.end(), true);
+        std::fill(open.begin(), open.end(), false);
+        for (int draw = 0; draw < 3; ++draw) {
+            Save()->SetCoin(gacha->price, Op::Overwrite);
+            gacha->GetNewHamsterOrBall();
+            EXPECT_EQ(Owned(/*ball=*/hamstersFull), draw + 1);
+            EXPECT_EQ(shop->gacha()->hamsterResult()->currentType,
+                      hamstersFull ? UINewHamsterPopup::ItemType::BALL : UINewHamsterPopup::ItemType::HAMSTER);
+            shop->gacha()->End();
+        }
+    }
+}
+
 // The reveal's steps on screen: the capsule waiting for a swipe, then the result popup.
 TEST_F(HamsterShopTest, TheRevealWaitsForASwipeAndShowsTheNewHamster) {
     UINewHamsterPanel* shop = ShopTab();
