@@ -25,7 +25,9 @@
 #include "game/ui/UIStageSelect.h"
 #include "game/ui/UIGameControlPanel.h"
 #include "game/ui/UIGlobalUsedButtonPanel.h"
+#include "game/ui/UIHamsterPanel.h"
 #include "game/ui/UILoading.h"
+#include "game/ui/UINewHamsterPanel.h"
 #include "game/ui/UIMessagePopup.h"
 #include "game/ui/UIStatusPanel.h"
 
@@ -104,6 +106,19 @@ void UIManager::RegisterComponents() {
     ComponentRegistry::Register<UIMenuButtons>();
     ComponentRegistry::Register<UIMenuButtonElement>();
     ComponentRegistry::Register<UIMenuPanel>();
+    ComponentRegistry::Register<UIGaugeElement>();
+    ComponentRegistry::Register<UICharacterSelectIconController>();
+    ComponentRegistry::Register<UICharacterSelectElement>();
+    ComponentRegistry::Register<UIBallSelectElement>();
+    ComponentRegistry::Register<UICharacterSelectPanel>();
+    ComponentRegistry::Register<UIBallSelectPanel>();
+    ComponentRegistry::Register<UIHamsterPanel>();
+    ComponentRegistry::Register<UINewHamsterPopup>();
+    ComponentRegistry::Register<UIGachaMovie>();
+    ComponentRegistry::Register<UIShopNewHamster>();
+    ComponentRegistry::Register<UIShopItem>();
+    ComponentRegistry::Register<UIShopItemList>();
+    ComponentRegistry::Register<UINewHamsterPanel>();
     ComponentRegistry::Register<UIEndingButton>();
     ComponentRegistry::Register<UIStageSelectPanel>();
     ComponentRegistry::Register<UIStageSelectElement>();

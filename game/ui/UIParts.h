@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Templates.h"
 
 namespace hamroll::ui {
 
@@ -19,6 +20,13 @@ inline GameObject* FindObjectPart(const Component& self, const std::string& path
     Transform* t = self.transform().Find(path);
     if (!t) Log::Error("ui: \"", self.gameObject().name(), "\" has no object at \"", path, "\"");
     return t ? &t->gameObject() : nullptr;
+}
+
+// A panel whose layout is a template: built once under it, named "Layout", unless a part of
+// type T is already there (an authored layout).
+template <class T> void BuildLayout(Component& self, const std::string& layout) {
+    if (layout.empty() || self.gameObject().GetComponentInChildren<T>(true)) return;
+    if (GameObject* built = Templates::Instantiate(layout, &self.transform())) built->SetName("Layout");
 }
 
 }  // namespace hamroll::ui

@@ -42,6 +42,7 @@
 #include "game/ui/UIMessagePopup.h"
 #include "tests/game/ui/MenuScreenTest.h"
 #include "tests/support/InputSteps.h"
+#include "tests/support/ShotWindow.h"
 #include "tests/support/TestSupport.h"
 
 namespace hamroll::test {
