@@ -2,20 +2,8 @@
 
 namespace hamroll {
 
-void Monster_RangeAttack::Load(JsonReader& in) {
-    MonsterBase::Load(in);
-    LoadFlags(in);
-    hspeed = def_.hspeed;
-    shot.Load(in);
-}
-
-void Monster_RangeAttack::Start() {
-    MonsterBase::Start();
-    DoCoroutine(Act());
-}
-
 Sequence Monster_RangeAttack::Act() {
-    co_await WaitSeconds(def_.fireStartDelay);
+    co_await WaitSeconds(Definition().fireStartDelay);
     for (;;) {
         Trigger("attack");
         co_await WaitSeconds(shot.fireReadyDelay);

@@ -5,33 +5,17 @@
 // (270, straight down), whichever way it faces.
 //
 // Flag text: "hspeed, fireStartDelay", e.g. "0, 1".
-#include "engine/core/Sequence.h"
-#include "game/map/FlagKind.h"
-#include "game/monsters/MonsterBase.h"
 #include "game/monsters/ShooterDef.h"
 
 namespace hamroll {
 
-class Monster_RangeAttack : public MonsterBase, public FlagKind<Monster_RangeAttack, ShooterDef> {
+class Monster_RangeAttack : public ShooterKind<Monster_RangeAttack> {
     HAMROLL_COMPONENT(Monster_RangeAttack)
 public:
-    static const FlagLayout& Flags() {
-        static const FlagLayout layout = FlagLayout::Of<ShooterDef>(
-            "Monster_RangeAttack", ", ",
-            {FlagLayout::Bind("hspeed", &ShooterDef::hspeed), FlagLayout::Bind("fireStartDelay", &ShooterDef::fireStartDelay)});
-        return layout;
-    }
-
-    ShotSettings shot{.fireReadyDelay = 0.2f};
-
-    void Start() override;
-    // Authored values: MonsterBase's, the flag fields and the shot (ShotSettings).
-    void Load(JsonReader& in) override;
-
-protected:
-    void OnFlagsSet() override { hspeed = def_.hspeed; }
+    Monster_RangeAttack() : ShooterKind(0.2f) {}
 
 private:
+    friend class ShooterKind<Monster_RangeAttack>;
     Sequence Act();
 };
 

@@ -2,20 +2,8 @@
 
 namespace hamroll {
 
-void Monster_Scorpion::Load(JsonReader& in) {
-    MonsterBase::Load(in);
-    LoadFlags(in);
-    hspeed = def_.hspeed;
-    shot.Load(in);
-}
-
-void Monster_Scorpion::Start() {
-    MonsterBase::Start();
-    DoCoroutine(Act());
-}
-
 Sequence Monster_Scorpion::Act() {
-    co_await WaitSeconds(def_.fireStartDelay);
+    co_await WaitSeconds(Definition().fireStartDelay);
     co_await WaitSeconds(shot.fireDelay);
     for (;;) {
         const float walking = hspeed;

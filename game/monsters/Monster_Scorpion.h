@@ -6,33 +6,17 @@
 // way when it faces left (270, straight down, becomes straight up).
 //
 // Flag text: "hspeed, fireStartDelay", e.g. "1.5, 4".
-#include "engine/core/Sequence.h"
-#include "game/map/FlagKind.h"
-#include "game/monsters/MonsterBase.h"
 #include "game/monsters/ShooterDef.h"
 
 namespace hamroll {
 
-class Monster_Scorpion : public MonsterBase, public FlagKind<Monster_Scorpion, ShooterDef> {
+class Monster_Scorpion : public ShooterKind<Monster_Scorpion> {
     HAMROLL_COMPONENT(Monster_Scorpion)
 public:
-    static const FlagLayout& Flags() {
-        static const FlagLayout layout = FlagLayout::Of<ShooterDef>(
-            "Monster_Scorpion", ", ",
-            {FlagLayout::Bind("hspeed", &ShooterDef::hspeed), FlagLayout::Bind("fireStartDelay", &ShooterDef::fireStartDelay)});
-        return layout;
-    }
-
-    ShotSettings shot{.fireReadyDelay = 1};
-
-    void Start() override;
-    // Authored values: MonsterBase's, the flag fields and the shot (ShotSettings).
-    void Load(JsonReader& in) override;
-
-protected:
-    void OnFlagsSet() override { hspeed = def_.hspeed; }
+    Monster_Scorpion() : ShooterKind(1) {}
 
 private:
+    friend class ShooterKind<Monster_Scorpion>;
     Sequence Act();
 };
 

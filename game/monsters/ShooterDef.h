@@ -1,10 +1,13 @@
 #pragma once
 // What the two shooting kinds (the scorpion and the ranged attacker) share: the values their
-// flag texts set, and the authored shot.
+// flag texts set, the authored shot, and ShooterKind, the body both derive from.
 #include <string>
 
 #include "engine/core/Json.h"
+#include "engine/core/Sequence.h"
+#include "game/map/FlagKind.h"
 #include "game/monsters/BulletLibrary.h"
+#include "game/monsters/MonsterBase.h"
 
 namespace hamroll {
 
@@ -35,6 +38,37 @@ struct ShotSettings {
         in.Read("fireDelay", fireDelay);
         in.Read("fireReadyDelay", fireReadyDelay);
     }
+};
+
+// A shooter kind over the base: the flag text "hspeed, fireStartDelay" (both required) under
+// the kind's own class name, the shot, and the kind's Act() sequence started at Start.
+template <class Kind>
+class ShooterKind : public MonsterBase, public FlagKind<Kind, ShooterDef> {
+public:
+    static const FlagLayout& Flags() {
+        static const FlagLayout layout = FlagLayout::Of<ShooterDef>(
+            Kind::kTypeName, ", ",
+            {FlagLayout::Bind("hspeed", &ShooterDef::hspeed), FlagLayout::Bind("fireStartDelay", &ShooterDef::fireStartDelay)});
+        return layout;
+    }
+
+    ShotSettings shot;
+
+    void Start() override {
+        MonsterBase::Start();
+        DoCoroutine(static_cast<Kind*>(this)->Act());
+    }
+    // Authored values: MonsterBase's, the flag fields and the shot (ShotSettings).
+    void Load(JsonReader& in) override {
+        MonsterBase::Load(in);
+        this->LoadFlags(in);
+        hspeed = this->def_.hspeed;
+        shot.Load(in);
+    }
+
+protected:
+    explicit ShooterKind(float fireReadyDelay) { shot.fireReadyDelay = fireReadyDelay; }
+    void OnFlagsSet() override { hspeed = this->def_.hspeed; }
 };
 
 }  // namespace hamroll
