@@ -18,6 +18,7 @@
 #include "game/core/StageFlow.h"
 #include "game/core/StatusManager.h"
 #include "game/map/MapData.h"
+#include "game/monsters/BulletPool.h"
 #include "game/monsters/EffectManager.h"
 #include "game/save/SaveData.h"
 #include "game/sound/SoundManager.h"
@@ -55,16 +56,17 @@ void MonsterBase::Awake() {
     col_ = GetComponent<BoxCollider2D>();
     rb2d_ = GetComponent<Rigidbody2D>();
     ren_ = GetComponentInChildren<SpriteRenderer>();
-    auto child = [this](const std::string& path) -> GameObject* {
-        if (path.empty()) return nullptr;
-        Transform* t = transform().Find(path);
-        if (!t) Log::Error("monster \"", gameObject().name(), "\": \"", path, "\" is not a child; left empty");
-        return t ? &t->gameObject() : nullptr;
-    };
-    holdKey_ = child(holdKeyPath_);
-    GameObject* animated = animPath_.empty() ? &gameObject() : child(animPath_);
+    holdKey_ = Child(holdKeyPath_);
+    GameObject* animated = animPath_.empty() ? &gameObject() : Child(animPath_);
     anim_ = animated ? animated->GetComponent<Animator>() : nullptr;
     room_.Find();
+}
+
+GameObject* MonsterBase::Child(const std::string& path) const {
+    if (path.empty()) return nullptr;
+    Transform* t = transform().Find(path);
+    if (!t) Log::Error("monster \"", gameObject().name(), "\": \"", path, "\" is not a child; left empty");
+    return t ? &t->gameObject() : nullptr;
 }
 
 void MonsterBase::OnDestroy() { StageObjects::Delist(this); }
@@ -111,6 +113,30 @@ Vector2 MonsterBase::ColliderCenter() const {
 void MonsterBase::Face(float direction) {
     // z stays 1 so the sprite's transform stays invertible.
     if (SpriteRenderer* r = ren_.Get()) r->transform().SetLocalScale({direction > 0 ? 1.0f : -1.0f, 1, 1});
+}
+
+bool MonsterBase::FacesRight() const {
+    const SpriteRenderer* r = ren_.Get();
+    return !r || r->transform().localScale().x == 1.0f;
+}
+
+void MonsterBase::Trigger(const char* name) {
+    if (Animator* a = anim_.Get()) a->SetTrigger(name);
+}
+
+void MonsterBase::AnimBool(const char* name, bool value) {
+    if (Animator* a = anim_.Get()) a->SetBool(name, value);
+}
+
+BulletBase* MonsterBase::Shoot(BulletLibrary::BulletType type, float speed, float direction, Vector3 from) {
+    GameCtrl* ctrl = GameCtrl::Current();
+    BulletPool* pool = ctrl ? ctrl->GetBulletPool() : nullptr;
+    return pool ? pool->Fire(type, speed, direction, from) : nullptr;
+}
+
+void MonsterBase::Effect(EffectLibrary::EffectType type, Vector3 at) {
+    GameCtrl* ctrl = GameCtrl::Current();
+    if (EffectManager* effects = ctrl ? ctrl->GetEffectManager() : nullptr) effects->GetEffect(type, at);
 }
 
 // ---- moves ----
@@ -165,6 +191,13 @@ void MonsterBase::CheckGround() {
     // the physics engine's slop as well).
     const bool beneath = gravity_ <= 0 ? d.normal.y > 0.5f : d.normal.y < -0.5f;
     if (beneath && MathExtension::UnsignedAngle(d.pointA, d.pointB) < 90) isGrounded_ = true;
+}
+
+bool MonsterBase::StandsOnGround() {
+    if (isGrounded_) return true;
+    if (velocity_.y * gravity_ < 0) return false;  // moving away from its ground
+    const float step = 0.05f / Time::FixedStep;
+    return CheckPlaceFree(0, gravity_ > 0 ? step : -step) != nullptr;
 }
 
 bool MonsterBase::CheckCliff(float s) {

@@ -22,6 +22,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "game/core/StageObjects.h"
+#include "game/monsters/BulletLibrary.h"
+#include "game/monsters/EffectLibrary.h"
 #include "game/monsters/ObstacleBase.h"
 #include "game/player/PlayerLinks.h"
 #include "game/player/RoomWrap.h"
@@ -29,6 +31,7 @@
 namespace hamroll {
 
 class Animator;
+class BulletBase;
 class BoxCollider2D;
 class Collider2D;
 class Rigidbody2D;
@@ -87,6 +90,10 @@ public:
     void SetGravity(float value) { gravity_ = value; }
     float jumpAmount() const { return jumpAmount_; }
     bool IsGrounded() const { return isGrounded_; }
+    // Ground within a twentieth of a unit on the side its gravity pulls to. Steadier than
+    // IsGrounded, which a monster resting on the ground loses every other frame or so (the
+    // physics engine keeps the body a hair above the ground).
+    bool StandsOnGround();
     bool isTouchGround() const { return isTouchGround_; }
     bool IsDead() const { return isDead_; }
     BoxCollider2D* col() const;
@@ -111,6 +118,17 @@ protected:
     Vector2 ColliderSize() const;
     Vector2 ColliderCenter() const;
     void Face(float direction);
+    // The sprite faces right (x scale exactly 1); kinds that aim by their facing ask this.
+    bool FacesRight() const;
+    // The child at an authored path; null (and one log line) when there is none, null for "".
+    GameObject* Child(const std::string& path) const;
+    // Animation parameters, when the monster has an animation.
+    void Trigger(const char* name);
+    void AnimBool(const char* name, bool value);
+    // One bullet from the stage's pool; null without one.
+    BulletBase* Shoot(BulletLibrary::BulletType type, float speed, float direction, Vector3 from);
+    // One effect from the stage's effects, when there are any.
+    void Effect(EffectLibrary::EffectType type, Vector3 at);
 
     Ref<Animator> anim_;
     Ref<GameObject> holdKey_;

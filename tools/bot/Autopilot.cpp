@@ -17,6 +17,7 @@
 #include "game/map/MapLibrary.h"
 #include "game/stage/MapManager.h"
 #include "game/monsters/MonsterBase.h"
+#include "game/monsters/Monster_Mole.h"
 #include "game/objects/ColorBlock.h"
 #include "game/objects/ColorKey.h"
 #include "game/objects/Door.h"
@@ -304,6 +305,8 @@ struct Autopilot::Impl {
         }
         for (MonsterBase* m : map->All<MonsterBase>()) {
             if (!Alive(*m)) continue;
+            // A buried mole cannot be landed on: other goals first, until it comes up.
+            if (auto* mole = dynamic_cast<Monster_Mole*>(m); mole && mole->IsBuried()) continue;
             const Vector3 p = m->transform().position();
             monsters.push_back(ReachGrid::CellOf({p.x, p.y}));
         }

@@ -203,20 +203,47 @@ void ReachGrid::SettleMonsters() {
         if (t.kind != Target::Kind::Monster) continue;
         Vector2Int c = t.cell;
         if (Solid(c.x, c.y, 0)) continue;
-        for (int i = 0; i < Height && !Support(c.x, c.y - 1, 0); ++i) c.y = WrapY(c.y - 1);
+        const bool flyer = t.name == "Shooter";  // flies where it is placed
+        for (int i = 0; i < Height && !flyer && !Support(c.x, c.y - 1, 0); ++i) c.y = WrapY(c.y - 1);
         if (Support(c.x, c.y - 1, 0)) t.cell = c;
         t.patrol = {t.cell};
-        if (t.speed != 0 && Support(c.x, c.y - 1, 0)) {
+        if (t.speed != 0 && (flyer || Support(c.x, c.y - 1, 0))) {
             // A walker goes to and fro along its floor between walls and ledges.
             for (int dir : {-1, 1}) {
                 for (int i = 1; i < Width; ++i) {
                     int x = WrapX(c.x + dir * i);
-                    if (x == c.x || Solid(x, c.y, 0) || !Support(x, c.y - 1, 0)) break;
+                    if (x == c.x || Solid(x, c.y, 0) || (!flyer && !Support(x, c.y - 1, 0))) break;
                     t.patrol.push_back({x, c.y});
                 }
             }
         }
         for (const Vector2Int& p : t.patrol) Mut(p.x, p.y).walker = true;
+        CloseMonsterReach(t);
+    }
+}
+
+void ReachGrid::CloseMonsterReach(const Target& t) {
+    // Cells from `from` on, `step` at a time, up to `count` of them or the first solid one.
+    auto close = [this](Vector2Int from, Vector2Int step, int count) {
+        Vector2Int p = from;
+        for (int i = 0; i < count; ++i) {
+            p = {WrapX(p.x + step.x), WrapY(p.y + step.y)};
+            if (Solid(p.x, p.y, 0)) return;
+            Mut(p.x, p.y).walker = true;
+        }
+    };
+    if (t.name == "Frog" || t.name == "RedFrog") {
+        // It hops (or leaps to the ceiling) straight up: the ball beside it in its column may be
+        // hit. The cell right above its rest stays open, where a ball lands on it.
+        const int reach = t.name == "Frog" ? 10 : Height;
+        close({t.cell.x, WrapY(t.cell.y + 1)}, {0, 1}, reach - 1);
+    } else if (t.name == "Mole") {
+        // Up, it shoots both ways along its floor, as far as the first wall.
+        close(t.cell, {1, 0}, Width - 1);
+        close(t.cell, {-1, 0}, Width - 1);
+    } else if (t.name == "Shooter") {
+        // It shoots straight down from wherever it flies.
+        for (const Vector2Int& p : t.patrol) close(p, {0, -1}, Height - 1);
     }
 }
 

@@ -114,6 +114,8 @@ private:
     void AddObject(const ObjectInfo& object, const std::string& where);
     void AddTrack(Vector2Int from, Vector2 speed);
     void SettleMonsters();
+    // Closes the cells a monster kind reaches beyond its patrol: hops, leaps, shots.
+    void CloseMonsterReach(const Target& monster);
 
     std::vector<Cell> cells_;
 };
