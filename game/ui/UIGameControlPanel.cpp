@@ -106,6 +106,7 @@ void UIGameControlPanel::Show() {
 }
 
 void UIGameControlPanel::StageClear() {
+    if (stageClearShown_) return;  // a run is scored once
     stageClearShown_ = true;
     MakePopups();
     if (clearPopup) clearPopup->Show();
@@ -116,6 +117,7 @@ void UIGameControlPanel::StageClear() {
 }
 
 void UIGameControlPanel::GameOver() {
+    if (gameOverShown_) return;
     GameCtrl* ctrl = GameCtrl::Current();
     if (StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr) stat->PauseTime();
     gameOverShown_ = true;

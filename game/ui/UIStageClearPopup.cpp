@@ -1,5 +1,6 @@
 #include "game/ui/UIStageClearPopup.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
