@@ -96,6 +96,11 @@ void UIGameControlPanel::SetPauseButtonVisible(bool value) {
     if (Button* b = pauseButton.Get()) b->gameObject().SetActive(value);
 }
 
+void UIGameControlPanel::Resurrected() {
+    gameOverShown_ = false;
+    SetPauseButtonVisible(true);
+}
+
 void UIGameControlPanel::Hide() {
     visible_ = false;
     if (auto* g = GetComponent<CanvasGroup>()) g->alpha = 0;

@@ -25,6 +25,8 @@ public:
     // The ball died: clocks paused, the game-over popup, boss gauge and status panel hidden.
     void GameOver();
     void SetPauseButtonVisible(bool value);
+    // The ball came back after a game over: the pause button again, and a later death counts.
+    void Resurrected();
     // The pause popup is open.
     bool IsPause() const;
     void Hide();

@@ -164,7 +164,7 @@ Sequence UIGameOverPopup::Revive() {
         co_await WaitUntil([this] { return reviveCounted_; });
     }
     Time::SetTimeScale(beforeTimeScale);
-    if (auto* c = GameUIManager::CurrentControl()) c->SetPauseButtonVisible(true);
+    if (auto* c = GameUIManager::CurrentControl()) c->Resurrected();
     if (auto* s = GameUIManager::CurrentStatus()) s->Show();
     SetChildActive(transform(), "Window", true);
     SetChildActive(transform(), "Dim", true);
