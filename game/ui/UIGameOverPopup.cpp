@@ -17,6 +17,7 @@
 #include "game/ui/RegenerationCounter.h"
 #include "game/ui/UIGameControlPanel.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIParts.h"
 #include "game/ui/UISound.h"
 #include "game/ui/UIStatusPanel.h"
 
@@ -52,13 +53,9 @@ void SetHamster(Transform& root, bool dead) {
 
 void UIGameOverPopup::Awake() {
     isBackButtonEnabled = false;
-    auto wire = [this](const char* path, void (UIGameOverPopup::*action)()) {
-        if (Transform* t = transform().Find(path))
-            if (auto* b = t->gameObject().GetComponent<Button>()) b->onClick = [this, action] { (this->*action)(); };
-    };
-    wire("Window/Buttons/Revive", &UIGameOverPopup::Resurrection);
-    wire("Window/Buttons/Retry", &UIGameOverPopup::Restart);
-    wire("Window/Buttons/Quit", &UIGameOverPopup::Quit);
+    ui::OnClick<Button>(*this, "Window/Buttons/Revive", [this] { Resurrection(); });
+    ui::OnClick<Button>(*this, "Window/Buttons/Retry", [this] { Restart(); });
+    ui::OnClick<Button>(*this, "Window/Buttons/Quit", [this] { Quit(); });
 }
 
 bool UIGameOverPopup::CanResurrect() const {

@@ -10,6 +10,7 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIGameControlPanel.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIParts.h"
 #include "game/ui/UISound.h"
 
 namespace hamroll {
@@ -32,14 +33,10 @@ void Confirm(const char* tutorialDetail, const char* detail, std::function<void(
 }  // namespace
 
 void UIPausePopup::Awake() {
-    auto wire = [this](const char* path, void (UIPausePopup::*action)()) {
-        if (Transform* t = transform().Find(path))
-            if (auto* b = t->gameObject().GetComponent<Button>()) b->onClick = [this, action] { (this->*action)(); };
-    };
-    wire("Window/Continue", &UIPausePopup::Back);
-    wire("Window/Options", &UIPausePopup::Option);
-    wire("Window/Restart", &UIPausePopup::Restart);
-    wire("Window/Quit", &UIPausePopup::Quit);
+    ui::OnClick<Button>(*this, "Window/Continue", [this] { Back(); });
+    ui::OnClick<Button>(*this, "Window/Options", [this] { Option(); });
+    ui::OnClick<Button>(*this, "Window/Restart", [this] { Restart(); });
+    ui::OnClick<Button>(*this, "Window/Quit", [this] { Quit(); });
 }
 
 void UIPausePopup::Open() {

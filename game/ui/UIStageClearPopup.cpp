@@ -12,6 +12,7 @@
 #include "game/data/StringLoader.h"
 #include "game/map/MapLibrary.h"
 #include "game/save/SaveData.h"
+#include "game/ui/UIParts.h"
 #include "game/ui/UISound.h"
 
 namespace hamroll {
@@ -23,8 +24,7 @@ constexpr int EndingCutscene = 11;
 
 void UIStageClearPopup::Awake() {
     isBackButtonEnabled = false;
-    if (Transform* t = transform().Find("Window/Menu"))
-        if (auto* b = t->gameObject().GetComponent<Button>()) b->onClick = [this] { Quit(); };
+    ui::OnClick<Button>(*this, "Window/Menu", [this] { Quit(); });
 }
 
 void UIStageClearPopup::SetText(const char* path, const std::string& s) {
