@@ -1,8 +1,10 @@
 #include "game/ui/GameUIManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Json.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
+#include "game/player/JoystickInput.h"
 #include "game/player/Player.h"
 #include "game/sound/SoundManager.h"
 
@@ -70,9 +72,22 @@ void GameUIManager::StartInitialize() {
                            false);
         if (auto* banner = Start()) banner->Show(world, static_cast<int>(data->CurrentStage));
     }
+    // The phone controls: the in-game interface makes them on a phone (they are a canvas of
+    // their own, kept across scene changes) and readies them for each run.
+    if (!joystick && Application::platform() == RuntimePlatform::Android)
+        joystick = JoystickInput::CreatePersistentControls();
+    SetJoystickActive(true);
+    if (JoystickInput* j = joystick.Get()) j->Initialize();
 }
 
-void GameUIManager::SetActive(bool value) { gameObject().SetActive(value); }
+void GameUIManager::SetJoystickActive(bool value) {
+    if (JoystickInput* j = joystick.Get()) j->SetActive(value);
+}
+
+void GameUIManager::SetActive(bool value) {
+    gameObject().SetActive(value);
+    if (!value) SetJoystickActive(false);
+}
 
 void GameUIManager::KillSwitch() {
     GameCtrl* ctrl = GameCtrl::Current();
@@ -97,6 +112,9 @@ UIGameControlPanel* GameUIManager::CurrentControl() {
 UIBossBattle* GameUIManager::CurrentBoss() {
     GameUIManager* g = Current();
     return g ? g->Boss() : nullptr;
+}
+void GameUIManager::SetCurrentJoystickActive(bool value) {
+    if (GameUIManager* g = Current()) g->SetJoystickActive(value);
 }
 RegenerationCounter* GameUIManager::CurrentCounter() {
     GameUIManager* g = Current();

@@ -14,6 +14,7 @@ class UIStatusPanel;
 class UIGameControlPanel;
 class UIBossBattle;
 class RegenerationCounter;
+class JoystickInput;
 
 class GameUIManager : public Component {
     HAMROLL_COMPONENT(GameUIManager)
@@ -23,6 +24,11 @@ public:
     UIGameControlPanel* Control() const;
     UIBossBattle* Boss() const;
     RegenerationCounter* Counter() const;
+    // The phone controls (the touch halves and the joystick), made on first entry on a phone;
+    // null elsewhere.
+    JoystickInput* Joystick() const { return joystick.Get(); }
+    // Switches the phone controls on or off (popups over the run switch them off).
+    void SetJoystickActive(bool value);
     void SetParts(UIStatusPanel* status, UIGameControlPanel* control, UIBossBattle* boss);
 
     // Entering the game flow, after the run has been set up (also after a restart): panels set
@@ -39,6 +45,7 @@ public:
     static UIGameControlPanel* CurrentControl();
     static UIBossBattle* CurrentBoss();
     static RegenerationCounter* CurrentCounter();
+    static void SetCurrentJoystickActive(bool value);
 
     // Authored values: child paths "start", "status", "control", "boss", "counter".
     void Load(JsonReader& in) override;
@@ -52,6 +59,7 @@ private:
     mutable Ref<UIGameControlPanel> controlPanel;
     mutable Ref<UIBossBattle> bossPanel;
     mutable Ref<RegenerationCounter> counter;
+    Ref<JoystickInput> joystick;
 };
 
 }  // namespace hamroll

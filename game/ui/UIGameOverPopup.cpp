@@ -79,6 +79,7 @@ void UIGameOverPopup::OnShow() {
     SetChildText(root, "Window/Buttons/Vitamins", "X " + std::to_string(Vitamins()));
     if (SoundManager* s = SoundManager::Instance()) s->StopBGM(false);
     PlayUISE(SoundLibrary::SE::GAME_RESULT_GAMEOVER);
+    GameUIManager::SetCurrentJoystickActive(false);
     SetHamster(root, true);
     if (Transform* t = root.Find("Window/Buttons/Revive"))
         if (auto* b = t->gameObject().GetComponent<Button>()) b->interactable = CanResurrect();
@@ -163,6 +164,7 @@ Sequence UIGameOverPopup::Revive() {
     Time::SetTimeScale(beforeTimeScale);
     if (auto* c = GameUIManager::CurrentControl()) c->Resurrected();
     if (auto* s = GameUIManager::CurrentStatus()) s->Show();
+    GameUIManager::SetCurrentJoystickActive(true);
     SetChildActive(transform(), "Window", true);
     SetChildActive(transform(), "Dim", true);
     if (GameCtrl* c = GameCtrl::Current()) c->Resurrection();

@@ -49,6 +49,7 @@ void UIPausePopup::Open() {
 void UIPausePopup::OnShow() {
     // The adventure layout has no restart.
     if (Transform* t = transform().Find("Window/Restart")) t->gameObject().SetActive(!IsAdventure());
+    GameUIManager::SetCurrentJoystickActive(false);
     if (auto* c = GameUIManager::CurrentControl()) c->SetPauseButtonVisible(false);
     isPause_ = true;
     Time::SetTimeScale(0);
@@ -56,6 +57,7 @@ void UIPausePopup::OnShow() {
 }
 
 void UIPausePopup::OnHide() {
+    GameUIManager::SetCurrentJoystickActive(true);
     if (auto* c = GameUIManager::CurrentControl()) c->SetPauseButtonVisible(true);
     isPause_ = false;
     GameCtrl* ctrl = GameCtrl::Current();

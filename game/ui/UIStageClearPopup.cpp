@@ -12,6 +12,7 @@
 #include "game/data/StringLoader.h"
 #include "game/map/MapLibrary.h"
 #include "game/save/SaveData.h"
+#include "game/ui/GameUIManager.h"
 #include "game/ui/UIParts.h"
 #include "game/ui/UISound.h"
 
@@ -45,6 +46,7 @@ void UIStageClearPopup::OnShow() {
     SetActive("Window/Coins", false);
     isButtonPressed = false;
     StageClear();
+    GameUIManager::SetCurrentJoystickActive(false);
 }
 
 void UIStageClearPopup::StageClear() {

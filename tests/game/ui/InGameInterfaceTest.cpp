@@ -4,11 +4,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Constant.h"
 #include "game/data/StringLoader.h"
+#include "game/player/JoystickInput.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/RegenerationCounter.h"
@@ -154,6 +156,22 @@ TEST_F(InGameInterfaceTest, RetryAfterGameOverCostsSeedsUnlessThreeStars) {
         EXPECT_TRUE(over->IsShow());
         Default()->Hide();
     }
+}
+
+// On a phone the in-game interface brings the touch controls, off while a popup is over the run.
+TEST_F(InGameInterfaceTest, PhoneControlsBelongToTheRun) {
+    Application::SetPlatform(RuntimePlatform::Android);
+    ASSERT_TRUE(Play());
+    JoystickInput* joystick = UIManager::Instance()->GameUI()->Joystick();
+    ASSERT_NE(joystick, nullptr);
+    EXPECT_TRUE(joystick->gameObject().activeSelf());
+    Control()->Pause();
+    EXPECT_FALSE(joystick->gameObject().activeSelf());
+    Control()->PausePopup()->Back();
+    EXPECT_TRUE(joystick->gameObject().activeSelf());
+    UIManager::Instance()->GameUI()->KillSwitch();
+    EXPECT_FALSE(joystick->gameObject().activeSelf());
+    Application::SetPlatform(RuntimePlatform::Desktop);
 }
 
 }  // namespace
