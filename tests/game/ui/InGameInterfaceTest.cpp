@@ -105,6 +105,9 @@ TEST_F(InGameInterfaceTest, OneResurrectionPerRunWithTheCountdown) {
     EXPECT_EQ(Time::timeScale(), 0);
     ASSERT_TRUE(over->CanResurrect());
     Seconds(1);  // the window has opened
+    PressKey(KeyCode::Escape);  // the back key neither closes it nor pauses
+    EXPECT_TRUE(over->IsShow());
+    EXPECT_FALSE(Control()->IsPause());
     ClickAt(ScreenCentreOf(*over, "Window/Buttons/Revive"));
     EXPECT_EQ(Save()->GetItemCount(Vitamin), 1);
     over->Resurrection();  // a second press while it runs does nothing
