@@ -37,7 +37,6 @@
 #include "game/stage/GameScene.h"
 #include "game/core/GameStartup.h"
 #include "game/stage/StageOption.h"
-#include "game/player/JoystickInput.h"
 #include "game/player/PlayerDebugKeys.h"
 #if __has_include("engine/input/Input.h")
 #include "engine/input/Input.h"
@@ -229,9 +228,8 @@ int main(int argc, char** argv) {
         GameScene::RegisterComponents();
         GameScene::LoadTemplates();
         if (options->phone) {
-            // The phone path: the ball is steered by the touch controls, the mouse acting as a finger.
+            // The phone path: the in-game interface adds the touch controls, the mouse acting as a finger.
             Application::SetPlatform(RuntimePlatform::Android);
-            JoystickInput::CreatePersistentControls();
         }
         GameScene::RegisterScenes(options->stage);
         SceneManager::LoadScene(GameScene::FirstScene(options->stage));

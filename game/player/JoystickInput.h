@@ -31,7 +31,7 @@ public:
 
     static void RegisterComponent();
     // The phone controls from the "PlayerControls" template, made once and kept across scene
-    // changes (the desktop's phone option uses it until the in-game interface holds them).
+    // changes (the in-game interface makes them on a phone).
     // Returns the joystick, or null with a log line when the template is missing.
     static JoystickInput* CreatePersistentControls();
 

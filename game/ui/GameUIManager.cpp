@@ -1,20 +1,61 @@
 #include "game/ui/GameUIManager.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Json.h"
 #include "game/core/GameCtrl.h"
+#include "game/core/GameData.h"
+#include "game/player/JoystickInput.h"
 #include "game/player/Player.h"
+#include "game/sound/SoundManager.h"
 
+#include "game/ui/RegenerationCounter.h"
 #include "game/ui/UIBossBattle.h"
 #include "game/ui/UIGameControlPanel.h"
+#include "game/ui/UIGameStartPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIStatusPanel.h"
 
 namespace hamroll {
 
-UIStatusPanel* GameUIManager::Status() const { return statusPanel.Get(); }
-UIGameControlPanel* GameUIManager::Control() const { return controlPanel.Get(); }
-UIBossBattle* GameUIManager::Boss() const { return bossPanel.Get(); }
+namespace {
+template <class T> T* PartAt(const Component& self, const std::string& path) {
+    if (path.empty()) return nullptr;
+    Transform* t = self.transform().Find(path);
+    return t ? t->gameObject().GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void GameUIManager::Load(JsonReader& in) {
+    in.Read("start", startPath_);
+    in.Read("status", statusPath_);
+    in.Read("control", controlPath_);
+    in.Read("boss", bossPath_);
+    in.Read("counter", counterPath_);
+}
+
+void GameUIManager::Resolve() const {
+    if (resolved_) return;
+    resolved_ = true;
+    if (!startPanel) startPanel = PartAt<UIGameStartPanel>(*this, startPath_);
+    if (!statusPanel) statusPanel = PartAt<UIStatusPanel>(*this, statusPath_);
+    if (!controlPanel) controlPanel = PartAt<UIGameControlPanel>(*this, controlPath_);
+    if (!bossPanel) bossPanel = PartAt<UIBossBattle>(*this, bossPath_);
+    if (!counter) counter = PartAt<RegenerationCounter>(*this, counterPath_);
+    // Parts the layout lacks are made bare, so the run always has panels to report to.
+    auto& self = const_cast<GameUIManager&>(*this);
+    if (!statusPanel) statusPanel = GameObject::Create("Status", &self.transform())->AddComponent<UIStatusPanel>();
+    if (!controlPanel) controlPanel = GameObject::Create("Control", &self.transform())->AddComponent<UIGameControlPanel>();
+    if (!bossPanel) bossPanel = GameObject::Create("Boss", &self.transform())->AddComponent<UIBossBattle>();
+}
+
+UIGameStartPanel* GameUIManager::Start() const { Resolve(); return startPanel.Get(); }
+UIStatusPanel* GameUIManager::Status() const { Resolve(); return statusPanel.Get(); }
+UIGameControlPanel* GameUIManager::Control() const { Resolve(); return controlPanel.Get(); }
+UIBossBattle* GameUIManager::Boss() const { Resolve(); return bossPanel.Get(); }
+RegenerationCounter* GameUIManager::Counter() const { Resolve(); return counter.Get(); }
 
 void GameUIManager::SetParts(UIStatusPanel* status, UIGameControlPanel* control, UIBossBattle* boss) {
+    resolved_ = true;
     statusPanel = status;
     controlPanel = control;
     bossPanel = boss;
@@ -23,9 +64,30 @@ void GameUIManager::SetParts(UIStatusPanel* status, UIGameControlPanel* control,
 void GameUIManager::StartInitialize() {
     if (auto* s = Status()) s->StartInitialize();
     if (auto* c = Control()) c->StartInitialize();
+    GameData* data = GameData::Instance();
+    if (data && data->CurrentStage != StageType::Boss) {
+        const int world = static_cast<int>(data->CurrentWorld);
+        if (SoundManager* sound = SoundManager::Instance())
+            sound->PlayBGM(SoundLibrary::GROUP::BGM, world % 2 == 1 ? SoundLibrary::BGM::BGM_1 : SoundLibrary::BGM::BGM_2,
+                           false);
+        if (auto* banner = Start()) banner->Show(world, static_cast<int>(data->CurrentStage));
+    }
+    // The phone controls: the in-game interface makes them on a phone (they are a canvas of
+    // their own, kept across scene changes) and readies them for each run.
+    if (!joystick && Application::platform() == RuntimePlatform::Android)
+        joystick = JoystickInput::CreatePersistentControls();
+    SetJoystickActive(true);
+    if (JoystickInput* j = joystick.Get()) j->Initialize();
 }
 
-void GameUIManager::SetActive(bool value) { gameObject().SetActive(value); }
+void GameUIManager::SetJoystickActive(bool value) {
+    if (JoystickInput* j = joystick.Get()) j->SetActive(value);
+}
+
+void GameUIManager::SetActive(bool value) {
+    gameObject().SetActive(value);
+    if (!value) SetJoystickActive(false);
+}
 
 void GameUIManager::KillSwitch() {
     GameCtrl* ctrl = GameCtrl::Current();
@@ -50,6 +112,13 @@ UIGameControlPanel* GameUIManager::CurrentControl() {
 UIBossBattle* GameUIManager::CurrentBoss() {
     GameUIManager* g = Current();
     return g ? g->Boss() : nullptr;
+}
+void GameUIManager::SetCurrentJoystickActive(bool value) {
+    if (GameUIManager* g = Current()) g->SetJoystickActive(value);
+}
+RegenerationCounter* GameUIManager::CurrentCounter() {
+    GameUIManager* g = Current();
+    return g ? g->Counter() : nullptr;
 }
 
 }  // namespace hamroll

@@ -1,24 +1,38 @@
 #pragma once
-// The part of the interface that is active in the game scene: status panel, control panel and
-// boss panel (the start banner, tutorial panel and joystick join them later).
+// The part of the interface that is active in the game scene: the stage banner, the status
+// panel, the control panel with the result popups, the boss panel and the resurrection
+// countdown.
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
 namespace hamroll {
 
+class UIGameStartPanel;
 class UIStatusPanel;
 class UIGameControlPanel;
 class UIBossBattle;
+class RegenerationCounter;
+class JoystickInput;
 
 class GameUIManager : public Component {
     HAMROLL_COMPONENT(GameUIManager)
 public:
+    UIGameStartPanel* Start() const;
     UIStatusPanel* Status() const;
     UIGameControlPanel* Control() const;
     UIBossBattle* Boss() const;
+    RegenerationCounter* Counter() const;
+    // The phone controls (the touch halves and the joystick), made on first entry on a phone;
+    // null elsewhere.
+    JoystickInput* Joystick() const { return joystick.Get(); }
+    // Switches the phone controls on or off (popups over the run switch them off).
+    void SetJoystickActive(bool value);
     void SetParts(UIStatusPanel* status, UIGameControlPanel* control, UIBossBattle* boss);
 
-    // Entering the game flow, after the run has been set up (also after a restart).
+    // Entering the game flow, after the run has been set up (also after a restart): panels set
+    // up, the world's music (boss stages get theirs from the boss opening), the stage banner.
     void StartInitialize();
     void SetActive(bool value);
     // A tester's switch: deals 999 damage to the ball, which always kills it. Nothing in the
@@ -30,11 +44,22 @@ public:
     static UIStatusPanel* CurrentStatus();
     static UIGameControlPanel* CurrentControl();
     static UIBossBattle* CurrentBoss();
+    static RegenerationCounter* CurrentCounter();
+    static void SetCurrentJoystickActive(bool value);
+
+    // Authored values: child paths "start", "status", "control", "boss", "counter".
+    void Load(JsonReader& in) override;
 
 private:
-    Ref<UIStatusPanel> statusPanel;
-    Ref<UIGameControlPanel> controlPanel;
-    Ref<UIBossBattle> bossPanel;
+    void Resolve() const;
+    std::string startPath_, statusPath_, controlPath_, bossPath_, counterPath_;
+    mutable bool resolved_ = false;
+    mutable Ref<UIGameStartPanel> startPanel;
+    mutable Ref<UIStatusPanel> statusPanel;
+    mutable Ref<UIGameControlPanel> controlPanel;
+    mutable Ref<UIBossBattle> bossPanel;
+    mutable Ref<RegenerationCounter> counter;
+    Ref<JoystickInput> joystick;
 };
 
 }  // namespace hamroll

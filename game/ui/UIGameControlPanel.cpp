@@ -1,15 +1,24 @@
 #include "game/ui/UIGameControlPanel.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
+#include "game/core/SceneChanger.h"
 #include "game/core/StatusManager.h"
 #include "game/player/Player.h"
-#include "game/data/StringLoader.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/PopupManager.h"
-#include "game/ui/UIManager.h"
 #include "game/ui/UIBossBattle.h"
+#include "game/ui/UIGameOverPopup.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPausePopup.h"
+#include "game/ui/UISound.h"
+#include "game/ui/UIStageClearPopup.h"
 #include "game/ui/UIStatusPanel.h"
 
 namespace hamroll {
@@ -20,55 +29,107 @@ void HideBossAndStatus() {
     if (auto* status = GameUIManager::CurrentStatus()) status->Hide();
 }
 
-std::string StageName() {
-    GameData* data = GameData::Instance();
-    if (!data) return "?";
-    return std::to_string(static_cast<int>(data->CurrentWorld)) + "-" +
-           (data->IsTutorial ? std::string("tutorial") : std::to_string(static_cast<int>(data->CurrentStage)));
+template <class T> Ref<T> MakePopup(const char* name) {
+    UIManager* ui = UIManager::Instance();
+    PopupManager* layer = ui ? ui->Popup() : nullptr;
+    if (!layer || !Templates::Get(name)) {
+        Log::Error("ui: popup template \"", name, "\" not found");
+        return {};
+    }
+    GameObject* object = Templates::Instantiate(name, &layer->transform());
+    T* popup = object ? object->GetComponent<T>() : nullptr;
+    if (object) object->SetActive(false);
+    return popup;
 }
 }  // namespace
+
+void UIGameControlPanel::Load(JsonReader& in) { in.Read("pauseButton", pausePath_); }
+
+void UIGameControlPanel::MakePopups() {
+    if (!pauseButton && !pausePath_.empty())
+        if (Transform* t = transform().Find(pausePath_))
+            if ((pauseButton = t->gameObject().GetComponent<Button>()))
+                pauseButton->onClick = [this] { Pause(); };
+    if (!pausePopup) pausePopup = MakePopup<UIPausePopup>("UIPausePopup");
+    if (!gameOverPopup) gameOverPopup = MakePopup<UIGameOverPopup>("UIGameOverPopup");
+    if (!clearPopup) clearPopup = MakePopup<UIStageClearPopup>("UIStageClearPopup");
+}
 
 void UIGameControlPanel::OnApplicationPause(bool) {
     if (!visible_ || stageClearShown_ || gameOverShown_) return;
     if (GameCtrl* ctrl = GameCtrl::Current(); ctrl && ctrl->IsQuitOrRestart()) return;
+    if (SceneChanger* sc = SceneChanger::Instance(); sc && sc->IsDuringMoveScene()) return;
+    Pause();
+}
+
+void UIGameControlPanel::Update() {
+    if (!pauseButtonVisible_ || IsPause() || UIManager::IsInputTaken()) return;
+    UIManager* ui = UIManager::Instance();
+    if (ui && ui->Popup() && ui->Popup()->IsPopupOpened()) return;
+    if (!UIPopupBase::BackPressed()) return;
+    UIPopupBase::TakeBack();  // the same press must not close the popup it opens
     Pause();
 }
 
 void UIGameControlPanel::StartInitialize() {
-    pauseButtonVisible_ = true;
+    MakePopups();
+    SetPauseButtonVisible(true);
     stageClearShown_ = false;
     gameOverShown_ = false;
+    if (auto* p = pausePopup.Get(); p && p->IsShow()) p->Hide();
+    if (auto* p = gameOverPopup.Get(); p && p->IsShow()) p->Hide();
+    if (auto* p = clearPopup.Get(); p && p->IsShow()) p->Hide();
+}
+
+void UIGameControlPanel::Pause() {
+    if (IsPause()) return;
+    MakePopups();
+    if (!pausePopup) return;
+    PlayUISE(SoundLibrary::SE::MENU_BUTTON_CLICK);
+    pausePopup->Open();
+}
+
+bool UIGameControlPanel::IsPause() const { return pausePopup && pausePopup->IsPause(); }
+
+void UIGameControlPanel::SetPauseButtonVisible(bool value) {
+    pauseButtonVisible_ = value;
+    if (Button* b = pauseButton.Get()) b->gameObject().SetActive(value);
+}
+
+void UIGameControlPanel::Resurrected() {
+    gameOverShown_ = false;
+    SetPauseButtonVisible(true);
+}
+
+void UIGameControlPanel::Hide() {
+    visible_ = false;
+    if (auto* g = GetComponent<CanvasGroup>()) g->alpha = 0;
+}
+void UIGameControlPanel::Show() {
+    visible_ = true;
+    if (auto* g = GetComponent<CanvasGroup>()) g->alpha = 1;
 }
 
 void UIGameControlPanel::StageClear() {
+    if (stageClearShown_) return;  // a run is scored once
     stageClearShown_ = true;
-    pauseButtonVisible_ = false;
+    MakePopups();
+    if (clearPopup) clearPopup->Show();
+    SetPauseButtonVisible(false);
     HideBossAndStatus();
     GameCtrl* ctrl = GameCtrl::Current();
-    StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr;
-    if (stat)
-        Log::Info("stage ", StageName(), " cleared: time ", stat->ElapsedTime(), " s, HP ", stat->CurrentHP(), "/",
-                  stat->MaxHp(), stat->IsTimeOut() ? ", bonus time lost" : ", bonus time kept");
-    else
-        Log::Info("stage ", StageName(), " cleared");
     if (Player* player = ctrl ? ctrl->GetPlayer() : nullptr) player->StageClear();
 }
 
 void UIGameControlPanel::GameOver() {
+    if (gameOverShown_) return;
     GameCtrl* ctrl = GameCtrl::Current();
-    StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr;
-    if (stat) stat->PauseTime();
+    if (StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr) stat->PauseTime();
     gameOverShown_ = true;
-    pauseButtonVisible_ = false;
+    MakePopups();
+    if (gameOverPopup) gameOverPopup->Show();
+    SetPauseButtonVisible(false);
     HideBossAndStatus();
-    Log::Info("game over in stage ", StageName(), stat ? ": HP " + std::to_string(stat->CurrentHP()) : std::string());
-    // Until the game-over window is authored the default popup offers the two ways on.
-    UIManager* ui = UIManager::Instance();
-    if (PopupManager* popup = ui ? ui->Popup() : nullptr)
-        popup->ShowDefaultPopup(
-            StringLoader::GetString("S_UI_GAME_OVER"), StringLoader::GetString("S_INGAME_2"),
-            [] { if (GameCtrl* c = GameCtrl::Current()) c->Restart(); }, StringLoader::GetString("S_INGAME_3"),
-            [] { if (GameCtrl* c = GameCtrl::Current()) c->Quit(); });
 }
 
 }  // namespace hamroll

@@ -1,38 +1,59 @@
 #pragma once
-// The in-game control panel: the pause button and the stage-clear, game-over and pause popups.
-// Until those popups exist, StageClear only logs the event and sets the run's state as its popup
-// would (ball's clear pose), GameOver pauses the clocks and asks with the default popup whether
-// to restart or go to the main menu, and IsPause is always false.
+// The in-game control panel: the pause button and the stage-clear, game-over and pause popups
+// (made from their templates on the popup layer the first time the panel starts). Escape or the
+// pad's Start also pause while the pause button is shown.
+#include <string>
+
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace hamroll {
+
+class Button;
+class UIPausePopup;
+class UIGameOverPopup;
+class UIStageClearPopup;
 
 class UIGameControlPanel : public Component {
     HAMROLL_COMPONENT(UIGameControlPanel)
 public:
     void StartInitialize();
-    // Opens the pause popup (to come; until then the game's time and sound stop only while the
-    // window is in the background, see Time::backgroundPaused).
-    void Pause() {}
-    // The stage is won: boss gauge and status panel hidden, the ball's clear pose.
+    // Opens the pause popup (ignored while it is open).
+    void Pause();
+    // The stage is won: the clear popup, boss gauge and status panel hidden, the ball's clear pose.
     void StageClear();
-    // The ball died: clocks paused, boss gauge and status panel hidden.
+    // The ball died: clocks paused, the game-over popup, boss gauge and status panel hidden.
     void GameOver();
-    void SetPauseButtonVisible(bool value) { pauseButtonVisible_ = value; }
+    void SetPauseButtonVisible(bool value);
+    // The ball came back after a game over: the pause button again, and a later death counts.
+    void Resurrected();
     // The pause popup is open.
-    bool IsPause() const { return false; }
-    void Hide() { visible_ = false; }
-    void Show() { visible_ = true; }
+    bool IsPause() const;
+    void Hide();
+    void Show();
 
     // The window lost or regained the foreground during play: Pause(), unless the clear or
-    // game-over popup is up or the run is being left.
+    // game-over popup is up, a restart or quit is under way or a scene change runs.
     void OnApplicationPause(bool paused) override;
+    void Update() override;
 
     bool IsStageClearShown() const { return stageClearShown_; }
     bool IsGameOverShown() const { return gameOverShown_; }
     bool IsPauseButtonVisible() const { return pauseButtonVisible_; }
+    UIPausePopup* PausePopup() const { return pausePopup.Get(); }
+    UIGameOverPopup* GameOverPopup() const { return gameOverPopup.Get(); }
+    UIStageClearPopup* ClearPopup() const { return clearPopup.Get(); }
+
+    // Authored values: "pauseButton" (child path).
+    void Load(JsonReader& in) override;
 
 private:
+    void MakePopups();
+    std::string pausePath_;
+    Ref<Button> pauseButton;
+    Ref<UIPausePopup> pausePopup;
+    Ref<UIGameOverPopup> gameOverPopup;
+    Ref<UIStageClearPopup> clearPopup;
     bool stageClearShown_ = false;
     bool gameOverShown_ = false;
     bool pauseButtonVisible_ = true;

@@ -22,8 +22,13 @@
 #include "game/ui/UIBossBattle.h"
 #include "game/ui/UIDefaultPopup.h"
 #include "game/ui/UIEndingButton.h"
+#include "game/ui/RegenerationCounter.h"
 #include "game/ui/UIStageSelect.h"
 #include "game/ui/UIGameControlPanel.h"
+#include "game/ui/UIGameOverPopup.h"
+#include "game/ui/UIGameStartPanel.h"
+#include "game/ui/UIPausePopup.h"
+#include "game/ui/UIStageClearPopup.h"
 #include "game/ui/UIGlobalUsedButtonPanel.h"
 #include "game/ui/UIHamsterPanel.h"
 #include "game/ui/UILoading.h"
@@ -130,6 +135,14 @@ void UIManager::RegisterComponents() {
     ComponentRegistry::Register<UIItemInventory>();
     ComponentRegistry::Register<UIItemSlot>();
     ComponentRegistry::Register<GameUIManager>();
+    ComponentRegistry::Register<UIGameStartPanel>();
+    ComponentRegistry::Register<UIStatusPanel>();
+    ComponentRegistry::Register<UIGameControlPanel>();
+    ComponentRegistry::Register<UIBossBattle>();
+    ComponentRegistry::Register<RegenerationCounter>();
+    ComponentRegistry::Register<UIPausePopup>();
+    ComponentRegistry::Register<UIGameOverPopup>();
+    ComponentRegistry::Register<UIStageClearPopup>();
     ComponentRegistry::Register<GlobalUIManager>();
     ComponentRegistry::Register<PopupManager>();
     ComponentRegistry::Register<UIDefaultPopup>();
@@ -165,13 +178,6 @@ void UIManager::Awake() {
     mainUI = MakePart<MenuUIManager>(MainMenuTemplate, &transform(), ScreenSortingOrder);
     gameUI = MakePart<GameUIManager>(GameTemplate, &transform(), ScreenSortingOrder);
     popupManager = MakePart<PopupManager>(PopupTemplate, &transform(), PopupSortingOrder);
-    if (GameUIManager* game = GameUI(); game && !game->Status()) {
-        // The in-game panels keep their values for the debug overlay until the HUD is authored.
-        Transform& part = game->transform();
-        game->SetParts(GameObject::Create("Status", &part)->AddComponent<UIStatusPanel>(),
-                       GameObject::Create("Control", &part)->AddComponent<UIGameControlPanel>(),
-                       GameObject::Create("Boss", &part)->AddComponent<UIBossBattle>());
-    }
     scaleApply_.clear();
     for (Component* part : std::initializer_list<Component*>{MainUI(), GameUI(), Popup(), Global(), Title()})
         if (Canvas* c = ScalerOf(part)) scaleApply_.emplace_back(c);

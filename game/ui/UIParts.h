@@ -1,6 +1,7 @@
 #pragma once
 // Finding the authored parts of a screen by child path ("Top/Coin/Text"), each reported once by
 // one log line when it is not there, so a broken layout leaves that part out instead of failing.
+#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -27,6 +28,12 @@ inline GameObject* FindObjectPart(const Component& self, const std::string& path
 template <class T> void BuildLayout(Component& self, const std::string& layout) {
     if (layout.empty() || self.gameObject().GetComponentInChildren<T>(true)) return;
     if (GameObject* built = Templates::Instantiate(layout, &self.transform())) built->SetName("Layout");
+}
+
+// Wires the Button at `path` (quietly nothing when there is none).
+template <class Button> void OnClick(const Component& self, const std::string& path, std::function<void()> action) {
+    if (Transform* t = self.transform().Find(path))
+        if (auto* b = t->gameObject().GetComponent<Button>()) b->onClick = std::move(action);
 }
 
 }  // namespace hamroll::ui

@@ -1,29 +1,63 @@
 #pragma once
 // The in-game status panel: HP hearts, key counter, the act's bonus countdown, the elapsed
-// time and the map progress. The clocks and the status manager push their values here; until
-// the HUD is built this panel keeps the values it was given (the debug overlay shows them).
+// time, the best time and the map progress. The clocks and the status manager push their
+// values here; Refresh reads keys, hearts and progress again.
+#include <string>
+#include <vector>
+
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "game/ui/GameResults.h"
 
 namespace hamroll {
+
+class CanvasGroup;
+class Image;
+class Text;
 
 class UIStatusPanel : public Component {
     HAMROLL_COMPONENT(UIStatusPanel)
 public:
+    enum class DisplayType : int { Discover = 0, Adventure = 1 };
+
     void StartInitialize();
-    void Show() { visible_ = true; }
-    void Hide() { visible_ = false; }
-    // Keys, hearts and map progress are read again from the status manager and the builder.
-    void Refresh() { ++refreshCount_; }
+    void Show();
+    void Hide();
+    void Refresh();
     // Seconds shown on the bonus countdown and the elapsed-time text.
-    void SetBonusTime(int seconds) { bonusTime_ = seconds; }
-    void SetElapsedTime(int seconds) { elapsedTime_ = seconds; }
+    void SetBonusTime(int seconds);
+    void SetElapsedTime(int seconds);
 
     bool IsVisible() const { return visible_; }
     int BonusTime() const { return bonusTime_; }
     int ElapsedTimeShown() const { return elapsedTime_; }
     int RefreshCount() const { return refreshCount_; }
+    // What the panel shows, for tests and the debug overlay.
+    const std::vector<GaugeMode>& Hearts() const { return hearts_; }
+    std::string KeyText() const;
+    std::string StageName() const;
+    std::string BestTimeText() const;
+    std::string TimerText() const;
+
+    // The stage's name on the progress viewer: "3-2", "3-BOSS", "3-A" or "TUTORIAL".
+    static std::string StageNameFor(int world, int stage, bool tutorial);
+
+    // Authored values: child paths "hearts" (a group of heart images), "keyText", "timerText",
+    // "elapsedTimeText", "bestTimeText", "stageName", "mapIndex", "markers" (a group).
+    void Load(JsonReader& in) override;
 
 private:
+    void Resolve();
+    void SetVisible(bool on);
+
+    std::string heartsPath_, keyPath_, timerPath_, elapsedPath_, bestPath_, stagePath_, mapIndexPath_, markersPath_;
+    bool resolved_ = false;
+    std::vector<Ref<Image>> heartImages_;
+    std::vector<Ref<Image>> markerImages_;
+    Ref<Text> keyText_, timerText_, elapsedText_, bestText_, stageText_, mapIndexText_;
+    Ref<GameObject> markersGroup_;
+    DisplayType display_ = DisplayType::Discover;
+    std::vector<GaugeMode> hearts_;
     bool visible_ = true;
     int bonusTime_ = 0;
     int elapsedTime_ = 0;

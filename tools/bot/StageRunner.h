@@ -18,8 +18,8 @@ public:
     struct Options {
         // Game time a map may take before the run is given up.
         float secondsPerMap = 90;
-        // Frames stepped after the clear, so a recording shows it.
-        int framesAfterClear = 120;
+        // Frames stepped after the clear, so a recording shows it up to the clear popup's coins.
+        int framesAfterClear = 240;
         // One line per map left, and the reason a run stopped; null for silence.
         std::function<void(const std::string&)> log;
         // Every this many frames, one log line with the ball's place, speed and the bot's goal

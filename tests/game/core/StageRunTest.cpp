@@ -16,6 +16,8 @@
 #include "game/ui/UIDefaultPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIGameControlPanel.h"
+#include "game/ui/UIGameOverPopup.h"
+#include "game/ui/UIPausePopup.h"
 #include "tests/game/core/StageFixture.h"
 
 namespace hamroll::test {
@@ -80,6 +82,13 @@ TEST_F(StageRunTest, TheRunHoldsStillWhileTheWindowIsInTheBackground) {
     EXPECT_EQ(Ball()->transform().position().x, at.x);
     EXPECT_EQ(Clock()->ElapsedTime(), 1);
     Runtime::BroadcastApplicationPause(false);
+    // Coming back opens the pause popup; the run goes on once it is closed.
+    UIGameControlPanel* control = GameUIManager::CurrentControl();
+    ASSERT_TRUE(control && control->IsPause());
+    Seconds(0.5f);
+    EXPECT_EQ(Ball()->transform().position().x, at.x);
+    control->PausePopup()->Back();
+    EXPECT_FALSE(control->IsPause());
     Seconds(0.6f);
     EXPECT_GT(Ball()->transform().position().x, at.x + 1);
     EXPECT_EQ(Clock()->ElapsedTime(), 2);  // 2.5 s of game time before the 3 s away, 0.6 after
@@ -268,13 +277,11 @@ TEST_F(StageRunTest, GameOverPausesAndQuitReturnsTheTimeScale) {
     EXPECT_TRUE(control->IsGameOverShown());
     EXPECT_TRUE(Stat()->isStarBonusPause);
     EXPECT_TRUE(Clock()->isPause);
-    // It asks: restart, or the main menu (the cancel side).
-    UIDefaultPopup* popup = UIManager::Instance()->Popup()->defaultPopup();
+    // The game-over popup: quit goes to the main menu.
+    UIGameOverPopup* popup = control->GameOverPopup();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->IsShow());
-    EXPECT_TRUE(popup->IsCancelShown());
-
-    popup->CancelButtonAction();
+    popup->Quit();
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_TRUE(SceneChanger::Instance()->IsDuringMoveScene());
     Seconds(3);

@@ -108,6 +108,14 @@ struct FormedPattern {
 };
 
 const FormedPattern kFormedPatterns[] = {
+    {"S_HAM_",  // + hamster + "_TALK_0" + stars (1..3): the win line of the clear popup
+     [](const std::vector<int>& hamsters) {
+         std::vector<std::string> keys;
+         for (int h : hamsters)
+             for (int stars = 1; stars <= 3; ++stars)
+                 keys.push_back("S_HAM_" + std::to_string(h) + "_TALK_0" + std::to_string(stars));
+         return keys;
+     }},
     {"S_WORLD_NAME_",  // + world (1..10)
      [](const std::vector<int>&) {
          std::vector<std::string> keys;

@@ -8,7 +8,12 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "game/core/GameData.h"
+#include "game/save/SaveData.h"
 #include "game/stage/GameScene.h"
+#include "game/ui/GameUIManager.h"
+#include "game/ui/UIGameControlPanel.h"
+#include "game/ui/UIStageClearPopup.h"
 #include "tests/support/TestSupport.h"
 #include "tools/bot/StageRunner.h"
 
@@ -40,6 +45,18 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
     ASSERT_TRUE(r.cleared) << r.problem;
     EXPECT_EQ(static_cast<int>(r.maps.size()), r.mapCount);
     EXPECT_TRUE(r.passed.empty());  // every map played by the bot itself
+    // The clear ends in the clear popup, and the save holds the result.
+    UIGameControlPanel* control = GameUIManager::CurrentControl();
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->IsStageClearShown());
+    ASSERT_NE(control->ClearPopup(), nullptr);
+    EXPECT_TRUE(control->ClearPopup()->IsShow());
+    GameData* data = GameData::Instance();
+    ASSERT_TRUE(data && data->Save());
+    if (stage == 0)
+        EXPECT_EQ(data->Save()->GetTutorialStageClear(), 1);
+    else
+        EXPECT_GE(data->Save()->GetMapClear(data->CurrentMapFlag()), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(0, 1, 2, 3),

@@ -1,0 +1,107 @@
+#include "game/ui/UIPausePopup.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameCtrl.h"
+#include "game/core/GameData.h"
+#include "game/core/SceneChanger.h"
+#include "game/data/StringLoader.h"
+#include "game/ui/GameUIManager.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UIGameControlPanel.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIParts.h"
+#include "game/ui/UISound.h"
+
+namespace hamroll {
+
+namespace {
+bool IsTutorial() { return GameData::Instance() && GameData::Instance()->IsTutorial; }
+bool IsAdventure() { return GameData::Instance() && GameData::Instance()->CurrentStage == StageType::Adventure; }
+
+// Asks with the default popup: `detail` (with the "progress is lost" note outside the tutorial),
+// yes runs `onYes`.
+void Confirm(const char* tutorialDetail, const char* detail, std::function<void()> onYes) {
+    UIManager* ui = UIManager::Instance();
+    PopupManager* popup = ui ? ui->Popup() : nullptr;
+    if (!popup) return;
+    std::string text = IsTutorial() ? StringLoader::GetString(tutorialDetail)
+                                    : StringLoader::GetString(detail) + " " + StringLoader::GetString("S_POPUP_26");
+    popup->ShowDefaultPopup(text, StringLoader::GetString("UI_MENU_24"), std::move(onYes),
+                            StringLoader::GetString("UI_MENU_25"), [] {});
+}
+}  // namespace
+
+void UIPausePopup::Awake() {
+    ui::OnClick<Button>(*this, "Window/Continue", [this] { Back(); });
+    ui::OnClick<Button>(*this, "Window/Options", [this] { Option(); });
+    ui::OnClick<Button>(*this, "Window/Restart", [this] { Restart(); });
+    ui::OnClick<Button>(*this, "Window/Quit", [this] { Quit(); });
+}
+
+void UIPausePopup::Open() {
+    GameCtrl* ctrl = GameCtrl::Current();
+    if (ctrl && ctrl->IsQuitOrRestart()) return;
+    if (SceneChanger* sc = SceneChanger::Instance(); sc && sc->IsDuringMoveScene()) return;
+    Show();
+}
+
+void UIPausePopup::OnShow() {
+    // The adventure layout has no restart.
+    if (Transform* t = transform().Find("Window/Restart")) t->gameObject().SetActive(!IsAdventure());
+    GameUIManager::SetCurrentJoystickActive(false);
+    if (auto* c = GameUIManager::CurrentControl()) c->SetPauseButtonVisible(false);
+    isPause_ = true;
+    Time::SetTimeScale(0);
+    isClicked = false;
+}
+
+void UIPausePopup::OnHide() {
+    GameUIManager::SetCurrentJoystickActive(true);
+    if (auto* c = GameUIManager::CurrentControl()) c->SetPauseButtonVisible(true);
+    isPause_ = false;
+    GameCtrl* ctrl = GameCtrl::Current();
+    if (!ctrl || !ctrl->IsQuitOrRestart()) Time::SetTimeScale(1);
+}
+
+void UIPausePopup::CheckBack() {
+    if (!IsTop() || !BackPressed()) return;
+    TakeBack();
+    Back();
+}
+
+void UIPausePopup::Back() {
+    if (isClicked) return;
+    PlayUISE(SoundLibrary::SE::MENU_BUTTON_CANCEL);
+    Time::SetTimeScale(1);
+    Hide();
+}
+
+void UIPausePopup::Restart() {
+    if (isClicked) return;
+    Confirm("S_POPUP_24", "S_POPUP_24", [this] {
+        PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
+        isClicked = true;
+        if (GameCtrl* c = GameCtrl::Current()) c->Restart();
+        Hide();
+    });
+}
+
+void UIPausePopup::Quit() {
+    if (isClicked) return;
+    Confirm("S_POPUP_23", "S_POPUP_25", [this] {
+        PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
+        isClicked = true;
+        if (GameCtrl* c = GameCtrl::Current()) c->Quit();
+        Hide();
+    });
+}
+
+void UIPausePopup::Option() {
+    PlayUISE(SoundLibrary::SE::MENU_BUTTON_CLICK);
+    UIManager* ui = UIManager::Instance();
+    if (PopupManager* popup = ui ? ui->Popup() : nullptr)
+        popup->ShowDefaultPopup(StringLoader::GetString("S_UI_COMING_SOON"), StringLoader::GetString("UI_MENU_19"));
+}
+
+}  // namespace hamroll

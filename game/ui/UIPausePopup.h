@@ -1,0 +1,36 @@
+#pragma once
+// The pause popup: the game stands still (time scale 0) while it is open. Continue closes it;
+// options (a "coming soon" note until the options popup exists); restart and quit ask first
+// and hand over to the run controller. Restarting from here is free.
+#include "game/ui/UIPopupBase.h"
+
+namespace hamroll {
+
+class UIPausePopup : public UIPopupBase {
+    HAMROLL_COMPONENT(UIPausePopup)
+public:
+    static constexpr const char* continueString = "S_INGAME_1";
+    static constexpr const char* restartString = "S_INGAME_2";
+    static constexpr const char* menuString = "S_INGAME_3";
+    static constexpr const char* optionString = "UI_MENU_35";
+
+    // Shows the popup unless a restart or quit is under way or a scene change runs.
+    void Open();
+    void Back();
+    void Restart();
+    void Quit();
+    void Option();
+    bool IsPause() const { return isPause_; }
+
+    void Awake() override;
+    void OnShow() override;
+    void OnHide() override;
+    // The back key, while this popup is on top, continues the game.
+    void CheckBack() override;
+
+private:
+    bool isPause_ = false;
+    bool isClicked = false;
+};
+
+}  // namespace hamroll

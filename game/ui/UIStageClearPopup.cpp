@@ -1,0 +1,156 @@
+#include "game/ui/UIStageClearPopup.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameCtrl.h"
+#include "game/core/GameData.h"
+#include "game/core/MathExtension.h"
+#include "game/core/SceneChanger.h"
+#include "game/core/StatusManager.h"
+#include "game/data/StringLoader.h"
+#include "game/map/MapLibrary.h"
+#include "game/save/SaveData.h"
+#include "game/ui/GameUIManager.h"
+#include "game/ui/UIParts.h"
+#include "game/ui/UISound.h"
+
+namespace hamroll {
+
+namespace {
+constexpr int LastWorld = 10;
+constexpr int EndingCutscene = 11;
+}  // namespace
+
+void UIStageClearPopup::Awake() {
+    isBackButtonEnabled = false;
+    ui::OnClick<Button>(*this, "Window/Menu", [this] { Quit(); });
+}
+
+void UIStageClearPopup::SetText(const char* path, const std::string& s) {
+    if (Transform* t = transform().Find(path))
+        if (auto* text = t->gameObject().GetComponent<Text>()) text->SetText(s);
+}
+void UIStageClearPopup::SetActive(const char* path, bool on) {
+    if (Transform* t = transform().Find(path)) t->gameObject().SetActive(on);
+}
+
+void UIStageClearPopup::OnShow() {
+    PlayUISE(SoundLibrary::SE::GAME_RESULT_CLEAR);
+    for (const char* mark : {"Window/Marks/Mark0/Check", "Window/Marks/Mark1/Check", "Window/Marks/Mark2/Check"})
+        SetActive(mark, false);
+    for (const char* star : {"Window/Stars/Star0", "Window/Stars/Star1", "Window/Stars/Star2"})
+        if (Transform* t = transform().Find(star))
+            if (auto* img = t->gameObject().GetComponent<Image>()) img->SetSprite("Sprites/UI/StarOff");
+    SetActive("Window/Coins", false);
+    isButtonPressed = false;
+    StageClear();
+    GameUIManager::SetCurrentJoystickActive(false);
+}
+
+void UIStageClearPopup::StageClear() {
+    isBossEndCutscenePlayed = false;
+    calculatedCoinCount = coinsPaid_ = starCount_ = 0;
+    animatedChecker.clear();
+    if (SoundManager* s = SoundManager::Instance()) s->StopBGM(false);
+    GameData* data = GameData::Instance();
+    SaveData* save = data ? data->Save() : nullptr;
+    GameCtrl* ctrl = GameCtrl::Current();
+    StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr;
+    if (!data || !save) return;
+    const int world = static_cast<int>(data->CurrentWorld);
+    int starValue = 3;
+    bool coinPanel = false;
+    if (data->IsTutorial) {
+        SetActive("Window/Stars", false);
+        SetActive("Window/Marks", false);
+        coinsPaid_ = ApplyTutorialClear(*save);
+        SetText("Window/Time", stat ? MathExtension::SecondsToMinute(stat->ElapsedTime()) : "");
+        SetText("Window/Best", "");
+        if (coinsPaid_ > 0) {
+            SetText("Window/Coins", StringLoader::GetString("UI_CLEAR_BONUS6") + " + " + std::to_string(coinsPaid_));
+            coinPanel = true;
+        }
+    } else if (data->CurrentStage == StageType::Adventure) {
+        SetActive("Window/Stars", false);
+        SetActive("Window/Marks", false);
+        MapLibrary* lib = data->MapLib();
+        const int reached = lib ? static_cast<uint8_t>(lib->CurrentLevelIndex()) : 0;
+        if (static_cast<uint8_t>(save->GetAdventureStatus(world)) != reached) {
+            save->SetCoin(FirstCompletionCoins, SaveData::Operation::Add);
+            save->SetAdventureStatus(world, reached);
+            coinsPaid_ = FirstCompletionCoins;
+            SetText("Window/Coins", StringLoader::GetString("UI_CLEAR_BONUS6") + " + " + std::to_string(coinsPaid_));
+            coinPanel = true;
+        }
+        const int total = stat ? stat->TotalElapsedTime() : 0;
+        if (total < save->GetAdventureTime(world)) save->SetAdventureTime(world, total);
+        SetText("Window/Time", MathExtension::SecondsToMinute(total));
+        SetText("Window/Best", StringLoader::GetString("UI_MENU_15") + " " +
+                                   MathExtension::SecondsToMinute(save->GetAdventureTime(world)));
+    } else {
+        const auto flag = data->CurrentMapFlag();
+        if (data->CurrentStage == StageType::Boss && save->GetMapClear(flag) == 0) {
+            isBossEndCutscenePlayed = true;
+            data->IsNewPopupAfterBoss = true;
+        }
+        SetActive("Window/Stars", true);
+        SetActive("Window/Marks", true);
+        starCount_ = CalculateStarCount(stat ? stat->IsTimeOut() : true, stat && stat->IsMaxHp(), &animatedChecker);
+        const int seconds = stat ? stat->ElapsedTime() : SaveDataParameter::NoRecordTime;
+        ClearReward reward = ApplyStageClear(*save, flag, starCount_, seconds);
+        calculatedCoinCount = coinsPaid_ = reward.coins;
+        starValue = starCount_;
+        if (reward.coins > 0) {
+            SetText("Window/Coins", StringLoader::GetString("UI_CLEAR_BONUS4") + " + " + std::to_string(reward.coins));
+            coinPanel = true;
+        }
+        SetText("Window/Time", MathExtension::SecondsToMinute(seconds));
+        SetText("Window/Best", StringLoader::GetString("UI_MENU_15") + " " +
+                                   MathExtension::SecondsToMinute(save->GetMapTime(flag)));
+    }
+    SetText("Window/WinLine", StringLoader::GetString("S_HAM_" + std::to_string(data->CurrentHamsterIndex()) +
+                                                      "_TALK_0" + std::to_string(starValue)));
+    StartSequence(ResultAnimation(coinPanel));
+    save->Save();
+}
+
+Sequence UIStageClearPopup::ResultAnimation(bool coinPanel) {
+    // Real time: the clear popup's animation plays whatever the game's time scale.
+    co_await WaitRealtime(1.0f);
+    for (int mark : animatedChecker) {
+        const std::string check = "Window/Marks/Mark" + std::to_string(mark) + "/Check";
+        SetActive(check.c_str(), true);
+        co_await WaitRealtime(0.3f);
+    }
+    for (int i = 0; i < starCount_; ++i) {
+        const std::string star = "Window/Stars/Star" + std::to_string(i);
+        if (Transform* t = transform().Find(star))
+            if (auto* img = t->gameObject().GetComponent<Image>()) img->SetSprite("Sprites/UI/StarOn");
+        PlayUISE(SoundLibrary::SE::GAME_RESULT_STAR_GET);
+    }
+    co_await WaitRealtime(0.5f);
+    if (coinPanel) {
+        SetActive("Window/Coins", true);
+        PlayUISE(SoundLibrary::SE::GAME_RESULT_STAR_BONUS);
+    }
+}
+
+void UIStageClearPopup::Quit() {
+    if (isButtonPressed) return;
+    PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
+    isButtonPressed = true;
+    GameData* data = GameData::Instance();
+    if (isBossEndCutscenePlayed && data && static_cast<int>(data->CurrentWorld) == LastWorld) {
+        data->IsGoToNextLevelAfterCutscene = false;
+        data->IsCutsceneSkippable = false;
+        data->CurrentCutsceneIndex = EndingCutscene;
+        if (SceneChanger* sc = SceneChanger::Instance()) sc->MoveScene(SceneChanger::SceneFlow::Cutscene);
+    } else if (GameCtrl* c = GameCtrl::Current()) {
+        c->Quit();
+    }
+    Hide();
+}
+
+}  // namespace hamroll

@@ -1,0 +1,46 @@
+#pragma once
+// The stage-clear popup: scores a won run, pays its coins, writes the results and saves, then
+// shows the stars one by one. Three kinds of result: an act or boss stage (stars, coins for new
+// stars, best time), the tutorial (a one-time coin gift) and adventure mode (best total time,
+// a one-time completion gift). Its button leads to the main menu, or after the first win over
+// the last world's boss to the ending.
+#include <string>
+#include <vector>
+
+#include "engine/core/Sequence.h"
+#include "game/ui/GameResults.h"
+#include "game/ui/UIPopupBase.h"
+
+namespace hamroll {
+
+class UIStageClearPopup : public UIPopupBase {
+    HAMROLL_COMPONENT(UIStageClearPopup)
+public:
+    static constexpr int coinPerStar = CoinPerStar;
+
+    void Quit();
+    // Scores, rewards, saves and starts the result animation.
+    void StageClear();
+
+    int StarCount() const { return starCount_; }
+    int CalculatedCoinCount() const { return calculatedCoinCount; }
+    int CoinsPaid() const { return coinsPaid_; }
+    bool IsBossEndCutscenePlayed() const { return isBossEndCutscenePlayed; }
+
+    void Awake() override;
+    void OnShow() override;
+
+private:
+    Sequence ResultAnimation(bool coinPanel);
+    void SetText(const char* path, const std::string& s);
+    void SetActive(const char* path, bool on);
+
+    int calculatedCoinCount = 0;
+    int coinsPaid_ = 0;
+    int starCount_ = 0;
+    bool isButtonPressed = false;
+    bool isBossEndCutscenePlayed = false;
+    std::vector<int> animatedChecker;
+};
+
+}  // namespace hamroll
