@@ -34,10 +34,9 @@ void Transform::SetRotation(Quaternion r) {
     Touch();
 }
 
-std::uint64_t Transform::worldVersion() const {
-    std::uint64_t v = version_;
-    for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->version_);
-    return v;
+void Transform::HandDown(std::uint64_t version) {
+    worldVersion_ = version;
+    for (Transform* child : children_) child->HandDown(version);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -53,6 +52,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     Touch();
+    GameObject::ActivityChanged();
     if (parent_) {
         parent_->children_.push_back(this);
         // A child always lives in its parent's scene.
@@ -168,6 +168,7 @@ GameObject::~GameObject() {
     for (Transform* child : transform_.children_) {
         child->parent_ = nullptr;
         child->Touch();
+        ActivityChanged();
     }
     for (auto& c : components_) {
         c->StopAllSequences();
@@ -187,9 +188,11 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent_)
-        if (!t->owner_.activeSelf_) return false;
-    return true;
+    if (activeEpoch_ != activityEpoch_) {
+        activeInHierarchy_ = activeSelf_ && (!transform_.parent_ || transform_.parent_->owner_.activeInHierarchy());
+        activeEpoch_ = activityEpoch_;
+    }
+    return activeInHierarchy_;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -249,6 +252,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    ActivityChanged();
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) PropagateActive(nowActive);
 }

@@ -63,15 +63,16 @@ public:
 
     // Grows whenever this transform or one above it moves, turns, scales or changes parent,
     // so that whoever keeps a world placement can tell an object that stayed put.
-    std::uint64_t worldVersion() const;
+    std::uint64_t worldVersion() const { return worldVersion_; }
 
 private:
     friend class GameObject;
-    // Every change takes a number no transform had before; an ancestor's change therefore
-    // raises the largest number along the parent chain.
-    void Touch() { version_ = ++lastVersion_; }
+    // Every change takes a number no transform had before and hands it down the subtree, so
+    // each transform holds the largest number along its parent chain.
+    void Touch() { HandDown(++lastVersion_); }
+    void HandDown(std::uint64_t version);
     static inline std::uint64_t lastVersion_ = 0;
-    std::uint64_t version_ = 0;
+    std::uint64_t worldVersion_ = 0;
     GameObject& owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -102,9 +103,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The per-frame hooks. The base versions note that the component has none, so the
+    // runtime passes over it from then on.
+    virtual void FixedUpdate() { noHooks_ |= kFixedUpdate; }
+    virtual void Update() { noHooks_ |= kUpdate; }
+    virtual void LateUpdate() { noHooks_ |= kLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Physics callbacks, delivered during the physics step.
@@ -134,12 +137,18 @@ public:
     void BindEvent(const std::string& name, EventFn fn);
     bool InvokeEvent(const std::string& name, const std::string& argument = "");
 
+    enum Hook : std::uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+    // Whether the runtime visits this component for the hook: not once the base (empty)
+    // version has run, but always before Start.
+    bool VisitsHook(Hook hook) const { return !started_ || !(noHooks_ & hook); }
+
 private:
     friend class GameObject;
     friend class Runtime;
     friend struct SequenceSlot;
     friend class SequenceScheduler;
     GameObject* gameObject_ = nullptr;
+    std::uint8_t noHooks_ = 0;  // Hook bits of the hooks found empty
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -228,6 +237,12 @@ private:
     void Deactivate(Component& c);
     void PropagateActive(bool nowActive);
     void MarkDestroy();
+    // activeInHierarchy is asked by every live component each frame; the answer is kept until
+    // some object's own flag or parent changes, which starts a new epoch.
+    static void ActivityChanged() { ++activityEpoch_; }
+    static inline std::uint64_t activityEpoch_ = 1;
+    mutable std::uint64_t activeEpoch_ = 0;  // epoch of activeInHierarchy_
+    mutable bool activeInHierarchy_ = false;
 
     std::string name_;
     std::string tag_ = "Untagged";
