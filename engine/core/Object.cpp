@@ -34,8 +34,27 @@ void Transform::SetRotation(Quaternion r) {
     Touch();
 }
 
+namespace {
+std::vector<Ref<GameObject>>& MovedObjects() {
+    static std::vector<Ref<GameObject>> moved;
+    return moved;
+}
+}  // namespace
+
+std::vector<Ref<GameObject>> Transform::TakeMoved() {
+    std::vector<Ref<GameObject>> taken;
+    taken.swap(MovedObjects());
+    for (const Ref<GameObject>& o : taken)
+        if (o) o->transform_.listedMoved_ = false;
+    return taken;
+}
+
 void Transform::HandDown(std::uint64_t version) {
     worldVersion_ = version;
+    if (reportsMoves_ && !listedMoved_) {
+        listedMoved_ = true;
+        MovedObjects().emplace_back(&owner_);
+    }
     for (Transform* child : children_) child->HandDown(version);
 }
 

@@ -64,6 +64,11 @@ public:
     // Grows whenever this transform or one above it moves, turns, scales or changes parent,
     // so that whoever keeps a world placement can tell an object that stayed put.
     std::uint64_t worldVersion() const { return worldVersion_; }
+    // From now on, whenever this transform or one above it changes, its object is listed
+    // (once until taken) for TakeMoved: how a keeper of many world placements learns which
+    // changed without asking them all.
+    void ReportMoves() { reportsMoves_ = true; }
+    static std::vector<Ref<GameObject>> TakeMoved();
 
 private:
     friend class GameObject;
@@ -73,6 +78,8 @@ private:
     void HandDown(std::uint64_t version);
     static inline std::uint64_t lastVersion_ = 0;
     std::uint64_t worldVersion_ = 0;
+    bool reportsMoves_ = false;
+    bool listedMoved_ = false;
     GameObject& owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;

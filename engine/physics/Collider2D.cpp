@@ -47,7 +47,7 @@ void Collider2D::SetDensity(float density) {
 
 void Collider2D::GeometryChanged() {
     ++version_;
-    if (order_ != 0) PhysicsWorld::Get().MarkDirty();
+    if (order_ != 0) PhysicsWorld::Get().Reshaped(*this);
 }
 
 std::uint64_t Collider2D::GeometryStamp() const { return version_ + SourceStamp(); }
