@@ -27,7 +27,7 @@ bool QueryIndex::CellsOf(const Rect& r, Cells& out) {
 void QueryIndex::Rebuild(const std::vector<Collider2D*>& list) {
     list_ = list;
     filed_.assign(list.size(), Cells{});
-    loose_.assign(list.size(), false);
+    followsData_.assign(list.size(), false);
     looseList_.clear();
     grid_.clear();
     byObject_.clear();
@@ -38,7 +38,7 @@ void QueryIndex::Rebuild(const std::vector<Collider2D*>& list) {
         c.transform().ReportMoves();
         byObject_[&c.gameObject()].push_back(static_cast<int>(i));
         if (c.GeometryFollowsOtherData()) {
-            loose_[i] = true;
+            followsData_[i] = true;
             looseList_.push_back(static_cast<int>(i));
         } else {
             File(static_cast<int>(i));
@@ -73,7 +73,7 @@ void QueryIndex::RefileChanged() {
         auto it = byObject_.find(object);
         if (it == byObject_.end()) return;
         for (int i : it->second) {
-            if (loose_[i]) continue;
+            if (followsData_[i]) continue;
             Unfile(i);
             File(i);
         }

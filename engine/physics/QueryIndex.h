@@ -26,7 +26,7 @@ public:
     void Reshaped(Collider2D& collider);
 
 private:
-    struct Cells { int x0 = 0, y0 = 0, x1 = -1, y1 = -1; };  // inclusive; empty: in loose_
+    struct Cells { int x0 = 0, y0 = 0, x1 = -1, y1 = -1; };  // inclusive; empty: in followsData_
     void Rebuild(const std::vector<Collider2D*>& list);
     void File(int index);
     void Unfile(int index);
@@ -38,7 +38,7 @@ private:
     bool built_ = false;
     std::vector<Collider2D*> list_;
     std::vector<Cells> filed_;                                   // per list entry
-    std::vector<bool> loose_;                                    // per list entry: always tested
+    std::vector<bool> followsData_;                              // per list entry: always tested
     std::vector<int> looseList_;
     std::unordered_map<std::int64_t, std::vector<int>> grid_;
     std::unordered_map<const GameObject*, std::vector<int>> byObject_;
