@@ -24,15 +24,9 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    Touch();
-}
+void Transform::SetPosition(Vector3 p) { Set(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-void Transform::SetRotation(Quaternion r) {
-    localRotation_ = parent_ ? parent_->rotation().Inverse() * r : r;
-    Touch();
-}
+void Transform::SetRotation(Quaternion r) { Set(localRotation_, parent_ ? parent_->rotation().Inverse() * r : r); }
 
 namespace {
 std::vector<Ref<GameObject>>& MovedObjects() {

@@ -34,9 +34,10 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; Touch(); }
-    void SetLocalRotation(Quaternion r) { localRotation_ = r; Touch(); }
-    void SetLocalScale(Vector3 s) { localScale_ = s; Touch(); }
+    // Setting what is already there is not a change (animations do it every frame).
+    void SetLocalPosition(Vector3 p) { Set(localPosition_, p); }
+    void SetLocalRotation(Quaternion r) { Set(localRotation_, r); }
+    void SetLocalScale(Vector3 s) { Set(localScale_, s); }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -75,6 +76,11 @@ private:
     // Every change takes a number no transform had before and hands it down the subtree, so
     // each transform holds the largest number along its parent chain.
     void Touch() { HandDown(++lastVersion_); }
+    template <class T> void Set(T& field, const T& value) {
+        const bool same = field == value;
+        field = value;
+        if (!same) Touch();
+    }
     void HandDown(std::uint64_t version);
     static inline std::uint64_t lastVersion_ = 0;
     std::uint64_t worldVersion_ = 0;
