@@ -35,12 +35,11 @@ std::vector<Ref<GameObject>>& MovedObjects() {
 }
 }  // namespace
 
-std::vector<Ref<GameObject>> Transform::TakeMoved() {
-    std::vector<Ref<GameObject>> taken;
-    taken.swap(MovedObjects());
-    for (const Ref<GameObject>& o : taken)
+void Transform::TakeMoved(std::vector<Ref<GameObject>>& into) {
+    into.clear();
+    into.swap(MovedObjects());
+    for (const Ref<GameObject>& o : into)
         if (o) o->transform_.listedMoved_ = false;
-    return taken;
 }
 
 void Transform::HandDown(std::uint64_t version) {

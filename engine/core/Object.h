@@ -67,9 +67,9 @@ public:
     std::uint64_t worldVersion() const { return worldVersion_; }
     // From now on, whenever this transform or one above it changes, its object is listed
     // (once until taken) for TakeMoved: how a keeper of many world placements learns which
-    // changed without asking them all.
+    // changed without asking them all. TakeMoved replaces the contents of into.
     void ReportMoves() { reportsMoves_ = true; }
-    static std::vector<Ref<GameObject>> TakeMoved();
+    static void TakeMoved(std::vector<Ref<GameObject>>& into);
 
 private:
     friend class GameObject;

@@ -32,7 +32,7 @@ void QueryIndex::Rebuild(const std::vector<Collider2D*>& list) {
     grid_.clear();
     byObject_.clear();
     reshaped_.clear();
-    Transform::TakeMoved();  // everything is filed where it is now
+    Transform::TakeMoved(moved_);  // everything is filed where it is now
     for (size_t i = 0; i < list_.size(); ++i) {
         Collider2D& c = *list_[i];
         c.transform().ReportMoves();
@@ -78,7 +78,8 @@ void QueryIndex::RefileChanged() {
             File(i);
         }
     };
-    for (const Ref<GameObject>& o : Transform::TakeMoved())
+    Transform::TakeMoved(moved_);
+    for (const Ref<GameObject>& o : moved_)
         if (o) refile(o.Get());
     for (const Ref<Collider2D>& c : reshaped_)
         if (c) refile(&c->gameObject());

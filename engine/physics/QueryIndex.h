@@ -42,6 +42,7 @@ private:
     std::vector<int> looseList_;
     std::unordered_map<std::int64_t, std::vector<int>> grid_;
     std::unordered_map<const GameObject*, std::vector<int>> byObject_;
+    std::vector<Ref<GameObject>> moved_;
     std::vector<Ref<Collider2D>> reshaped_;
     std::vector<int> gathered_;
     std::vector<Collider2D*> out_;
