@@ -24,20 +24,31 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    Touch();
+void Transform::SetPosition(Vector3 p) { Set(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p); }
+
+void Transform::SetRotation(Quaternion r) { Set(localRotation_, parent_ ? parent_->rotation().Inverse() * r : r); }
+
+namespace {
+std::vector<Ref<GameObject>>& MovedObjects() {
+    static std::vector<Ref<GameObject>> moved;
+    return moved;
+}
+}  // namespace
+
+void Transform::TakeMoved(std::vector<Ref<GameObject>>& into) {
+    into.clear();
+    into.swap(MovedObjects());
+    for (const Ref<GameObject>& o : into)
+        if (o) o->transform_.listedMoved_ = false;
 }
 
-void Transform::SetRotation(Quaternion r) {
-    localRotation_ = parent_ ? parent_->rotation().Inverse() * r : r;
-    Touch();
-}
-
-std::uint64_t Transform::worldVersion() const {
-    std::uint64_t v = version_;
-    for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->version_);
-    return v;
+void Transform::HandDown(std::uint64_t version) {
+    worldVersion_ = version;
+    if (reportsMoves_ && !listedMoved_) {
+        listedMoved_ = true;
+        MovedObjects().emplace_back(&owner_);
+    }
+    for (Transform* child : children_) child->HandDown(version);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -53,6 +64,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     Touch();
+    GameObject::ActivityChanged();
     if (parent_) {
         parent_->children_.push_back(this);
         // A child always lives in its parent's scene.
@@ -168,6 +180,7 @@ GameObject::~GameObject() {
     for (Transform* child : transform_.children_) {
         child->parent_ = nullptr;
         child->Touch();
+        ActivityChanged();
     }
     for (auto& c : components_) {
         c->StopAllSequences();
@@ -187,9 +200,11 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent_)
-        if (!t->owner_.activeSelf_) return false;
-    return true;
+    if (activeEpoch_ != activityEpoch_) {
+        activeInHierarchy_ = activeSelf_ && (!transform_.parent_ || transform_.parent_->owner_.activeInHierarchy());
+        activeEpoch_ = activityEpoch_;
+    }
+    return activeInHierarchy_;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -254,6 +269,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    ActivityChanged();
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) PropagateActive(nowActive);
 }

@@ -34,9 +34,10 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; Touch(); }
-    void SetLocalRotation(Quaternion r) { localRotation_ = r; Touch(); }
-    void SetLocalScale(Vector3 s) { localScale_ = s; Touch(); }
+    // Setting what is already there is not a change (animations do it every frame).
+    void SetLocalPosition(Vector3 p) { Set(localPosition_, p); }
+    void SetLocalRotation(Quaternion r) { Set(localRotation_, r); }
+    void SetLocalScale(Vector3 s) { Set(localScale_, s); }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -63,15 +64,28 @@ public:
 
     // Grows whenever this transform or one above it moves, turns, scales or changes parent,
     // so that whoever keeps a world placement can tell an object that stayed put.
-    std::uint64_t worldVersion() const;
+    std::uint64_t worldVersion() const { return worldVersion_; }
+    // From now on, whenever this transform or one above it changes, its object is listed
+    // (once until taken) for TakeMoved: how a keeper of many world placements learns which
+    // changed without asking them all. TakeMoved replaces the contents of into.
+    void ReportMoves() { reportsMoves_ = true; }
+    static void TakeMoved(std::vector<Ref<GameObject>>& into);
 
 private:
     friend class GameObject;
-    // Every change takes a number no transform had before; an ancestor's change therefore
-    // raises the largest number along the parent chain.
-    void Touch() { version_ = ++lastVersion_; }
+    // Every change takes a number no transform had before and hands it down the subtree, so
+    // each transform holds the largest number along its parent chain.
+    void Touch() { HandDown(++lastVersion_); }
+    template <class T> void Set(T& field, const T& value) {
+        const bool same = field == value;
+        field = value;
+        if (!same) Touch();
+    }
+    void HandDown(std::uint64_t version);
     static inline std::uint64_t lastVersion_ = 0;
-    std::uint64_t version_ = 0;
+    std::uint64_t worldVersion_ = 0;
+    bool reportsMoves_ = false;
+    bool listedMoved_ = false;
     GameObject& owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -102,9 +116,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The per-frame hooks. The base versions note that the component has none, so the
+    // runtime passes over it from then on.
+    virtual void FixedUpdate() { noHooks_ |= kFixedUpdate; }
+    virtual void Update() { noHooks_ |= kUpdate; }
+    virtual void LateUpdate() { noHooks_ |= kLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Physics callbacks, delivered during the physics step.
@@ -134,12 +150,18 @@ public:
     void BindEvent(const std::string& name, EventFn fn);
     bool InvokeEvent(const std::string& name, const std::string& argument = "");
 
+    enum Hook : std::uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+    // Whether the runtime visits this component for the hook: not once the base (empty)
+    // version has run, but always before Start.
+    bool VisitsHook(Hook hook) const { return !started_ || !(noHooks_ & hook); }
+
 private:
     friend class GameObject;
     friend class Runtime;
     friend struct SequenceSlot;
     friend class SequenceScheduler;
     GameObject* gameObject_ = nullptr;
+    std::uint8_t noHooks_ = 0;  // Hook bits of the hooks found empty
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -228,6 +250,12 @@ private:
     void Deactivate(Component& c);
     void PropagateActive(bool nowActive);
     void MarkDestroy();
+    // activeInHierarchy is asked by every live component each frame; the answer is kept until
+    // some object's own flag or parent changes, which starts a new epoch.
+    static void ActivityChanged() { ++activityEpoch_; }
+    static inline std::uint64_t activityEpoch_ = 1;
+    mutable std::uint64_t activeEpoch_ = 0;  // epoch of activeInHierarchy_
+    mutable bool activeInHierarchy_ = false;
 
     std::string name_;
     std::string tag_ = "Untagged";

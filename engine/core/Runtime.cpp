@@ -45,6 +45,16 @@ template <class Fn> void ForEachLive(Fn&& fn) {
     }
 }
 
+// The same for one per-frame hook, passing over started components known to have none of it.
+template <class Fn> void ForEachLive(Component::Hook hook, Fn&& fn) {
+    auto& live = St().live;
+    const size_t n = live.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = live[i];
+        if (c && c->VisitsHook(hook) && c->isActiveAndEnabled()) fn(*c);
+    }
+}
+
 void CompactLive() {
     auto& live = St().live;
     size_t out = 0;
@@ -356,7 +366,7 @@ void Runtime::Step() {
     for (FrameHook* h : hooks) h->BeginFrame();
 
     st.phase = FramePhase::Update;
-    ForEachLive([](Component& c) {
+    ForEachLive(Component::kUpdate, [](Component& c) {
         if (!c.started_) {
             c.started_ = true;
             c.Start();
@@ -366,14 +376,14 @@ void Runtime::Step() {
     });
 
     st.phase = FramePhase::Physics;
-    ForEachLive([](Component& c) { if (c.started_) c.FixedUpdate(); });
+    ForEachLive(Component::kFixedUpdate, [](Component& c) { if (c.started_) c.FixedUpdate(); });
     for (FrameHook* h : hooks) h->PhysicsStep(Time::deltaTime());
 
     st.phase = FramePhase::Sequences;
     SequenceScheduler::Instance().ResumeTimed();
 
     st.phase = FramePhase::LateUpdate;
-    ForEachLive([](Component& c) { if (c.started_) c.LateUpdate(); });
+    ForEachLive(Component::kLateUpdate, [](Component& c) { if (c.started_) c.LateUpdate(); });
 
     st.phase = FramePhase::EndOfFrame;
     SequenceScheduler::Instance().ResumeEndOfFrame();

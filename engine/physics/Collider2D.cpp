@@ -47,24 +47,27 @@ void Collider2D::SetDensity(float density) {
 
 void Collider2D::GeometryChanged() {
     ++version_;
-    if (order_ != 0) PhysicsWorld::Get().MarkDirty();
+    if (order_ != 0) PhysicsWorld::Get().Reshaped(*this);
 }
 
 std::uint64_t Collider2D::GeometryStamp() const { return version_ + SourceStamp(); }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-    for (const Transform* t = &transform(); t; t = t->parent())
-        for (Rigidbody2D* body : t->gameObject().GetComponents<Rigidbody2D>())
-            if (body->isActiveAndEnabled()) return body;
+namespace {
+// The first active and enabled T on the object of from or above it, other than except.
+template <class T> T* NearestActive(const Transform& from, const Component* except = nullptr) {
+    for (const Transform* t = &from; t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (auto* found = dynamic_cast<T*>(c.get()); found && found != except && found->isActiveAndEnabled())
+                return found;
     return nullptr;
 }
+}  // namespace
+
+Rigidbody2D* Collider2D::attachedRigidbody() const { return NearestActive<Rigidbody2D>(transform()); }
 
 CompositeCollider2D* Collider2D::composite() const {
     if (!usedByComposite_ || !Mergeable()) return nullptr;
-    for (const Transform* t = &transform(); t; t = t->parent())
-        for (CompositeCollider2D* c : t->gameObject().GetComponents<CompositeCollider2D>())
-            if (c != this && c->isActiveAndEnabled()) return c;
-    return nullptr;
+    return NearestActive<CompositeCollider2D>(transform(), this);
 }
 
 const ColliderGeometry& Collider2D::LocalGeometry() const {

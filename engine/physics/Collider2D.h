@@ -76,8 +76,11 @@ protected:
     virtual void BuildGeometry(ColliderGeometry& out) const = 0;
     // Something the geometry depends on changed.
     void GeometryChanged();
-    // Subclasses whose geometry depends on other data report a stamp of it.
+    // Subclasses whose geometry depends on other data report a stamp of it, and say so.
     virtual std::uint64_t SourceStamp() const { return 0; }
+public:
+    virtual bool GeometryFollowsOtherData() const { return false; }
+protected:
     // Only boxes merge into composites.
     virtual bool Mergeable() const { return false; }
     static Vector2 ReadVector2(JsonReader& in, const char* name, Vector2 fallback);

@@ -22,7 +22,7 @@ std::vector<Collider2D*> Overlap(const ConvexShape& shape, int layerMask, bool f
     PhysicsWorld& world = PhysicsWorld::Get();
     std::vector<Collider2D*> out;
     const Rect area = shape.Bounds();
-    for (Collider2D* c : world.QueryColliders()) {
+    for (Collider2D* c : world.QueryCandidates(area)) {
         if (!Passes(*c, layerMask, world) || !ShapeMath::BoundsOverlap(c->WorldBounds(), area)) continue;
         for (const ConvexShape& s : c->WorldShapes())
             if (ShapeMath::Overlaps(shape, s)) { out.push_back(c); break; }
@@ -44,7 +44,7 @@ std::vector<RaycastHit2D> Cast(const ConvexShape& shape, Vector2 direction, floa
     const Vector2 center = shape.Centroid();
 
     std::vector<RaycastHit2D> hits;
-    for (Collider2D* c : world.QueryColliders()) {
+    for (Collider2D* c : world.QueryCandidates(swept)) {
         if (!Passes(*c, layerMask, world) || !ShapeMath::BoundsOverlap(c->WorldBounds(), swept)) continue;
         std::optional<ShapeCastHit> best;
         for (const ConvexShape& s : c->WorldShapes()) {

@@ -17,6 +17,7 @@
 #include "engine/physics/CompositeCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/PlatformEffector2D.h"
+#include "engine/physics/QueryIndex.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace hamroll {
@@ -182,6 +183,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
     std::vector<BodyEntry> bodyOrder;  // parents before children
     std::vector<HingeJoint2D*> joints;
     std::vector<Collider2D*> queryList;
+    std::uint64_t queryGeneration = 0;  // grows whenever queryList's contents change
+    QueryIndex queryIndex;
     std::map<PairKey, Pair> touching;
 
     // One-way contacts: waiting for their first solve, and those let through until they end.
@@ -464,7 +467,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
             comp->SetMembers(static_cast<int>(list.size()), std::move(rects), std::move(polygons));
         }
 
-        queryList.clear();
+        std::vector<Collider2D*> queried;
         for (Collider2D* c : colliders) {
             ColliderState& st = states[c];
             if (st.merged) {
@@ -520,7 +523,11 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
                 st.layer = layer;
                 for (b2Fixture* f : st.fixtures) f->Refilter();
             }
-            if (!rb || rb->simulated()) queryList.push_back(c);
+            if (!rb || rb->simulated()) queried.push_back(c);
+        }
+        if (queried != queryList) {
+            queryList = std::move(queried);
+            ++queryGeneration;
         }
         refilterAll = false;
 
@@ -781,6 +788,7 @@ void PhysicsWorld::OnReset() {
     m.bodyOrder.clear();
     m.joints.clear();
     m.queryList.clear();
+    ++m.queryGeneration;
     m.touching.clear();
     m.undecided.clear();
     m.passing.clear();
@@ -853,6 +861,7 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
     }
     std::replace(m.colliders.begin(), m.colliders.end(), &collider, static_cast<Collider2D*>(nullptr));
     std::erase(m.queryList, &collider);
+    ++m.queryGeneration;
     collider.order_ = 0;
     collider.mergedInto_.Reset();
     dirty_ = true;
@@ -903,6 +912,16 @@ void PhysicsWorld::Unregister(HingeJoint2D& joint) {
 const std::vector<Collider2D*>& PhysicsWorld::QueryColliders() {
     if (dirty_) impl_->Reconcile();
     return impl_->queryList;
+}
+
+const std::vector<Collider2D*>& PhysicsWorld::QueryCandidates(const Rect& area) {
+    const std::vector<Collider2D*>& list = QueryColliders();
+    return impl_->queryIndex.Candidates(list, impl_->queryGeneration, area);
+}
+
+void PhysicsWorld::Reshaped(Collider2D& collider) {
+    dirty_ = true;
+    impl_->queryIndex.Reshaped(collider);
 }
 
 namespace {

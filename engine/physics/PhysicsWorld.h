@@ -49,9 +49,13 @@ public:
     void Unregister(HingeJoint2D& joint);
     // Something the structure depends on changed; the next query or step catches up.
     void MarkDirty() { dirty_ = true; }
+    // A registered collider's shape changed.
+    void Reshaped(Collider2D& collider);
 
     // The colliders queries see, in registration order, after catching up with changes.
     const std::vector<Collider2D*>& QueryColliders();
+    // Those of them whose bounds may overlap area, in the same order.
+    const std::vector<Collider2D*>& QueryCandidates(const Rect& area);
     bool Touching(const Collider2D& a, const Collider2D& b) const;
     bool TouchingLayers(const Collider2D& collider, int layerMask) const;
 

@@ -19,6 +19,7 @@ public:
 protected:
     void AppendOwnRects(std::vector<Rect>& out) const override;
     std::uint64_t SourceStamp() const override;
+    bool GeometryFollowsOtherData() const override { return true; }
 
 private:
     mutable const Tilemap* seenTilemap_ = nullptr;

@@ -293,6 +293,33 @@ TEST_F(RuntimeContract, WorldTransformFollowsParent) {
 namespace hamroll {
 namespace {
 
+// Activity and world versions are kept between changes; every change above an object must
+// still reach it, however deep.
+TEST_F(RuntimeContract, ActivityAndWorldVersionFollowChangesAbove) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->transform());
+    GameObject* c = GameObject::Create("c", &b->transform());
+    GameObject* other = GameObject::Create("other");
+    EXPECT_TRUE(c->activeInHierarchy());
+    a->SetActive(false);
+    EXPECT_FALSE(c->activeInHierarchy());
+    b->transform().SetParent(&other->transform());
+    EXPECT_TRUE(c->activeInHierarchy());
+    other->SetActive(false);
+    EXPECT_FALSE(c->activeInHierarchy());
+    other->SetActive(true);
+    EXPECT_TRUE(c->activeInHierarchy());
+
+    const std::uint64_t before = c->transform().worldVersion();
+    GameObject* top = GameObject::Create("top");
+    b->transform().SetParent(&top->transform());
+    const std::uint64_t reparented = c->transform().worldVersion();
+    EXPECT_GT(reparented, before);
+    top->transform().SetLocalPosition({1, 0, 0});
+    EXPECT_GT(c->transform().worldVersion(), reparented);
+    EXPECT_NEAR(c->transform().position().x, 1, 1e-5);
+}
+
 // Map objects are placed with a z scale of 0; children must still find their world place.
 TEST_F(RuntimeContract, FlatZScaleParentKeepsChildPositionsExact) {
     GameObject* platform = GameObject::Create("platform");

@@ -163,6 +163,36 @@ TEST_F(QueryTest, ChildCollidersFollowTheirTransforms) {
     EXPECT_FALSE(c->OverlapPoint({20.6f, 2}));
 }
 
+// Queries see colliders where they are now, however they got there since the last step, and
+// list them in joining order wherever they came from.
+TEST_F(QueryTest, QueriesSeeChangesMadeBetweenSteps) {
+    GameObject* carrier = Make("carrier", {40, 40});
+    GameObject* rider = GameObject::Create("rider", &carrier->transform());
+    BoxCollider2D* carried = Box(rider, {1, 1});
+    BoxCollider2D* far = StaticBox("far", {-40, 30}, {1, 1});
+    BoxCollider2D* grower = StaticBox("grower", {33, -20}, {1, 1});
+    const Vector2 spot{30, 10};
+    const Vector2 probe{1, 1};
+    Runtime::Step();
+    EXPECT_EQ(Physics2D::OverlapBoxAll({40, 40}, probe, 0), (std::vector<Collider2D*>{carried}));
+
+    carrier->transform().SetPosition({spot.x, spot.y, 0});  // the parent moves, not the collider's own object
+    far->transform().SetPosition({spot.x + 0.5f, spot.y, 0});
+    grower->SetSize({1, 61});                                // now reaches y 10.5
+    EXPECT_EQ(Physics2D::OverlapBoxAll({40, 40}, probe, 0), (std::vector<Collider2D*>{}));
+    EXPECT_EQ(Physics2D::OverlapBoxAll({31, 10}, {5, 0.5f}, 0), (std::vector<Collider2D*>{carried, far, grower}));
+    EXPECT_EQ(Physics2D::OverlapBox(spot, probe, 0), carried);
+    EXPECT_EQ(Physics2D::Raycast({33, 30}, {0, -1}).collider, grower);
+
+    GameObject::Destroy(&far->gameObject());
+    Runtime::Step();
+    BoxCollider2D* replacement = StaticBox("replacement", {-40, 30}, {1, 1});
+    EXPECT_EQ(Physics2D::OverlapBoxAll({31, 10}, {5, 0.5f}, 0), (std::vector<Collider2D*>{carried, grower}));
+    EXPECT_EQ(Physics2D::OverlapBoxAll({-40, 30}, probe, 0), (std::vector<Collider2D*>{replacement}));
+    // A cast that spans the whole room still finds the nearest.
+    EXPECT_EQ(Physics2D::Raycast({-1000, 30}, {1, 0}).collider, replacement);
+}
+
 TEST_F(QueryTest, TemplatesCarryAuthoredValues) {
     PhysicsComponents::Register();
     LogCapture log;
