@@ -8,6 +8,7 @@
 #include "game/objects/ColorBlockSwitch.h"
 #include "game/objects/ColorKey.h"
 #include "game/objects/Door.h"
+#include "game/objects/JumpObject.h"
 #include "game/objects/Key.h"
 #include "game/objects/KeyEffect.h"
 #include "game/objects/Portal.h"
@@ -15,7 +16,8 @@
 
 namespace hamroll {
 
-using ObjectKinds = KindList<Key, ColorKey, KeyEffect, Door, Portal, TutorialKeyWeb, ColorBlock, ColorBlockSwitch>;
+using ObjectKinds = KindList<Key, ColorKey, KeyEffect, Door, Portal, TutorialKeyWeb, ColorBlock, ColorBlockSwitch, JumpObject,
+                             Mushroom>;
 
 // Every placed kind, the objects' and the monsters' (MonsterKinds.h): what the map tools and the
 // kind tests read.

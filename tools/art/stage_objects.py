@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Generates the art of launchers, mushrooms and hazards.
+
+    python3 tools/art/stage_objects.py [assets-folder]
+
+Writes
+    assets/Sprites/Objects/Launcher.svg, Launcher_Pressed.svg      spring pad
+    assets/Sprites/Objects/Mushroom.svg, Mushroom_Night.svg         world 8's launcher, two skins
+    assets/Sprites/Objects/Thorns.svg, Spike_Up.svg, Spike_Down.svg hazards
+
+Same style as tools/art/objects.py (one world unit is 64 SVG units). Hazards carry the warning
+accent: black and yellow stripes on their base and a red tip.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from objects import OUTLINE, U, outline, shade, svg, write  # noqa: E402
+
+WARN = "#F6C644"
+TIP = "#E5484D"
+
+
+def launcher(pressed):
+    # A red pad on a coiled spring, on a grey base; pressed, the coil is squashed.
+    top = 30 if pressed else 14
+    body = '<rect x="6" y="52" width="52" height="12" rx="3" fill="#8A8F9C" %s/>\n' % outline()
+    coil_top, coil_bottom = top + 10, 52
+    n = 4
+    step = (coil_bottom - coil_top) / n
+    pts = []
+    for i in range(n + 1):
+        pts.append("%g,%g" % (14 if i % 2 == 0 else 50, coil_top + i * step))
+    body += '<polyline points="%s" fill="none" stroke="%s" stroke-width="5" stroke-linejoin="round"/>\n' % (
+        " ".join(pts), OUTLINE)
+    body += '<polyline points="%s" fill="none" stroke="#D8DCE4" stroke-width="2.5" stroke-linejoin="round"/>\n' % " ".join(pts)
+    body += '<rect x="2" y="%g" width="60" height="12" rx="5" fill="#E5484D" %s/>\n' % (top, outline())
+    body += '<rect x="8" y="%g" width="30" height="3" rx="1.5" fill="%s"/>\n' % (top + 2.5, shade("#E5484D", 1.5))
+    # an up arrow on the pad
+    body += '<path d="M32 %g l6 6 h-12 z" fill="#FFFFFF"/>\n' % (top + 3)
+    return svg(U, U, body)
+
+
+def mushroom(cap, spots, stem):
+    body = '<path d="M22 40 h20 l3 22 h-26 z" fill="%s" %s/>\n' % (stem, outline())
+    body += '<path d="M4 40 C4 14 60 14 60 40 Q32 46 4 40 z" fill="%s" %s/>\n' % (cap, outline())
+    for cx, cy, r in ((20, 28, 5), (40, 24, 6), (52, 35, 3.5), (12, 37, 3)):
+        body += '<circle cx="%g" cy="%g" r="%g" fill="%s"/>\n' % (cx, cy, r, spots)
+    body += '<circle cx="27" cy="52" r="2" fill="%s"/><circle cx="37" cy="52" r="2" fill="%s"/>\n' % (OUTLINE, OUTLINE)
+    return svg(U, U, body)
+
+
+def stripes(y, h):
+    # black and yellow warning band across the cell
+    body = '<rect x="0" y="%g" width="64" height="%g" fill="%s" %s/>\n' % (y, h, WARN, outline())
+    body += '<clipPath id="band"><rect x="0" y="%g" width="64" height="%g"/></clipPath>\n' % (y, h)
+    body += '<g clip-path="url(#band)">'
+    for x in range(-16, 72, 16):
+        body += '<path d="M%g %g l8 0 l-%g %g l-8 0 z" fill="%s"/>' % (x + h, y, h, h, OUTLINE)
+    body += '</g>\n'
+    return body
+
+
+def spikes(tip_y, base_y, count=3):
+    w = 64 / count
+    body = ""
+    for i in range(count):
+        x = i * w
+        body += '<path d="M%g %g L%g %g L%g %g z" fill="#C8CCD6" %s/>\n' % (
+            x + 2, base_y, x + w / 2, tip_y, x + w - 2, base_y, outline())
+        body += '<path d="M%g %g L%g %g L%g %g z" fill="%s"/>\n' % (
+            x + w / 2 - 4, tip_y + 9, x + w / 2, tip_y, x + w / 2 + 4, tip_y + 9, TIP)
+    return body
+
+
+def main():
+    assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+    objects = "Sprites/Objects/"
+    write(assets, objects + "Launcher.svg", launcher(False))
+    write(assets, objects + "Launcher_Pressed.svg", launcher(True))
+    write(assets, objects + "Mushroom.svg", mushroom("#E5484D", "#FFF6E8", "#F4E6C8"))
+    write(assets, objects + "Mushroom_Night.svg", mushroom("#8F6BE8", "#FFE36E", "#D8CCF0"))
+    write(assets, objects + "Thorns.svg", svg(U, U, spikes(8, 52) + stripes(52, 12)))
+    write(assets, objects + "Spike_Up.svg", svg(U, U, spikes(8, 52) + stripes(52, 12)))
+    write(assets, objects + "Spike_Down.svg", svg(U, U, spikes(40, 52) + stripes(52, 12)))
+
+
+if __name__ == "__main__":
+    main()
