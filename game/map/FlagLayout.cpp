@@ -16,7 +16,6 @@ using T = FlagLayout::Type;
 const std::vector<FlagLayout> kPlainRows = {
     {"MovingObject", ",", {{"speedX", T::Float}, {"speedY", T::Float}}},
     {"MovingSpike", ",", {{"speedX", T::Float}, {"speedY", T::Float}}},
-    {"Spike", ",", {{"isBurrowed", T::Bool}, {"toggleDelay", T::Float}, {"startingToggleDelay", T::Float}}},
     {"WaterDrop", ",", {{"dropDelay", T::Float}, {"startDelay", T::Float}}},
     {"ElectricTurret", ",",
      {{"electricLength", T::Int, false, 0, 64}, {"electricStartDelay", T::Float}, {"electricRemainTime", T::Float},

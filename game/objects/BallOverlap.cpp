@@ -5,6 +5,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/player/Player.h"
 
 namespace hamroll::BallOverlap {
 
@@ -28,6 +29,16 @@ std::vector<Collider2D*> All(const BoxCollider2D& box) {
 Collider2D* First(const BoxCollider2D& box) {
     const Box b = WorldBox(box);
     return Physics2D::OverlapBox(b.center, b.size, 0, Layers::Mask({"Player"}));
+}
+
+bool Hurt(const BoxCollider2D& box, int damage) {
+    bool inside = false;
+    for (Collider2D* c : All(box))
+        if (Player* ball = c->gameObject().GetComponentInParent<Player>()) {
+            ball->GetDamage(damage);
+            inside = true;
+        }
+    return inside;
 }
 
 }  // namespace hamroll::BallOverlap

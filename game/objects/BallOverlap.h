@@ -14,6 +14,9 @@ namespace BallOverlap {
 std::vector<Collider2D*> All(const BoxCollider2D& box);
 // The first of them, or null.
 Collider2D* First(const BoxCollider2D& box);
+// The contact test of hazards: the ball inside the box takes `damage` (its invincibility after
+// a hit spares it the frames that follow). True when it was inside.
+bool Hurt(const BoxCollider2D& box, int damage = 1);
 }  // namespace BallOverlap
 
 }  // namespace hamroll

@@ -8,6 +8,7 @@
 #include "game/objects/ColorBlockSwitch.h"
 #include "game/objects/ColorKey.h"
 #include "game/objects/Door.h"
+#include "game/objects/HurtObject.h"
 #include "game/objects/JumpObject.h"
 #include "game/objects/Key.h"
 #include "game/objects/KeyEffect.h"
@@ -17,7 +18,7 @@
 namespace hamroll {
 
 using ObjectKinds = KindList<Key, ColorKey, KeyEffect, Door, Portal, TutorialKeyWeb, ColorBlock, ColorBlockSwitch, JumpObject,
-                             Mushroom>;
+                             Mushroom, HurtObject, Spike>;
 
 // Every placed kind, the objects' and the monsters' (MonsterKinds.h): what the map tools and the
 // kind tests read.

@@ -30,7 +30,7 @@ bool IsMonsterKind(const std::string& name, const char** speedEntry) {
 // Objects that neither block nor carry the ball: hazards the ball may pass (at a cost; the
 // mandragora is a plant, not a monster, and carries no key) and tutorial helpers.
 bool IsPassive(const std::string& name) {
-    static const std::set<std::string> kPassive = {"MovingSpike", "Spike", "PoisonDrip", "ElectricTurret",
+    static const std::set<std::string> kPassive = {"MovingSpike", "PoisonDrip", "ElectricTurret",
                                                    "BulletTurret", "Mandragora", "TutorialArrow",
                                                    "TutorialGuideTrigger"};
     return kPassive.count(name) > 0;
@@ -157,7 +157,8 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
         c.launcher = true;
     } else if (name == "Fan") {
         fans.push_back(cell);
-    } else if (name == "Thorns") {
+    } else if (name == "Thorns" || name == "Spike") {
+        // a popping spike is taken as always raised: the ball never counts on passing it
         c.thorns = true;
     } else if (name == "MovingPlatform" || IsPassive(name)) {
         // platforms are traced once the terrain is complete; the rest does not change the way

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "engine/anim/Animator.h"
+#include "game/core/StatusManager.h"
+#include "game/objects/HurtObject.h"
 #include "game/objects/JumpObject.h"
 #include "tests/game/core/StageFixture.h"
 
@@ -75,6 +77,40 @@ TEST_F(LaunchTest, MushroomSkinOfWorldEight) {
     Runtime::Steps(2);
     ASSERT_TRUE(SkinOf("Mushroom"));
     EXPECT_TRUE(SkinOf("Mushroom")->IsInState("IdleNight"));
+}
+
+// A spike written False,2,0.5 is raised at once, retracts after 0.5 s and then toggles every 2 s.
+TEST_F(LaunchTest, SpikeTiming) {
+    MapData map = GroundMap();
+    map.Objects.push_back(Object("Spike", {8.5f, 2.5f}, "Spike!False,2,0.5"));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    Spike* spike = Map()->All<Spike>().empty() ? nullptr : Map()->All<Spike>().at(0);
+    ASSERT_TRUE(spike);
+    struct Sample { float at; bool burrowed; };
+    const Sample samples[] = {{0.25f, false}, {0.75f, true}, {2.25f, true}, {2.75f, false}, {4.25f, false}, {4.75f, true}};
+    float now = 0;
+    for (const Sample& s : samples) {
+        Seconds(s.at - now);
+        now = s.at;
+        EXPECT_EQ(spike->IsBurrowed(), s.burrowed) << "at " << s.at << " s";
+    }
+}
+
+// Thorns always hurt; a retracted spike never does, so the ball can rest on it.
+TEST_F(LaunchTest, ThornsHurtARetractedSpikeDoesNot) {
+    MapData map = GroundMap();
+    map.Objects.push_back(Object("Spike", {8.5f, 2.5f}, "Spike!True,100,100"));
+    map.Objects.push_back(Object("Thorns", {12.5f, 2.5f}));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    const int hp = Stat()->CurrentHP();
+    Ball()->WarpPosition({8.5f, 2.6f});
+    Seconds(1);
+    EXPECT_EQ(Stat()->CurrentHP(), hp) << "over a retracted spike";
+    Ball()->WarpPosition({12.5f, 2.6f});
+    Seconds(0.2f);
+    EXPECT_EQ(Stat()->CurrentHP(), hp - 1) << "on thorns: one hit, then invincibility";
 }
 
 }  // namespace
