@@ -6,16 +6,19 @@
 Writes
     assets/Sprites/Objects/Launcher.svg, Launcher_Pressed.svg      spring pad
     assets/Sprites/Objects/Mushroom.svg, Mushroom_Night.svg         world 8's launcher, two skins
+    assets/Sprites/Objects/ColorBlock_{Red,Green,Blue}[_Empty].svg     solid / passable look
+    assets/Sprites/Objects/ColorSwitch_{Red,Green,Blue}[_Pressed].svg  raised / pressed look
     assets/Sprites/Objects/Thorns.svg, Spike_Up.svg, Spike_Down.svg hazards
 
 Same style as tools/art/objects.py (one world unit is 64 SVG units). Hazards carry the warning
-accent: black and yellow stripes on their base and a red tip.
+accent: black and yellow stripes on their base and a red tip. Colour blocks and switches carry
+their colour's symbol (heart, leaf, drop) as the colour keys do.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from objects import OUTLINE, U, outline, shade, svg, write  # noqa: E402
+from objects import KEY_COLOURS, OUTLINE, SYMBOLS, U, outline, shade, svg, write  # noqa: E402
 
 WARN = "#F6C644"
 TIP = "#E5484D"
@@ -50,6 +53,30 @@ def mushroom(cap, spots, stem):
     return svg(U, U, body)
 
 
+def color_block(col, sym, empty):
+    if empty:
+        # a dashed outline and a faint symbol: the block's place while it lets the ball through
+        body = ('<rect x="4" y="4" width="56" height="56" rx="8" fill="%s" fill-opacity="0.18" stroke="%s" '
+                'stroke-width="4" stroke-dasharray="8 6"/>\n' % (col, col))
+        body += SYMBOLS[sym](32, 32, 12, col, 'fill-opacity="0.45"')
+        return svg(U, U, body)
+    body = '<rect x="2" y="2" width="60" height="60" rx="8" fill="%s" %s/>\n' % (col, outline())
+    body += '<rect x="8" y="7" width="48" height="6" rx="3" fill="%s"/>\n' % shade(col, 1.45)
+    body += '<rect x="8" y="50" width="48" height="6" rx="3" fill="%s"/>\n' % shade(col, 0.7)
+    body += SYMBOLS[sym](32, 32, 13, "#FFFFFF", outline(3))
+    return svg(U, U, body)
+
+
+def color_switch(col, sym, pressed):
+    # a button on a grey plate at the cell's bottom; pressed, the button sinks into the plate
+    top = 50 if pressed else 36
+    body = '<rect x="14" y="%g" width="36" height="%g" rx="6" fill="%s" %s/>\n' % (top, 58 - top, col, outline())
+    if not pressed:
+        body += SYMBOLS[sym](32, top + 8, 6, "#FFFFFF")
+    body += '<rect x="4" y="54" width="56" height="10" rx="3" fill="#8A8F9C" %s/>\n' % outline()
+    return svg(U, U, body)
+
+
 def stripes(y, h):
     # black and yellow warning band across the cell
     body = '<rect x="0" y="%g" width="64" height="%g" fill="%s" %s/>\n' % (y, h, WARN, outline())
@@ -80,6 +107,11 @@ def main():
     write(assets, objects + "Launcher_Pressed.svg", launcher(True))
     write(assets, objects + "Mushroom.svg", mushroom("#E5484D", "#FFF6E8", "#F4E6C8"))
     write(assets, objects + "Mushroom_Night.svg", mushroom("#8F6BE8", "#FFE36E", "#D8CCF0"))
+    for name, (col, sym) in KEY_COLOURS.items():
+        write(assets, objects + "ColorBlock_%s.svg" % name, color_block(col, sym, False))
+        write(assets, objects + "ColorBlock_%s_Empty.svg" % name, color_block(col, sym, True))
+        write(assets, objects + "ColorSwitch_%s.svg" % name, color_switch(col, sym, False))
+        write(assets, objects + "ColorSwitch_%s_Pressed.svg" % name, color_switch(col, sym, True))
     write(assets, objects + "Thorns.svg", svg(U, U, spikes(8, 52) + stripes(52, 12)))
     write(assets, objects + "Spike_Up.svg", svg(U, U, spikes(8, 52) + stripes(52, 12)))
     write(assets, objects + "Spike_Down.svg", svg(U, U, spikes(40, 52) + stripes(52, 12)))

@@ -1,12 +1,17 @@
-// Launchers and hazards with the real ball in a headless game scene.
+// Colour switches and blocks, launchers and hazards with the real ball in a headless game scene.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/core/StatusManager.h"
+#include "game/monsters/MonsterBase.h"
+#include "game/objects/ColorBlock.h"
+#include "game/objects/ColorKey.h"
 #include "game/objects/HurtObject.h"
+#include "game/save/SaveData.h"
 #include "game/objects/JumpObject.h"
 #include "tests/game/core/StageFixture.h"
 
@@ -77,6 +82,56 @@ TEST_F(LaunchTest, MushroomSkinOfWorldEight) {
     Runtime::Steps(2);
     ASSERT_TRUE(SkinOf("Mushroom"));
     EXPECT_TRUE(SkinOf("Mushroom")->IsInState("IdleNight"));
+}
+
+// Rolling into a raised red switch does nothing; landing on it presses it once: the pressed red
+// switch rises, the inactive red key becomes takeable, each red block flips from its own state,
+// and the one turning solid crushes the monster inside it, which counts as killed.
+TEST_F(LaunchTest, LandingOnASwitchFlipsItsColour) {
+    MapData map = GroundMap({2.5f, 2.5f});
+    map.Objects.push_back(Object("ColorSwitch", {5.5f, 2.5f}, "ColorBlockSwitch!0,True"));
+    map.Objects.push_back(Object("ColorSwitch", {14.5f, 2.5f}, "ColorBlockSwitch!0,False"));
+    map.Objects.push_back(Object("ColorSwitch", {16.5f, 2.5f}, "ColorBlockSwitch!2,True"));
+    map.Objects.push_back(Object("ColorKey", {8.5f, 8.5f}, "ColorKey!0,False"));
+    map.Objects.push_back(Object("ColorBlock", {6.5f, 9.5f}, "ColorBlock!0,True"));
+    map.Objects.push_back(Object("ColorBlock", {11.5f, 2.5f}, "ColorBlock!0,False"));
+    map.Objects.push_back(Object("TestMonster", {11.5f, 2.5f}));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    auto switchAt = [](float x) {
+        return Map()->Find<ColorBlockSwitch>([&](const ColorBlockSwitch& s) { return s.transform().position().x == x; });
+    };
+    auto blockAt = [](float x) { return Map()->Find<ColorBlock>([&](const ColorBlock& b) { return b.transform().position().x == x; }); };
+    MonsterBase* monster = Map()->All<MonsterBase>().at(0);
+    auto* body = monster->gameObject().AddComponent<BoxCollider2D>();  // the test kind has none
+    body->SetSize({0.8f, 0.8f});
+    body->SetIsTrigger(true);
+    ColorKey* key = Map()->All<ColorKey>().at(0);
+    ASSERT_TRUE(switchAt(5.5f) && switchAt(14.5f) && blockAt(6.5f) && blockAt(11.5f));
+    const int kills = Save()->GetAchievementCount(SaveDataParameter::AchievementParameter::KILL_MONSTER);
+
+    Ball()->WarpPosition({3.8f, 2.6f});
+    for (int i = 0; i < 30; ++i) {
+        Ball()->SetVelocity({3, 0});
+        Runtime::Step();
+    }
+    EXPECT_TRUE(switchAt(5.5f)->IsActive()) << "rolled into from the side";
+    EXPECT_FALSE(key->IsTakeable());
+
+    AudioDevice::ClearHistory();
+    Ball()->WarpPosition({5.5f, 5});
+    Ball()->SetVelocity({0, 0});
+    Seconds(1.5f);
+    EXPECT_EQ(Played("GAME_SWITCH_TOGGLE"), 1) << "pressed once, then it stops testing";
+    EXPECT_FALSE(switchAt(5.5f)->IsActive());
+    EXPECT_TRUE(switchAt(14.5f)->IsActive()) << "the other red switch rises";
+    EXPECT_TRUE(switchAt(16.5f)->IsActive()) << "blue is another colour";
+    EXPECT_TRUE(key->IsTakeable());
+    EXPECT_FALSE(blockAt(6.5f)->IsActive());
+    EXPECT_FALSE(blockAt(6.5f)->GetComponent<BoxCollider2D>()->enabled());
+    EXPECT_TRUE(blockAt(11.5f)->IsActive());
+    EXPECT_TRUE(monster->IsDead()) << "crushed by the block turning solid";
+    EXPECT_EQ(Save()->GetAchievementCount(SaveDataParameter::AchievementParameter::KILL_MONSTER), kills + 1);
 }
 
 // A spike written False,2,0.5 is raised at once, retracts after 0.5 s and then toggles every 2 s.
