@@ -14,8 +14,6 @@ using T = FlagLayout::Type;
 // (FlagLayout::Of) when the class comes; until then the compiler and the checker read it here.
 // Tutorial arrows: BLUE 0, GREEN 1.
 const std::vector<FlagLayout> kPlainRows = {
-    {"MovingObject", ",", {{"speedX", T::Float}, {"speedY", T::Float}}},
-    {"MovingSpike", ",", {{"speedX", T::Float}, {"speedY", T::Float}}},
     {"WaterDrop", ",", {{"dropDelay", T::Float}, {"startDelay", T::Float}}},
     {"ElectricTurret", ",",
      {{"electricLength", T::Int, false, 0, 64}, {"electricStartDelay", T::Float}, {"electricRemainTime", T::Float},

@@ -12,13 +12,14 @@
 #include "game/objects/JumpObject.h"
 #include "game/objects/Key.h"
 #include "game/objects/KeyEffect.h"
+#include "game/objects/MovingObject.h"
 #include "game/objects/Portal.h"
 #include "game/objects/TutorialKeyWeb.h"
 
 namespace hamroll {
 
 using ObjectKinds = KindList<Key, ColorKey, KeyEffect, Door, Portal, TutorialKeyWeb, ColorBlock, ColorBlockSwitch, JumpObject,
-                             Mushroom, HurtObject, Spike>;
+                             Mushroom, HurtObject, Spike, MovingObject, MovingSpike>;
 
 // Every placed kind, the objects' and the monsters' (MonsterKinds.h): what the map tools and the
 // kind tests read.

@@ -8,6 +8,7 @@ Writes
     assets/Sprites/Objects/Mushroom.svg, Mushroom_Night.svg         world 8's launcher, two skins
     assets/Sprites/Objects/ColorBlock_{Red,Green,Blue}[_Empty].svg     solid / passable look
     assets/Sprites/Objects/ColorSwitch_{Red,Green,Blue}[_Pressed].svg  raised / pressed look
+    assets/Sprites/Objects/MovingPlatform.svg, MovingSpike.svg        moving floor (3 x 0.5), moving spike ball
     assets/Sprites/Objects/Thorns.svg, Spike_Up.svg, Spike_Down.svg hazards
 
 Same style as tools/art/objects.py (one world unit is 64 SVG units). Hazards carry the warning
@@ -77,6 +78,29 @@ def color_switch(col, sym, pressed):
     return svg(U, U, body)
 
 
+def moving_platform():
+    body = '<rect x="2" y="2" width="188" height="28" rx="8" fill="#C98A4B" %s/>\n' % outline()
+    body += '<rect x="8" y="6" width="176" height="5" rx="2.5" fill="%s"/>\n' % shade("#C98A4B", 1.4)
+    for x in (40, 96, 152):
+        body += '<path d="M%g 16 l-8 -6 v12 z M%g 16 l8 -6 v12 z" fill="%s"/>\n' % (x - 6, x + 6, OUTLINE)
+    return svg(3 * U, U / 2, body)
+
+
+def moving_spike():
+    import math
+    pts = []
+    for i in range(16):
+        r = 30 if i % 2 == 0 else 18
+        a = math.pi * 2 * i / 16
+        pts.append("%g,%g" % (32 + r * math.cos(a), 32 + r * math.sin(a)))
+    body = '<polygon points="%s" fill="#C8CCD6" %s/>\n' % (" ".join(pts), outline())
+    body += '<circle cx="32" cy="32" r="14" fill="%s" %s/>\n' % (WARN, outline())
+    body += '<path d="M24 24 l16 16 M40 24 l-16 16" stroke="%s" stroke-width="4"/>\n' % OUTLINE
+    body += ''.join('<circle cx="%g" cy="%g" r="3" fill="%s"/>' % (
+        32 + 27 * math.cos(math.pi * 2 * i / 8), 32 + 27 * math.sin(math.pi * 2 * i / 8), TIP) for i in range(8)) + "\n"
+    return svg(U, U, body)
+
+
 def stripes(y, h):
     # black and yellow warning band across the cell
     body = '<rect x="0" y="%g" width="64" height="%g" fill="%s" %s/>\n' % (y, h, WARN, outline())
@@ -112,6 +136,8 @@ def main():
         write(assets, objects + "ColorBlock_%s_Empty.svg" % name, color_block(col, sym, True))
         write(assets, objects + "ColorSwitch_%s.svg" % name, color_switch(col, sym, False))
         write(assets, objects + "ColorSwitch_%s_Pressed.svg" % name, color_switch(col, sym, True))
+    write(assets, objects + "MovingPlatform.svg", moving_platform())
+    write(assets, objects + "MovingSpike.svg", moving_spike())
     write(assets, objects + "Thorns.svg", svg(U, U, spikes(8, 52) + stripes(52, 12)))
     write(assets, objects + "Spike_Up.svg", svg(U, U, spikes(8, 52) + stripes(52, 12)))
     write(assets, objects + "Spike_Down.svg", svg(U, U, spikes(40, 52) + stripes(52, 12)))

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/anim/Animator.h"
@@ -13,6 +14,7 @@
 #include "game/objects/HurtObject.h"
 #include "game/save/SaveData.h"
 #include "game/objects/JumpObject.h"
+#include "game/objects/MovingObject.h"
 #include "tests/game/core/StageFixture.h"
 
 namespace hamroll::test {
@@ -132,6 +134,44 @@ TEST_F(LaunchTest, LandingOnASwitchFlipsItsColour) {
     EXPECT_TRUE(blockAt(11.5f)->IsActive());
     EXPECT_TRUE(monster->IsDead()) << "crushed by the block turning solid";
     EXPECT_EQ(Save()->GetAchievementCount(SaveDataParameter::AchievementParameter::KILL_MONSTER), kills + 1);
+}
+
+// A platform at (2, 0) between two walls turns back at each one and never stays inside it; one
+// with open sides leaves the screen and comes back in from the other side.
+TEST_F(LaunchTest, PlatformsTurnAtWallsAndWrap) {
+    MapData map = GroundMap();
+    map.Objects.push_back(Object("StaticGround", {3, 10}));   // x 2..4
+    map.Objects.push_back(Object("StaticGround", {13, 10}));  // x 12..14
+    map.Objects.push_back(Object("MovingPlatform", {8.5f, 10}, "MovingObject!2,0"));
+    map.Objects.push_back(Object("MovingPlatform", {8.5f, 20}, "MovingObject!4,0"));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    auto at = [](float y) {
+        return Map()->Find<MovingObject>([&](const MovingObject& m) { return std::fabs(m.transform().position().y - y) < 0.5f; });
+    };
+    MovingObject* walled = at(10);
+    MovingObject* open = at(20);
+    ASSERT_TRUE(walled && open);
+    int turns = 0, wraps = 0;
+    float lastSpeed = walled->CacheSpeed().x, lastX = open->transform().position().x;
+    for (int i = 0; i < 60 * 10; ++i) {
+        Runtime::Step();
+        const float x = walled->transform().position().x;
+        ASSERT_GE(x - 1.5f, 4 - 0.05f) << "inside the left wall at frame " << i;
+        ASSERT_LE(x + 1.5f, 12 + 0.05f) << "inside the right wall at frame " << i;
+        if (walled->CacheSpeed().x != lastSpeed) ++turns;
+        lastSpeed = walled->CacheSpeed().x;
+        const float ox = open->transform().position().x;
+        if (ox < lastX - 5) ++wraps;
+        lastX = ox;
+    }
+    EXPECT_GE(turns, 3) << "back and forth between the walls";
+    EXPECT_GE(wraps, 1) << "out on the right, in on the left";
+    EXPECT_NEAR(std::fabs(walled->CacheSpeed().x), 2, 1e-4f);
+
+    Ball()->WarpPosition({walled->transform().position().x, 11});
+    Runtime::Steps(30);
+    EXPECT_EQ(Ball()->transform().parent(), &walled->transform()) << "a ball standing on it rides along";
 }
 
 // A spike written False,2,0.5 is raised at once, retracts after 0.5 s and then toggles every 2 s.
