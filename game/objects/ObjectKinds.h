@@ -8,6 +8,7 @@
 #include "game/objects/ColorBlockSwitch.h"
 #include "game/objects/ColorKey.h"
 #include "game/objects/Door.h"
+#include "game/objects/Fan.h"
 #include "game/objects/HurtObject.h"
 #include "game/objects/JumpObject.h"
 #include "game/objects/Key.h"
@@ -19,7 +20,8 @@
 namespace hamroll {
 
 using ObjectKinds = KindList<Key, ColorKey, KeyEffect, Door, Portal, TutorialKeyWeb, ColorBlock, ColorBlockSwitch, JumpObject,
-                             Mushroom, HurtObject, Spike, MovingObject, MovingSpike>;
+                             Mushroom, HurtObject, Spike, MovingObject, MovingSpike,
+                             OneWayPlatform, Fan>;
 
 // Every placed kind, the objects' and the monsters' (MonsterKinds.h): what the map tools and the
 // kind tests read.

@@ -9,6 +9,7 @@ Writes
     assets/Sprites/Objects/ColorBlock_{Red,Green,Blue}[_Empty].svg     solid / passable look
     assets/Sprites/Objects/ColorSwitch_{Red,Green,Blue}[_Pressed].svg  raised / pressed look
     assets/Sprites/Objects/MovingPlatform.svg, MovingSpike.svg        moving floor (3 x 0.5), moving spike ball
+    assets/Sprites/Objects/Fan.svg, FanAir.svg                        fan and its air column (drawn stretched)
     assets/Sprites/Objects/Thorns.svg, Spike_Up.svg, Spike_Down.svg hazards
 
 Same style as tools/art/objects.py (one world unit is 64 SVG units). Hazards carry the warning
@@ -101,6 +102,23 @@ def moving_spike():
     return svg(U, U, body)
 
 
+def fan():
+    body = '<rect x="4" y="40" width="56" height="22" rx="4" fill="#6C7682" %s/>\n' % outline()
+    body += '<rect x="8" y="30" width="48" height="12" rx="3" fill="#A8B0BC" %s/>\n' % outline()
+    for x in (16, 26, 38, 48):
+        body += '<path d="M%g 32 v8" stroke="%s" stroke-width="3"/>\n' % (x, OUTLINE)
+    body += '<circle cx="32" cy="51" r="6" fill="#D8DCE4" %s/>\n' % outline(3)
+    return svg(U, U, body)
+
+
+def fan_air():
+    body = '<rect x="0" y="0" width="64" height="64" fill="#E6F4FF" fill-opacity="0.25"/>\n'
+    for x, y in ((14, 8), (30, 30), (46, 14), (22, 46), (40, 52)):
+        body += ('<path d="M%g %g q4 6 0 12" stroke="#FFFFFF" stroke-opacity="0.8" stroke-width="3" fill="none" '
+                 'stroke-linecap="round"/>\n' % (x, y))
+    return svg(U, U, body)
+
+
 def stripes(y, h):
     # black and yellow warning band across the cell
     body = '<rect x="0" y="%g" width="64" height="%g" fill="%s" %s/>\n' % (y, h, WARN, outline())
@@ -138,6 +156,8 @@ def main():
         write(assets, objects + "ColorSwitch_%s_Pressed.svg" % name, color_switch(col, sym, True))
     write(assets, objects + "MovingPlatform.svg", moving_platform())
     write(assets, objects + "MovingSpike.svg", moving_spike())
+    write(assets, objects + "Fan.svg", fan())
+    write(assets, objects + "FanAir.svg", fan_air())
     write(assets, objects + "Thorns.svg", svg(U, U, spikes(8, 52) + stripes(52, 12)))
     write(assets, objects + "Spike_Up.svg", svg(U, U, spikes(8, 52) + stripes(52, 12)))
     write(assets, objects + "Spike_Down.svg", svg(U, U, spikes(40, 52) + stripes(52, 12)))

@@ -11,6 +11,7 @@
 #include "game/monsters/MonsterBase.h"
 #include "game/objects/ColorBlock.h"
 #include "game/objects/ColorKey.h"
+#include "game/objects/Fan.h"
 #include "game/objects/HurtObject.h"
 #include "game/save/SaveData.h"
 #include "game/objects/JumpObject.h"
@@ -172,6 +173,28 @@ TEST_F(LaunchTest, PlatformsTurnAtWallsAndWrap) {
     Ball()->WarpPosition({walled->transform().position().x, 11});
     Runtime::Steps(30);
     EXPECT_EQ(Ball()->transform().parent(), &walled->transform()) << "a ball standing on it rides along";
+}
+
+// A fan's column reaches up to the block above it and no further, and so does the ball it
+// carries; an open column is fanOutput high and throws the ball well above it.
+TEST_F(LaunchTest, FanColumnStopsAtTheBlockAbove) {
+    MapData map = GroundMap({2.5f, 2.5f});
+    map.Objects.push_back(Object("Fan", {8.5f, 2.5f}));
+    map.Objects.push_back(Object("StaticGround", {9, 7}));  // underside at y 6.5
+    map.Objects.push_back(Object("Fan", {14.5f, 2.5f}));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    auto fanAt = [](float x) { return Map()->Find<Fan>([&](const Fan& f) { return f.transform().position().x == x; }); };
+    ASSERT_TRUE(fanAt(8.5f) && fanAt(14.5f));
+    Runtime::Step();
+    EXPECT_NEAR(fanAt(8.5f)->CurrentOutput(), 4, 1e-3f);
+    EXPECT_NEAR(fanAt(14.5f)->CurrentOutput(), 10, 1e-3f);
+
+    Ball()->WarpPosition({8.5f, 3.2f});
+    EXPECT_LT(Peak(120), 6.5f) << "held under the block";
+    EXPECT_GT(Ball()->transform().position().y, 4.5f) << "but kept up in the column";
+    Ball()->WarpPosition({14.5f, 3.2f});
+    EXPECT_GT(Peak(120), 14) << "rising about seven units over the open column's top";
 }
 
 // A spike written False,2,0.5 is raised at once, retracts after 0.5 s and then toggles every 2 s.
