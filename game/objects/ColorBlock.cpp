@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/StageObjects.h"
+#include "game/objects/BallOverlap.h"
 #include "game/monsters/MonsterBase.h"
 
 namespace hamroll {
@@ -20,10 +21,7 @@ void ColorBlock::Load(JsonReader& in) {
 void ColorBlock::Awake() {
     StageObjects::Enlist(this);
     col = GetComponent<BoxCollider2D>();
-    GameObject* holder = &gameObject();
-    if (!spritePath_.empty())
-        if (Transform* t = transform().Find(spritePath_)) holder = &t->gameObject();
-    ren = holder->GetComponent<SpriteRenderer>();
+    ren = BallOverlap::ChildOrSelf(*this, spritePath_).GetComponent<SpriteRenderer>();
     ToggleBlock(def_.isActive);
 }
 
@@ -40,8 +38,7 @@ void ColorBlock::ToggleBlock(bool value) {
 void ColorBlock::Crush() {
     BoxCollider2D* c = col.Get();
     if (!c) return;
-    const Vector3 scale = transform().lossyScale();
-    const Vector2 size{c->size().x * std::abs(scale.x), c->size().y * std::abs(scale.y)};
+    const Vector2 size = BallOverlap::ScaledSize(*c);
     // Gathered first: a death changes what the physics world holds.
     std::vector<Ref<MonsterBase>> crushed;
     for (Collider2D* hit : Physics2D::OverlapBoxAll(transform().position(), size, 0, ~0))

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/StageObjects.h"
+#include "game/objects/BallOverlap.h"
 #include "game/objects/ColorBlock.h"
 #include "game/objects/ColorKey.h"
 #include "game/player/Player.h"
@@ -32,10 +33,7 @@ void ColorBlockSwitch::Load(JsonReader& in) {
 void ColorBlockSwitch::Awake() {
     StageObjects::Enlist(this);
     col = GetComponent<BoxCollider2D>();
-    GameObject* holder = &gameObject();
-    if (!spritePath_.empty())
-        if (Transform* t = transform().Find(spritePath_)) holder = &t->gameObject();
-    ren = holder->GetComponent<SpriteRenderer>();
+    ren = BallOverlap::ChildOrSelf(*this, spritePath_).GetComponent<SpriteRenderer>();
     ToggleSwitch(def_.isActive);
 }
 
@@ -51,8 +49,7 @@ void ColorBlockSwitch::ToggleSwitch(bool value) {
 void ColorBlockSwitch::Update() {
     BoxCollider2D* c = col.Get();
     if (!def_.isActive || !c) return;
-    const Vector3 scale = transform().lossyScale();
-    const Vector2 size{c->size().x * std::abs(scale.x), c->size().y * std::abs(scale.y)};
+    const Vector2 size = BallOverlap::ScaledSize(*c);
     const Vector2 at = transform().position();
     Collider2D* hit = Physics2D::OverlapBox(at, size, 0, Layers::Mask({"Player"}));
     Player* ball = hit ? hit->gameObject().GetComponentInParent<Player>() : nullptr;

@@ -22,10 +22,7 @@ void Spike::Load(JsonReader& in) {
 void Spike::Awake() {
     StageObjects::Enlist(this);
     col = GetComponent<BoxCollider2D>();
-    GameObject* holder = &gameObject();
-    if (!animPath_.empty())
-        if (Transform* t = transform().Find(animPath_)) holder = &t->gameObject();
-    anim = holder->GetComponent<Animator>();
+    anim = BallOverlap::ChildOrSelf(*this, animPath_).GetComponent<Animator>();
 }
 
 void Spike::OnDestroy() { StageObjects::Delist(this); }

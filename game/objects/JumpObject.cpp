@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/GameData.h"
 #include "game/core/StageObjects.h"
+#include "game/objects/BallOverlap.h"
 #include "game/sound/SoundManager.h"
 
 namespace hamroll {
@@ -20,10 +21,7 @@ void JumpObject::Awake() {
     col = GetComponent<BoxCollider2D>();
     if (!topPath_.empty())
         if (Transform* t = transform().Find(topPath_)) top_ = &t->gameObject();
-    GameObject* animHolder = &gameObject();
-    if (!animPath_.empty())
-        if (Transform* t = transform().Find(animPath_)) animHolder = &t->gameObject();
-    anim = animHolder->GetComponent<Animator>();
+    anim = BallOverlap::ChildOrSelf(*this, animPath_).GetComponent<Animator>();
 }
 
 void JumpObject::OnDestroy() { StageObjects::Delist(this); }

@@ -26,8 +26,7 @@ void MovingPath::Move() {
     transform().SetPosition(p);
 
     if (BoxCollider2D* c = col.Get()) {
-        const Vector3 scale = transform().lossyScale();
-        const Vector2 size{c->size().x * std::abs(scale.x), c->size().y * std::abs(scale.y)};
+        const Vector2 size = BallOverlap::ScaledSize(*c);
         const Vector2 center = Vector2(p) + c->offset();
         const Vector2 band{size.x, size.y * 0.5f};
         Collider2D* wall = Physics2D::OverlapBox(center + cacheSpeed * dt, band, 0, Layers::Mask({"Ground"}));
