@@ -1,5 +1,5 @@
 // The stage objects gallery: world 1's first act starts as usual, then its map is replaced by a
-// gallery room holding one of every launcher, platform, fan, colour block and switch and hazard,
+// gallery room holding one of every launcher, platform, fan, colour block and switch, hazard and turret,
 // all working, with the ball dropped onto the launcher.
 #include "app/Demo.h"
 #include "engine/core/Object.h"
@@ -58,6 +58,7 @@ MapData Gallery() {
         Placed("Fan", {15.5f, 12.5f}),
         Placed("MovingPlatform", {5, 22}, "MovingObject!2,0"),
         Placed("MovingSpike", {8.5f, 27.5f}, "MovingSpike!3,0"),
+        Placed("BulletTurret", {16.5f, 25.5f}, "BulletGenerator!1.5,0.5,5,180"),
         Placed("Door", {16.5f, 2.5f}, "Door!-1"),
     };
     return map;

@@ -18,7 +18,6 @@ const std::vector<FlagLayout> kPlainRows = {
     {"ElectricTurret", ",",
      {{"electricLength", T::Int, false, 0, 64}, {"electricStartDelay", T::Float}, {"electricRemainTime", T::Float},
       {"electricDelay", T::Float}}},
-    {"BulletGenerator", ",", {{"shotDelay", T::Float}, {"startDelay", T::Float}, {"speed", T::Float}, {"direction", T::Float}}},
     {"Monster_RangeAttack", ", ", {{"hspeed", T::Float}, {"fireStartDelay", T::Float}}},
     {"Monster_Scorpion", ", ", {{"hspeed", T::Float}, {"fireStartDelay", T::Float}}},
     {"Monster_Slime", ",", {{"hspeed", T::Float}, {"IsGuideOn", T::Bool, true}}},

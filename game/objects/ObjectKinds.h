@@ -4,6 +4,7 @@
 // layouts (RegisterLayouts is header-only for that reason).
 #include "game/map/FlagKind.h"
 #include "game/monsters/MonsterKinds.h"
+#include "game/objects/BulletGenerator.h"
 #include "game/objects/ColorBlock.h"
 #include "game/objects/ColorBlockSwitch.h"
 #include "game/objects/ColorKey.h"
@@ -21,7 +22,7 @@ namespace hamroll {
 
 using ObjectKinds = KindList<Key, ColorKey, KeyEffect, Door, Portal, TutorialKeyWeb, ColorBlock, ColorBlockSwitch, JumpObject,
                              Mushroom, HurtObject, Spike, MovingObject, MovingSpike,
-                             OneWayPlatform, Fan>;
+                             OneWayPlatform, Fan, BulletGenerator>;
 
 // Every placed kind, the objects' and the monsters' (MonsterKinds.h): what the map tools and the
 // kind tests read.

@@ -10,6 +10,7 @@ Writes
     assets/Sprites/Objects/ColorSwitch_{Red,Green,Blue}[_Pressed].svg  raised / pressed look
     assets/Sprites/Objects/MovingPlatform.svg, MovingSpike.svg        moving floor (3 x 0.5), moving spike ball
     assets/Sprites/Objects/Fan.svg, FanAir.svg                        fan and its air column (drawn stretched)
+    assets/Sprites/Objects/TurretBase.svg, TurretBarrel.svg            bullet turret (the barrel turns)
     assets/Sprites/Objects/Thorns.svg, Spike_Up.svg, Spike_Down.svg hazards
 
 Same style as tools/art/objects.py (one world unit is 64 SVG units). Hazards carry the warning
@@ -119,6 +120,20 @@ def fan_air():
     return svg(U, U, body)
 
 
+def turret_base():
+    body = '<path d="M8 60 v-18 a24 24 0 0 1 48 0 v18 z" fill="#6C7682" %s/>\n' % outline()
+    body += stripes(52, 8)
+    return svg(U, U, body)
+
+
+def turret_barrel():
+    # pointing right (0 degrees); the warning tip marks the muzzle
+    body = '<rect x="28" y="24" width="32" height="16" rx="4" fill="#4A505C" %s/>\n' % outline()
+    body += '<rect x="52" y="24" width="8" height="16" rx="2" fill="%s"/>\n' % TIP
+    body += '<circle cx="32" cy="32" r="12" fill="#8A8F9C" %s/>\n' % outline()
+    return svg(U, U, body)
+
+
 def stripes(y, h):
     # black and yellow warning band across the cell
     body = '<rect x="0" y="%g" width="64" height="%g" fill="%s" %s/>\n' % (y, h, WARN, outline())
@@ -158,6 +173,8 @@ def main():
     write(assets, objects + "MovingSpike.svg", moving_spike())
     write(assets, objects + "Fan.svg", fan())
     write(assets, objects + "FanAir.svg", fan_air())
+    write(assets, objects + "TurretBase.svg", turret_base())
+    write(assets, objects + "TurretBarrel.svg", turret_barrel())
     write(assets, objects + "Thorns.svg", svg(U, U, spikes(8, 52) + stripes(52, 12)))
     write(assets, objects + "Spike_Up.svg", svg(U, U, spikes(8, 52) + stripes(52, 12)))
     write(assets, objects + "Spike_Down.svg", svg(U, U, spikes(40, 52) + stripes(52, 12)))

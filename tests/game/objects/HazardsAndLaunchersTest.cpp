@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/StatusManager.h"
 #include "game/monsters/MonsterBase.h"
+#include "game/objects/BulletGenerator.h"
 #include "game/objects/ColorBlock.h"
 #include "game/objects/ColorKey.h"
 #include "game/objects/Fan.h"
@@ -195,6 +196,30 @@ TEST_F(LaunchTest, FanColumnStopsAtTheBlockAbove) {
     EXPECT_GT(Ball()->transform().position().y, 4.5f) << "but kept up in the column";
     Ball()->WarpPosition({14.5f, 3.2f});
     EXPECT_GT(Peak(120), 14) << "rising about seven units over the open column's top";
+}
+
+// A turret shows its aiming line 0.7 s before each shot: to the ground ahead, or 50 units long
+// when nothing lies ahead.
+TEST_F(LaunchTest, TurretAimingLine) {
+    MapData map = GroundMap();
+    map.Objects.push_back(Object("BulletTurret", {6.5f, 4.5f}, "BulletGenerator!1.5,0.5,6,90"));
+    map.Objects.push_back(Object("BulletTurret", {12.5f, 4.5f}, "BulletGenerator!1.5,0.5,6,270"));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    auto at = [](float x) {
+        return Map()->Find<BulletGenerator>([&](const BulletGenerator& b) { return b.transform().position().x == x; });
+    };
+    BulletGenerator* up = at(6.5f);
+    BulletGenerator* down = at(12.5f);
+    ASSERT_TRUE(up && down);
+    Seconds(1.0f);
+    EXPECT_FALSE(up->IsLineShown()) << "before the warning";
+    Seconds(0.6f);
+    ASSERT_TRUE(up->IsLineShown());
+    EXPECT_NEAR(up->LineEnd().y, 5.0f + 50, 1e-3f) << "nothing above: 50 units";
+    EXPECT_NEAR(down->LineEnd().y, 2.0f, 1e-3f) << "down to the ground's top";
+    Seconds(0.5f);
+    EXPECT_FALSE(up->IsLineShown()) << "hidden as it fires";
 }
 
 // A spike written False,2,0.5 is raised at once, retracts after 0.5 s and then toggles every 2 s.
