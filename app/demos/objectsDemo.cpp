@@ -59,6 +59,7 @@ MapData Gallery() {
         Placed("MovingPlatform", {5, 22}, "MovingObject!2,0"),
         Placed("MovingSpike", {8.5f, 27.5f}, "MovingSpike!3,0"),
         Placed("BulletTurret", {16.5f, 25.5f}, "BulletGenerator!1.5,0.5,5,180"),
+        Placed("ElectricTurret", {1.5f, 19.5f}, "ElectricTurret!4,0.5,2,1"),
         Placed("Door", {16.5f, 2.5f}, "Door!-1"),
     };
     return map;

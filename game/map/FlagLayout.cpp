@@ -15,9 +15,6 @@ using T = FlagLayout::Type;
 // Tutorial arrows: BLUE 0, GREEN 1.
 const std::vector<FlagLayout> kPlainRows = {
     {"WaterDrop", ",", {{"dropDelay", T::Float}, {"startDelay", T::Float}}},
-    {"ElectricTurret", ",",
-     {{"electricLength", T::Int, false, 0, 64}, {"electricStartDelay", T::Float}, {"electricRemainTime", T::Float},
-      {"electricDelay", T::Float}}},
     {"Monster_RangeAttack", ", ", {{"hspeed", T::Float}, {"fireStartDelay", T::Float}}},
     {"Monster_Scorpion", ", ", {{"hspeed", T::Float}, {"fireStartDelay", T::Float}}},
     {"Monster_Slime", ",", {{"hspeed", T::Float}, {"IsGuideOn", T::Bool, true}}},

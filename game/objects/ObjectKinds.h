@@ -9,6 +9,7 @@
 #include "game/objects/ColorBlockSwitch.h"
 #include "game/objects/ColorKey.h"
 #include "game/objects/Door.h"
+#include "game/objects/ElectricTurret.h"
 #include "game/objects/Fan.h"
 #include "game/objects/HurtObject.h"
 #include "game/objects/JumpObject.h"
@@ -22,7 +23,7 @@ namespace hamroll {
 
 using ObjectKinds = KindList<Key, ColorKey, KeyEffect, Door, Portal, TutorialKeyWeb, ColorBlock, ColorBlockSwitch, JumpObject,
                              Mushroom, HurtObject, Spike, MovingObject, MovingSpike,
-                             OneWayPlatform, Fan, BulletGenerator>;
+                             OneWayPlatform, Fan, BulletGenerator, ElectricTurret>;
 
 // Every placed kind, the objects' and the monsters' (MonsterKinds.h): what the map tools and the
 // kind tests read.

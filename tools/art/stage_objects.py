@@ -11,6 +11,7 @@ Writes
     assets/Sprites/Objects/MovingPlatform.svg, MovingSpike.svg        moving floor (3 x 0.5), moving spike ball
     assets/Sprites/Objects/Fan.svg, FanAir.svg                        fan and its air column (drawn stretched)
     assets/Sprites/Objects/TurretBase.svg, TurretBarrel.svg            bullet turret (the barrel turns)
+    assets/Sprites/Objects/ElectricTurret.svg, ElectricTurret_Charge.svg, ElectricBeam_{0,1,2}.svg
     assets/Sprites/Objects/Thorns.svg, Spike_Up.svg, Spike_Down.svg hazards
 
 Same style as tools/art/objects.py (one world unit is 64 SVG units). Hazards carry the warning
@@ -134,6 +135,25 @@ def turret_barrel():
     return svg(U, U, body)
 
 
+def electric_turret(charged):
+    # a box with a coil facing right (the beam's way); charged, the coil glows
+    body = '<rect x="4" y="8" width="40" height="48" rx="6" fill="#5A5F7A" %s/>\n' % outline()
+    body += stripes(44, 12).replace('width="64"', 'width="40"').replace('x="0"', 'x="4"')
+    glow = "#FFF36E" if charged else "#8FBBD9"
+    body += '<rect x="40" y="20" width="20" height="24" rx="4" fill="%s" %s/>\n' % (glow, outline())
+    body += '<path d="M22 14 l-6 14 h8 l-6 14" stroke="%s" stroke-width="4" fill="none" stroke-linejoin="round"/>\n' % WARN
+    return svg(U, U, body)
+
+
+def electric_beam(phase):
+    ys = [(0, 32), (16, 32 + (8 if phase == 0 else -8)), (32, 32 + (-6 if phase == 1 else 6)),
+          (48, 32 + (8 if phase == 2 else -4)), (64, 32)]
+    pts = " ".join("%g,%g" % p for p in ys)
+    body = '<polyline points="%s" fill="none" stroke="#5FE0F8" stroke-width="9" stroke-opacity="0.5" stroke-linejoin="round"/>\n' % pts
+    body += '<polyline points="%s" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linejoin="round"/>\n' % pts
+    return svg(U, U, body)
+
+
 def stripes(y, h):
     # black and yellow warning band across the cell
     body = '<rect x="0" y="%g" width="64" height="%g" fill="%s" %s/>\n' % (y, h, WARN, outline())
@@ -175,6 +195,10 @@ def main():
     write(assets, objects + "FanAir.svg", fan_air())
     write(assets, objects + "TurretBase.svg", turret_base())
     write(assets, objects + "TurretBarrel.svg", turret_barrel())
+    write(assets, objects + "ElectricTurret.svg", electric_turret(False))
+    write(assets, objects + "ElectricTurret_Charge.svg", electric_turret(True))
+    for i in range(3):
+        write(assets, objects + "ElectricBeam_%d.svg" % i, electric_beam(i))
     write(assets, objects + "Thorns.svg", svg(U, U, spikes(8, 52) + stripes(52, 12)))
     write(assets, objects + "Spike_Up.svg", svg(U, U, spikes(8, 52) + stripes(52, 12)))
     write(assets, objects + "Spike_Down.svg", svg(U, U, spikes(40, 52) + stripes(52, 12)))

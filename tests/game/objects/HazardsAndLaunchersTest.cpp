@@ -12,6 +12,7 @@
 #include "game/objects/BulletGenerator.h"
 #include "game/objects/ColorBlock.h"
 #include "game/objects/ColorKey.h"
+#include "game/objects/ElectricTurret.h"
 #include "game/objects/Fan.h"
 #include "game/objects/HurtObject.h"
 #include "game/save/SaveData.h"
@@ -220,6 +221,32 @@ TEST_F(LaunchTest, TurretAimingLine) {
     EXPECT_NEAR(down->LineEnd().y, 2.0f, 1e-3f) << "down to the ground's top";
     Seconds(0.5f);
     EXPECT_FALSE(up->IsLineShown()) << "hidden as it fires";
+}
+
+// A beam longer than the turret's segments is cut to them, and so is its reach; a ball standing
+// in it loses 1 HP, is safe while invincible, then loses another while the beam is still on.
+TEST_F(LaunchTest, ElectricBeamReachAndRepeatedHits) {
+    MapData map = GroundMap({14.5f, 2.5f});
+    map.Objects.push_back(Object("ElectricTurret", {3.5f, 2.5f}, "ElectricTurret!20,0.2,5,1"));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    ElectricTurret* turret = Map()->All<ElectricTurret>().at(0);
+    Runtime::Step();
+    EXPECT_EQ(turret->ElectricLength(), 8) << "the template has eight segments";
+    const int hp = Stat()->CurrentHP();
+    Seconds(1.5f);
+    ASSERT_TRUE(turret->IsBeamOn());
+    EXPECT_EQ(Stat()->CurrentHP(), hp) << "past the beam's end";
+
+    Ball()->WarpPosition({6.5f, 2.6f});
+    Seconds(0.1f);
+    EXPECT_EQ(Stat()->CurrentHP(), hp - 1);
+    Seconds(0.5f);
+    EXPECT_EQ(Stat()->CurrentHP(), hp - 1) << "invincible";
+    Ball()->WarpPosition({6.5f, 2.6f});
+    Seconds(0.8f);
+    ASSERT_TRUE(turret->IsBeamOn());
+    EXPECT_EQ(Stat()->CurrentHP(), hp - 2) << "hit again once invincibility is over";
 }
 
 // A spike written False,2,0.5 is raised at once, retracts after 0.5 s and then toggles every 2 s.
