@@ -106,6 +106,13 @@ ReachGrid ReachGrid::Build(const MapData& map, const MapLibrary& library, int fa
         }
         grid.AddTrack(CellOf(object.position), {sx, sy});
     }
+    // A moving spike may be anywhere on its path: every cell of it is kept clear of.
+    for (const ObjectInfo& object : map.Objects) {
+        if (object.name != "MovingSpike") continue;
+        EntryFields f(object, "MovingSpike");
+        const Vector2 speed{f.Float("speedX").value_or(0), f.Float("speedY").value_or(0)};
+        for (const Vector2Int& c : grid.TracePath(CellOf(object.position), speed)) grid.Mut(c.x, c.y).thorns = true;
+    }
     grid.SettleMonsters();
     return grid;
 }
@@ -170,9 +177,21 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
 void ReachGrid::AddTrack(Vector2Int from, Vector2 speed) {
     Track track;
     track.horizontal = Sign(speed.y) == 0;
+    track.cells = TracePath(from, speed);
+    if (tracks.size() >= 32) {
+        warnings.push_back("more than 32 moving platforms; the rest are left out");
+        return;
+    }
+    uint32_t bit = 1u << tracks.size();
+    for (const Vector2Int& c : track.cells) Mut(c.x, c.y).tracks |= bit;
+    tracks.push_back(std::move(track));
+}
+
+std::vector<Vector2Int> ReachGrid::TracePath(Vector2Int from, Vector2 speed) const {
+    std::vector<Vector2Int> cells;
     Vector2Int dir{Sign(speed.x), Sign(speed.y)};
     Vector2Int p = from;
-    track.cells.push_back(p);
+    cells.push_back(p);
     if (dir.x != 0 || dir.y != 0) {
         // Step cell by cell, turning back at ground, until the platform is where it began,
         // heading the same way.
@@ -185,17 +204,11 @@ void ReachGrid::AddTrack(Vector2Int from, Vector2 speed) {
                 if (Solid(next.x, next.y, 0)) break;  // boxed in: it stays put
             }
             p = next;
-            track.cells.push_back(p);
+            cells.push_back(p);
         }
-        if (track.cells.size() > 1 && track.cells.back() == from) track.cells.pop_back();
+        if (cells.size() > 1 && cells.back() == from) cells.pop_back();
     }
-    if (tracks.size() >= 32) {
-        warnings.push_back("more than 32 moving platforms; the rest are left out");
-        return;
-    }
-    uint32_t bit = 1u << tracks.size();
-    for (const Vector2Int& c : track.cells) Mut(c.x, c.y).tracks |= bit;
-    tracks.push_back(std::move(track));
+    return cells;
 }
 
 void ReachGrid::SettleMonsters() {
