@@ -14,14 +14,7 @@ using T = FlagLayout::Type;
 // (FlagLayout::Of) when the class comes; until then the compiler and the checker read it here.
 // Tutorial arrows: BLUE 0, GREEN 1.
 const std::vector<FlagLayout> kPlainRows = {
-    {"MovingObject", ",", {{"speedX", T::Float}, {"speedY", T::Float}}},
-    {"MovingSpike", ",", {{"speedX", T::Float}, {"speedY", T::Float}}},
-    {"Spike", ",", {{"isBurrowed", T::Bool}, {"toggleDelay", T::Float}, {"startingToggleDelay", T::Float}}},
     {"WaterDrop", ",", {{"dropDelay", T::Float}, {"startDelay", T::Float}}},
-    {"ElectricTurret", ",",
-     {{"electricLength", T::Int, false, 0, 64}, {"electricStartDelay", T::Float}, {"electricRemainTime", T::Float},
-      {"electricDelay", T::Float}}},
-    {"BulletGenerator", ",", {{"shotDelay", T::Float}, {"startDelay", T::Float}, {"speed", T::Float}, {"direction", T::Float}}},
     {"TutorialArrow", ",", {{"arrowType", T::Int, false, 0, 1}}},
     {"TutorialGuideTrigger", ",", {{"tutorialIndex", T::Int, false, 0, 99}}},
 };

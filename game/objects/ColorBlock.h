@@ -4,9 +4,13 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "game/objects/ColorBlockSwitch.h"
 
 namespace hamroll {
+
+class BoxCollider2D;
+class SpriteRenderer;
 
 class ColorBlock : public Component, public FlagKind<ColorBlock, ColorDef> {
     HAMROLL_COMPONENT(ColorBlock)
@@ -18,14 +22,27 @@ public:
 
     ColorBlockSwitch::ColorType Color() const { return def_.color; }
     bool IsActive() const { return def_.isActive; }
-    // Solid (true) or passable (false).
+    // Solid (true: collider on, full look; monsters inside are crushed) or passable (false).
     virtual void ToggleBlock(bool value);
 
     void Awake() override;
     void OnDestroy() override;
+    // Authored values: the flag fields, "spriteBase" (default Sprites/Objects/ColorBlock; the looks
+    // are "<base>_<Colour>" and "<base>_<Colour>_Empty") and "sprite" (child path of the shown
+    // sprite; "" is this object).
+    void Load(JsonReader& in) override;
 
 protected:
     void OnFlagsSet() override { ToggleBlock(def_.isActive); }
+
+private:
+    // Every monster overlapping the block's box dies (and counts as killed).
+    void Crush();
+
+    std::string spriteBase_ = "Sprites/Objects/ColorBlock";
+    std::string spritePath_;
+    Ref<BoxCollider2D> col;
+    Ref<SpriteRenderer> ren;
 };
 
 }  // namespace hamroll

@@ -4,9 +4,13 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "game/map/FlagKind.h"
 
 namespace hamroll {
+
+class BoxCollider2D;
+class SpriteRenderer;
 
 // The authored state of every coloured kind (keys, blocks, switches).
 struct ColorDef {
@@ -32,17 +36,29 @@ public:
 
     ColorType Color() const { return def_.color; }
     bool IsActive() const { return def_.isActive; }
-    // Shows the pressed (false) or raised (true) look.
+    // Raised (true: pressable, raised look) or pressed (false).
     virtual void ToggleSwitch(bool value);
+    // "Red", "Green" or "Blue": the colour's part of the sprite names.
+    static const char* ColourName(ColorType color);
 
     // A switch of this colour was pressed: flips every colour key, block and switch of it.
     static void ToggleColor(ColorType color);
 
     void Awake() override;
     void OnDestroy() override;
+    // While raised: a ball landing on it (falling, not grounded, above the switch) presses it.
+    void Update() override;
+    // Authored values as ColorBlock's, with "spriteBase" default Sprites/Objects/ColorSwitch.
+    void Load(JsonReader& in) override;
 
 protected:
     void OnFlagsSet() override { ToggleSwitch(def_.isActive); }
+
+private:
+    std::string spriteBase_ = "Sprites/Objects/ColorSwitch";
+    std::string spritePath_;
+    Ref<BoxCollider2D> col;
+    Ref<SpriteRenderer> ren;
 };
 
 }  // namespace hamroll

@@ -6,17 +6,6 @@
 
 namespace hamroll {
 
-namespace {
-const char* ColourName(ColorBlockSwitch::ColorType c) {
-    switch (c) {
-        case ColorBlockSwitch::ColorType::RED: return "Red";
-        case ColorBlockSwitch::ColorType::GREEN: return "Green";
-        case ColorBlockSwitch::ColorType::BLUE: return "Blue";
-    }
-    return "Red";
-}
-}  // namespace
-
 void ColorKey::Load(JsonReader& in) {
     LoadFlags(in);
     in.Read("spriteBase", spriteBase_);
@@ -39,7 +28,7 @@ void ColorKey::OnDestroy() {
 }
 
 void ColorKey::UpdateSprites() {
-    fullSprite = spriteBase_ + "_" + ColourName(def_.color);
+    fullSprite = spriteBase_ + "_" + ColorBlockSwitch::ColourName(def_.color);
     emptySprite = fullSprite + "_Empty";
 }
 

@@ -4,18 +4,26 @@
 // layouts (RegisterLayouts is header-only for that reason).
 #include "game/map/FlagKind.h"
 #include "game/monsters/MonsterKinds.h"
+#include "game/objects/BulletGenerator.h"
 #include "game/objects/ColorBlock.h"
 #include "game/objects/ColorBlockSwitch.h"
 #include "game/objects/ColorKey.h"
 #include "game/objects/Door.h"
+#include "game/objects/ElectricTurret.h"
+#include "game/objects/Fan.h"
+#include "game/objects/HurtObject.h"
+#include "game/objects/JumpObject.h"
 #include "game/objects/Key.h"
 #include "game/objects/KeyEffect.h"
+#include "game/objects/MovingObject.h"
 #include "game/objects/Portal.h"
 #include "game/objects/TutorialKeyWeb.h"
 
 namespace hamroll {
 
-using ObjectKinds = KindList<Key, ColorKey, KeyEffect, Door, Portal, TutorialKeyWeb, ColorBlock, ColorBlockSwitch>;
+using ObjectKinds = KindList<Key, ColorKey, KeyEffect, Door, Portal, TutorialKeyWeb, ColorBlock, ColorBlockSwitch, JumpObject,
+                             Mushroom, HurtObject, Spike, MovingObject, MovingSpike,
+                             OneWayPlatform, Fan, BulletGenerator, ElectricTurret>;
 
 // Every placed kind, the objects' and the monsters' (MonsterKinds.h): what the map tools and the
 // kind tests read.

@@ -30,7 +30,7 @@ bool IsMonsterKind(const std::string& name, const char** speedEntry) {
 // Objects that neither block nor carry the ball: hazards the ball may pass (at a cost; the
 // mandragora is a plant, not a monster, and carries no key) and tutorial helpers.
 bool IsPassive(const std::string& name) {
-    static const std::set<std::string> kPassive = {"MovingSpike", "Spike", "PoisonDrip", "ElectricTurret",
+    static const std::set<std::string> kPassive = {"MovingSpike", "PoisonDrip", "ElectricTurret",
                                                    "BulletTurret", "Mandragora", "TutorialArrow",
                                                    "TutorialGuideTrigger"};
     return kPassive.count(name) > 0;
@@ -106,6 +106,13 @@ ReachGrid ReachGrid::Build(const MapData& map, const MapLibrary& library, int fa
         }
         grid.AddTrack(CellOf(object.position), {sx, sy});
     }
+    // A moving spike may be anywhere on its path: every cell of it is kept clear of.
+    for (const ObjectInfo& object : map.Objects) {
+        if (object.name != "MovingSpike") continue;
+        EntryFields f(object, "MovingSpike");
+        const Vector2 speed{f.Float("speedX").value_or(0), f.Float("speedY").value_or(0)};
+        for (const Vector2Int& c : grid.TracePath(CellOf(object.position), speed)) grid.Mut(c.x, c.y).thorns = true;
+    }
     grid.SettleMonsters();
     return grid;
 }
@@ -157,7 +164,8 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
         c.launcher = true;
     } else if (name == "Fan") {
         fans.push_back(cell);
-    } else if (name == "Thorns") {
+    } else if (name == "Thorns" || name == "Spike") {
+        // a popping spike is taken as always raised: the ball never counts on passing it
         c.thorns = true;
     } else if (name == "MovingPlatform" || IsPassive(name)) {
         // platforms are traced once the terrain is complete; the rest does not change the way
@@ -169,9 +177,21 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
 void ReachGrid::AddTrack(Vector2Int from, Vector2 speed) {
     Track track;
     track.horizontal = Sign(speed.y) == 0;
+    track.cells = TracePath(from, speed);
+    if (tracks.size() >= 32) {
+        warnings.push_back("more than 32 moving platforms; the rest are left out");
+        return;
+    }
+    uint32_t bit = 1u << tracks.size();
+    for (const Vector2Int& c : track.cells) Mut(c.x, c.y).tracks |= bit;
+    tracks.push_back(std::move(track));
+}
+
+std::vector<Vector2Int> ReachGrid::TracePath(Vector2Int from, Vector2 speed) const {
+    std::vector<Vector2Int> cells;
     Vector2Int dir{Sign(speed.x), Sign(speed.y)};
     Vector2Int p = from;
-    track.cells.push_back(p);
+    cells.push_back(p);
     if (dir.x != 0 || dir.y != 0) {
         // Step cell by cell, turning back at ground, until the platform is where it began,
         // heading the same way.
@@ -184,17 +204,11 @@ void ReachGrid::AddTrack(Vector2Int from, Vector2 speed) {
                 if (Solid(next.x, next.y, 0)) break;  // boxed in: it stays put
             }
             p = next;
-            track.cells.push_back(p);
+            cells.push_back(p);
         }
-        if (track.cells.size() > 1 && track.cells.back() == from) track.cells.pop_back();
+        if (cells.size() > 1 && cells.back() == from) cells.pop_back();
     }
-    if (tracks.size() >= 32) {
-        warnings.push_back("more than 32 moving platforms; the rest are left out");
-        return;
-    }
-    uint32_t bit = 1u << tracks.size();
-    for (const Vector2Int& c : track.cells) Mut(c.x, c.y).tracks |= bit;
-    tracks.push_back(std::move(track));
+    return cells;
 }
 
 void ReachGrid::SettleMonsters() {

@@ -113,6 +113,8 @@ private:
     Cell& Mut(int x, int y) { return cells_[static_cast<size_t>(WrapY(y) * Width + WrapX(x))]; }
     void AddObject(const ObjectInfo& object, const std::string& where);
     void AddTrack(Vector2Int from, Vector2 speed);
+    // The cells a mover from `from` at `speed` passes through around one cycle, turning at ground.
+    std::vector<Vector2Int> TracePath(Vector2Int from, Vector2 speed) const;
     void SettleMonsters();
     // Closes the cells a monster kind reaches beyond its patrol: hops, leaps, shots.
     void CloseMonsterReach(const Target& monster);

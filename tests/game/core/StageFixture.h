@@ -45,11 +45,9 @@ protected:
             if (fs::exists(real / folder)) fs::copy(real / folder, assets_.path() / folder, fs::copy_options::recursive);
         // The sounds are only read: linked, so what plays shows in the headless audio record.
         if (fs::exists(real / "Sound")) fs::create_directory_symlink(fs::absolute(real / "Sound"), assets_.path() / "Sound");
-        // Test kinds: a monster (each carries a key), static and moving ground, and a colour
-        // block (its authored template is not made yet).
+        // Test kinds: a monster (each carries a key), static and moving ground.
         assets_.Write("Templates/StageTest.json", R"({"version": 1, "templates": [
             {"name": "TestMonster", "layer": "Monster", "components": [{"type": "MonsterBase"}]},
-            {"name": "ColorBlock", "components": [{"type": "ColorBlock"}]},
             {"name": "StaticGround", "layer": "Ground", "components": [{"type": "BoxCollider2D", "size": {"x": 2, "y": 1}}]},
             {"name": "MovingGround", "layer": "Ground", "components": [
                 {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "BoxCollider2D", "size": {"x": 2, "y": 1}}]}]})");

@@ -1,0 +1,99 @@
+// The stage objects gallery: world 1's first act starts as usual, then its map is replaced by a
+// gallery room holding one of every launcher, platform, fan, colour block and switch, hazard and turret,
+// all working, with the ball dropped onto the launcher.
+#include "app/Demo.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "game/core/GameCtrl.h"
+#include "game/map/MapData.h"
+#include "game/stage/GameScene.h"
+#include "game/stage/MapManager.h"
+
+namespace hamroll {
+namespace {
+
+ObjectInfo Placed(const char* name, Vector2 at, const char* flag = "") {
+    ObjectInfo info;
+    info.name = name;
+    info.position = at;
+    info.flag = flag;
+    info.layerIndex = 1;
+    return info;
+}
+
+void Ground(MapData& map, int x0, int x1, int y) {
+    for (int x = x0; x <= x1; ++x) {
+        WorldTile tile;
+        tile.LocalPlace = {x, y, 0};
+        tile.TileName = "W1_Ground";
+        tile.TileLayerIndex = 1;
+        map.tiles.push_back(tile);
+    }
+}
+
+MapData Gallery() {
+    MapData map;
+    map.StartingPoint = {2.5f, 8};
+    Ground(map, 0, 17, 0);
+    Ground(map, 0, 17, 1);
+    Ground(map, 0, 5, 11);    // shelf: colour row
+    Ground(map, 12, 17, 11);  // shelf: fan under a roof
+    Ground(map, 14, 17, 17);  // the fan's roof
+    Ground(map, 0, 0, 22);    // walls of the moving platform's run
+    Ground(map, 10, 10, 22);
+    map.Objects = {
+        Placed("Launcher", {2.5f, 2.5f}),
+        Placed("Mushroom", {4.5f, 2.5f}),
+        Placed("Thorns", {7.5f, 2.5f}),
+        Placed("Spike", {9.5f, 2.5f}, "Spike!False,1,0.5"),
+        Placed("Fan", {12.5f, 2.5f}),
+        Placed("OneWayPlatform", {15.5f, 6.5f}),
+        Placed("OneWayPlatform", {16.5f, 6.5f}),
+        Placed("ColorSwitch", {1.5f, 12.5f}, "ColorBlockSwitch!0,True"),
+        Placed("ColorSwitch", {3.5f, 12.5f}, "ColorBlockSwitch!1,False"),
+        Placed("ColorBlock", {1.5f, 15.5f}, "ColorBlock!0,True"),
+        Placed("ColorBlock", {2.5f, 15.5f}, "ColorBlock!1,False"),
+        Placed("ColorBlock", {3.5f, 15.5f}, "ColorBlock!2,True"),
+        Placed("ColorKey", {5.5f, 14.5f}, "ColorKey!0,False"),
+        Placed("Fan", {15.5f, 12.5f}),
+        Placed("MovingPlatform", {5, 22}, "MovingObject!2,0"),
+        Placed("MovingSpike", {8.5f, 27.5f}, "MovingSpike!3,0"),
+        Placed("BulletTurret", {16.5f, 25.5f}, "BulletGenerator!1.5,0.5,5,180"),
+        Placed("ElectricTurret", {1.5f, 19.5f}, "ElectricTurret!4,0.5,2,1"),
+        Placed("Door", {16.5f, 2.5f}, "Door!-1"),
+    };
+    return map;
+}
+
+// Swaps the stage's first map for the gallery once it is built.
+class GalleryLoader : public Component {
+    HAMROLL_COMPONENT(GalleryLoader)
+public:
+    void Update() override {
+        if (done_) return;
+        GameCtrl* ctrl = GameCtrl::Current();
+        MapManager* maps = ctrl ? ctrl->GetMapManager() : nullptr;
+        if (!maps || !maps->IsMapReady()) return;
+        maps->LoadMapData(Gallery());
+        done_ = true;
+    }
+
+private:
+    bool done_ = false;
+};
+
+void ObjectsSetup(const Options&) {
+    GameScene::RegisterComponents();
+    GameScene::LoadTemplates();
+    const GameScene::StartChoice start{1, 1};
+    GameScene::RegisterScenes(start);
+    GameObject* loader = GameObject::Create("GalleryLoader");
+    loader->AddComponent<GalleryLoader>();
+    GameObject::DontDestroyOnLoad(loader);
+    SceneManager::LoadScene(GameScene::FirstScene(start));
+}
+
+HAMROLL_DEMO("objects", ObjectsSetup);
+
+}  // namespace
+}  // namespace hamroll

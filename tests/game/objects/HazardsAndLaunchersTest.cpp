@@ -1,0 +1,287 @@
+// Colour switches and blocks, launchers and hazards with the real ball in a headless game scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/core/StatusManager.h"
+#include "game/monsters/MonsterBase.h"
+#include "game/objects/BulletGenerator.h"
+#include "game/objects/ColorBlock.h"
+#include "game/objects/ColorKey.h"
+#include "game/objects/ElectricTurret.h"
+#include "game/objects/Fan.h"
+#include "game/objects/HurtObject.h"
+#include "game/save/SaveData.h"
+#include "game/objects/JumpObject.h"
+#include "game/objects/MovingObject.h"
+#include "tests/game/core/StageFixture.h"
+
+namespace hamroll::test {
+namespace {
+
+class LaunchTest : public StageFixture {
+protected:
+    // The highest the ball gets within `frames` steps, its velocity held at `push` when set.
+    static float Peak(int frames, std::optional<Vector2> push = std::nullopt) {
+        float peak = Ball()->transform().position().y;
+        for (int i = 0; i < frames; ++i) {
+            if (push) Ball()->SetVelocity(*push);
+            Runtime::Step();
+            peak = std::max(peak, Ball()->transform().position().y);
+        }
+        return peak;
+    }
+    static Animator* SkinOf(const char* kind) {
+        for (JumpObject* j : Map()->All<JumpObject>())
+            if (std::string(j->TypeName()) == kind) return j->transform().Find("Sprite")->gameObject().GetComponent<Animator>();
+        return nullptr;
+    }
+};
+
+// A ball falling onto a launcher (or a mushroom) is thrown up about ten units with the bounce
+// sound; one rolling in from the side is not.
+TEST_F(LaunchTest, LandingThrowsTheBallUpRollingInDoesNot) {
+    MapData map = GroundMap({14.5f, 2.5f});
+    map.Objects.push_back(Object("Launcher", {4.5f, 2.5f}));
+    map.Objects.push_back(Object("Mushroom", {10.5f, 2.5f}));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    ASSERT_EQ(Map()->All<JumpObject>().size(), 2u);
+
+    struct Case { const char* what; Vector2 from; std::optional<Vector2> push; bool thrown; };
+    const Case cases[] = {
+        {"onto the launcher", {4.5f, 6}, std::nullopt, true},
+        {"onto the mushroom", {10.5f, 6}, std::nullopt, true},
+        {"into the launcher from the side", {7.5f, 2.6f}, Vector2{-4, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ball()->WarpPosition(c.from);
+        Ball()->SetVelocity({0, 0});
+        AudioDevice::ClearHistory();
+        const float peak = Peak(c.thrown ? 90 : 60, c.push);
+        if (c.thrown) {
+            EXPECT_GT(peak, 11.0f) << "a bounce of about ten units over the launcher's top";
+            EXPECT_GE(Played("GAME_HAMSTER_JUMP"), 1);
+        } else {
+            EXPECT_LT(peak, 4.0f);
+            EXPECT_EQ(Played("GAME_HAMSTER_JUMP"), 0);
+        }
+        Ball()->WarpPosition({14.5f, 2.6f});
+        Runtime::Steps(40);
+    }
+    ASSERT_TRUE(SkinOf("Mushroom"));
+    EXPECT_FALSE(SkinOf("Mushroom")->IsInState("IdleNight")) << "the first skin outside world 8";
+}
+
+// In world 8 the mushroom wears its second skin.
+TEST_F(LaunchTest, MushroomSkinOfWorldEight) {
+    MapData map = GroundMap();
+    map.Objects.push_back(Object("Mushroom", {8.5f, 2.5f}));
+    WriteMap(8, 1, 1, map);
+    ASSERT_TRUE(Start(8, 1));
+    Runtime::Steps(2);
+    ASSERT_TRUE(SkinOf("Mushroom"));
+    EXPECT_TRUE(SkinOf("Mushroom")->IsInState("IdleNight"));
+}
+
+// Rolling into a raised red switch does nothing; landing on it presses it once: the pressed red
+// switch rises, the inactive red key becomes takeable, each red block flips from its own state,
+// and the one turning solid crushes the monster inside it, which counts as killed.
+TEST_F(LaunchTest, LandingOnASwitchFlipsItsColour) {
+    MapData map = GroundMap({2.5f, 2.5f});
+    map.Objects.push_back(Object("ColorSwitch", {5.5f, 2.5f}, "ColorBlockSwitch!0,True"));
+    map.Objects.push_back(Object("ColorSwitch", {14.5f, 2.5f}, "ColorBlockSwitch!0,False"));
+    map.Objects.push_back(Object("ColorSwitch", {16.5f, 2.5f}, "ColorBlockSwitch!2,True"));
+    map.Objects.push_back(Object("ColorKey", {8.5f, 8.5f}, "ColorKey!0,False"));
+    map.Objects.push_back(Object("ColorBlock", {6.5f, 9.5f}, "ColorBlock!0,True"));
+    map.Objects.push_back(Object("ColorBlock", {11.5f, 2.5f}, "ColorBlock!0,False"));
+    map.Objects.push_back(Object("TestMonster", {11.5f, 2.5f}));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    auto switchAt = [](float x) {
+        return Map()->Find<ColorBlockSwitch>([&](const ColorBlockSwitch& s) { return s.transform().position().x == x; });
+    };
+    auto blockAt = [](float x) { return Map()->Find<ColorBlock>([&](const ColorBlock& b) { return b.transform().position().x == x; }); };
+    MonsterBase* monster = Map()->All<MonsterBase>().at(0);
+    auto* body = monster->gameObject().AddComponent<BoxCollider2D>();  // the test kind has none
+    body->SetSize({0.8f, 0.8f});
+    body->SetIsTrigger(true);
+    ColorKey* key = Map()->All<ColorKey>().at(0);
+    ASSERT_TRUE(switchAt(5.5f) && switchAt(14.5f) && blockAt(6.5f) && blockAt(11.5f));
+    const int kills = Save()->GetAchievementCount(SaveDataParameter::AchievementParameter::KILL_MONSTER);
+
+    Ball()->WarpPosition({3.8f, 2.6f});
+    for (int i = 0; i < 30; ++i) {
+        Ball()->SetVelocity({3, 0});
+        Runtime::Step();
+    }
+    EXPECT_TRUE(switchAt(5.5f)->IsActive()) << "rolled into from the side";
+    EXPECT_FALSE(key->IsTakeable());
+
+    AudioDevice::ClearHistory();
+    Ball()->WarpPosition({5.5f, 5});
+    Ball()->SetVelocity({0, 0});
+    Seconds(1.5f);
+    EXPECT_EQ(Played("GAME_SWITCH_TOGGLE"), 1) << "pressed once, then it stops testing";
+    EXPECT_FALSE(switchAt(5.5f)->IsActive());
+    EXPECT_TRUE(switchAt(14.5f)->IsActive()) << "the other red switch rises";
+    EXPECT_TRUE(switchAt(16.5f)->IsActive()) << "blue is another colour";
+    EXPECT_TRUE(key->IsTakeable());
+    EXPECT_FALSE(blockAt(6.5f)->IsActive());
+    EXPECT_FALSE(blockAt(6.5f)->GetComponent<BoxCollider2D>()->enabled());
+    EXPECT_TRUE(blockAt(11.5f)->IsActive());
+    EXPECT_TRUE(monster->IsDead()) << "crushed by the block turning solid";
+    EXPECT_EQ(Save()->GetAchievementCount(SaveDataParameter::AchievementParameter::KILL_MONSTER), kills + 1);
+}
+
+// A platform at (2, 0) between two walls turns back at each one and never stays inside it; one
+// with open sides leaves the screen and comes back in from the other side.
+TEST_F(LaunchTest, PlatformsTurnAtWallsAndWrap) {
+    MapData map = GroundMap();
+    map.Objects.push_back(Object("StaticGround", {3, 10}));   // x 2..4
+    map.Objects.push_back(Object("StaticGround", {13, 10}));  // x 12..14
+    map.Objects.push_back(Object("MovingPlatform", {8.5f, 10}, "MovingObject!2,0"));
+    map.Objects.push_back(Object("MovingPlatform", {8.5f, 20}, "MovingObject!4,0"));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    auto at = [](float y) {
+        return Map()->Find<MovingObject>([&](const MovingObject& m) { return std::fabs(m.transform().position().y - y) < 0.5f; });
+    };
+    MovingObject* walled = at(10);
+    MovingObject* open = at(20);
+    ASSERT_TRUE(walled && open);
+    int turns = 0, wraps = 0;
+    float lastSpeed = walled->CacheSpeed().x, lastX = open->transform().position().x;
+    for (int i = 0; i < 60 * 10; ++i) {
+        Runtime::Step();
+        const float x = walled->transform().position().x;
+        ASSERT_GE(x - 1.5f, 4 - 0.05f) << "inside the left wall at frame " << i;
+        ASSERT_LE(x + 1.5f, 12 + 0.05f) << "inside the right wall at frame " << i;
+        if (walled->CacheSpeed().x != lastSpeed) ++turns;
+        lastSpeed = walled->CacheSpeed().x;
+        const float ox = open->transform().position().x;
+        if (ox < lastX - 5) ++wraps;
+        lastX = ox;
+    }
+    EXPECT_GE(turns, 3) << "back and forth between the walls";
+    EXPECT_GE(wraps, 1) << "out on the right, in on the left";
+    EXPECT_NEAR(std::fabs(walled->CacheSpeed().x), 2, 1e-4f);
+
+    Ball()->WarpPosition({walled->transform().position().x, 11});
+    Runtime::Steps(30);
+    EXPECT_EQ(Ball()->transform().parent(), &walled->transform()) << "a ball standing on it rides along";
+}
+
+// A fan's column reaches up to the block above it and no further, and so does the ball it
+// carries; an open column is fanOutput high and throws the ball well above it.
+TEST_F(LaunchTest, FanColumnStopsAtTheBlockAbove) {
+    MapData map = GroundMap({2.5f, 2.5f});
+    map.Objects.push_back(Object("Fan", {8.5f, 2.5f}));
+    map.Objects.push_back(Object("StaticGround", {9, 7}));  // underside at y 6.5
+    map.Objects.push_back(Object("Fan", {14.5f, 2.5f}));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    auto fanAt = [](float x) { return Map()->Find<Fan>([&](const Fan& f) { return f.transform().position().x == x; }); };
+    ASSERT_TRUE(fanAt(8.5f) && fanAt(14.5f));
+    Runtime::Step();
+    EXPECT_NEAR(fanAt(8.5f)->CurrentOutput(), 4, 1e-3f);
+    EXPECT_NEAR(fanAt(14.5f)->CurrentOutput(), 10, 1e-3f);
+
+    Ball()->WarpPosition({8.5f, 3.2f});
+    EXPECT_LT(Peak(120), 6.5f) << "held under the block";
+    EXPECT_GT(Ball()->transform().position().y, 4.5f) << "but kept up in the column";
+    Ball()->WarpPosition({14.5f, 3.2f});
+    EXPECT_GT(Peak(120), 14) << "rising about seven units over the open column's top";
+}
+
+// A turret shows its aiming line 0.7 s before each shot: to the ground ahead, or 50 units long
+// when nothing lies ahead.
+TEST_F(LaunchTest, TurretAimingLine) {
+    MapData map = GroundMap();
+    map.Objects.push_back(Object("BulletTurret", {6.5f, 4.5f}, "BulletGenerator!1.5,0.5,6,90"));
+    map.Objects.push_back(Object("BulletTurret", {12.5f, 4.5f}, "BulletGenerator!1.5,0.5,6,270"));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    auto at = [](float x) {
+        return Map()->Find<BulletGenerator>([&](const BulletGenerator& b) { return b.transform().position().x == x; });
+    };
+    BulletGenerator* up = at(6.5f);
+    BulletGenerator* down = at(12.5f);
+    ASSERT_TRUE(up && down);
+    Seconds(1.0f);
+    EXPECT_FALSE(up->IsLineShown()) << "before the warning";
+    Seconds(0.6f);
+    ASSERT_TRUE(up->IsLineShown());
+    EXPECT_NEAR(up->LineEnd().y, 5.0f + 50, 1e-3f) << "nothing above: 50 units";
+    EXPECT_NEAR(down->LineEnd().y, 2.0f, 1e-3f) << "down to the ground's top";
+    Seconds(0.5f);
+    EXPECT_FALSE(up->IsLineShown()) << "hidden as it fires";
+}
+
+// A beam longer than the turret's segments is cut to them, and so is its reach; a ball standing
+// in it loses 1 HP, is safe while invincible, then loses another while the beam is still on.
+TEST_F(LaunchTest, ElectricBeamReachAndRepeatedHits) {
+    MapData map = GroundMap({14.5f, 2.5f});
+    map.Objects.push_back(Object("ElectricTurret", {3.5f, 2.5f}, "ElectricTurret!20,0.2,5,1"));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    ElectricTurret* turret = Map()->All<ElectricTurret>().at(0);
+    Runtime::Step();
+    EXPECT_EQ(turret->ElectricLength(), 8) << "the template has eight segments";
+    const int hp = Stat()->CurrentHP();
+    Seconds(1.5f);
+    ASSERT_TRUE(turret->IsBeamOn());
+    EXPECT_EQ(Stat()->CurrentHP(), hp) << "past the beam's end";
+
+    Ball()->WarpPosition({6.5f, 2.6f});
+    Seconds(0.1f);
+    EXPECT_EQ(Stat()->CurrentHP(), hp - 1);
+    Seconds(0.5f);
+    EXPECT_EQ(Stat()->CurrentHP(), hp - 1) << "invincible";
+    Ball()->WarpPosition({6.5f, 2.6f});
+    Seconds(0.8f);
+    ASSERT_TRUE(turret->IsBeamOn());
+    EXPECT_EQ(Stat()->CurrentHP(), hp - 2) << "hit again once invincibility is over";
+}
+
+// A spike written False,2,0.5 is raised at once, retracts after 0.5 s and then toggles every 2 s.
+TEST_F(LaunchTest, SpikeTiming) {
+    MapData map = GroundMap();
+    map.Objects.push_back(Object("Spike", {8.5f, 2.5f}, "Spike!False,2,0.5"));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    Spike* spike = Map()->All<Spike>().empty() ? nullptr : Map()->All<Spike>().at(0);
+    ASSERT_TRUE(spike);
+    struct Sample { float at; bool burrowed; };
+    const Sample samples[] = {{0.25f, false}, {0.75f, true}, {2.25f, true}, {2.75f, false}, {4.25f, false}, {4.75f, true}};
+    float now = 0;
+    for (const Sample& s : samples) {
+        Seconds(s.at - now);
+        now = s.at;
+        EXPECT_EQ(spike->IsBurrowed(), s.burrowed) << "at " << s.at << " s";
+    }
+}
+
+// Thorns always hurt; a retracted spike never does, so the ball can rest on it.
+TEST_F(LaunchTest, ThornsHurtARetractedSpikeDoesNot) {
+    MapData map = GroundMap();
+    map.Objects.push_back(Object("Spike", {8.5f, 2.5f}, "Spike!True,100,100"));
+    map.Objects.push_back(Object("Thorns", {12.5f, 2.5f}));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    const int hp = Stat()->CurrentHP();
+    Ball()->WarpPosition({8.5f, 2.6f});
+    Seconds(1);
+    EXPECT_EQ(Stat()->CurrentHP(), hp) << "over a retracted spike";
+    Ball()->WarpPosition({12.5f, 2.6f});
+    Seconds(0.2f);
+    EXPECT_EQ(Stat()->CurrentHP(), hp - 1) << "on thorns: one hit, then invincibility";
+}
+
+}  // namespace
+}  // namespace hamroll::test
