@@ -290,4 +290,14 @@ std::optional<ShapeCastHit> Cast(const ConvexShape& a, Vector2 translation, cons
 }
 
 }  // namespace ShapeMath
+std::optional<Vector2> ShapeMath::DeepestPushOut(const ConvexShape& a, const std::vector<ConvexShape>& others) {
+    std::optional<ShapeSeparation> deepest;
+    for (const ConvexShape& shape : others) {
+        ShapeSeparation s = Separation(a, shape);
+        if (s.distance < -kOverlapTolerance && (!deepest || s.distance < deepest->distance)) deepest = s;
+    }
+    if (!deepest) return std::nullopt;
+    return deepest->pointB - deepest->pointA;
+}
+
 }  // namespace hamroll

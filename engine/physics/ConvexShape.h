@@ -9,6 +9,7 @@
 //   (pointB - pointA) when they overlap pushes it out of b along the shortest way.
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -56,6 +57,9 @@ bool Overlaps(const ConvexShape& a, const ConvexShape& b);
 // hit at fraction 0 (point: a ray's origin, or the deepest point of b).
 std::optional<ShapeCastHit> Cast(const ConvexShape& a, Vector2 translation, const ConvexShape& b);
 bool BoundsOverlap(const Rect& a, const Rect& b, float margin = 0);
+// The move that takes a out of the deepest of `others` it overlaps (by more than
+// kOverlapTolerance), or nothing when it overlaps none: how walkers and platforms leave a wall.
+std::optional<Vector2> DeepestPushOut(const ConvexShape& a, const std::vector<ConvexShape>& others);
 }  // namespace ShapeMath
 
 }  // namespace hamroll

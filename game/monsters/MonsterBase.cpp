@@ -224,19 +224,9 @@ void MonsterBase::CheckWallCollision() {
     // "Overlaps now" is measured with the same half-high band where the monster stands, not
     // with its whole collider: the ground it rests on sinks into its collider by the physics
     // engine's slop and would otherwise count as a wall every frame.
-    const ConvexShape now = ConvexShape::Box(ColliderCenter(), band);
-    ShapeSeparation deepest;
-    bool overlapped = false;
-    for (const ConvexShape& shape : wall->WorldShapes()) {
-        ShapeSeparation s = ShapeMath::Separation(now, shape);
-        if (s.distance < -kOverlapTolerance && (!overlapped || s.distance < deepest.distance)) {
-            deepest = s;
-            overlapped = true;
-        }
-    }
-    if (!overlapped) return;
-    Vector2 push = deepest.pointB - deepest.pointA;
-    transform().SetPosition(transform().position() + Vector3{push.x, push.y, 0});
+    const std::optional<Vector2> push = ShapeMath::DeepestPushOut(ConvexShape::Box(ColliderCenter(), band), wall->WorldShapes());
+    if (!push) return;
+    transform().SetPosition(transform().position() + Vector3{push->x, push->y, 0});
     hspeed = -hspeed;
 }
 

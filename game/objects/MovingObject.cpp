@@ -32,19 +32,8 @@ void MovingPath::Move() {
         Collider2D* wall = Physics2D::OverlapBox(center + cacheSpeed * dt, band, 0, Layers::Mask({"Ground"}));
         if (wall && wall != c) {
             // Out of the deepest overlap with the wall, then one step back the way it came.
-            const ConvexShape now = ConvexShape::Box(center, size);
-            ShapeSeparation deepest;
-            bool overlapped = false;
-            for (const ConvexShape& shape : wall->WorldShapes()) {
-                ShapeSeparation s = ShapeMath::Separation(now, shape);
-                if (s.distance < -kOverlapTolerance && (!overlapped || s.distance < deepest.distance)) {
-                    deepest = s;
-                    overlapped = true;
-                }
-            }
-            if (overlapped) {
-                const Vector2 push = deepest.pointB - deepest.pointA;
-                p += Vector3{push.x - cacheSpeed.x * dt, push.y - cacheSpeed.y * dt, 0};
+            if (const std::optional<Vector2> push = ShapeMath::DeepestPushOut(ConvexShape::Box(center, size), wall->WorldShapes())) {
+                p += Vector3{push->x - cacheSpeed.x * dt, push->y - cacheSpeed.y * dt, 0};
                 transform().SetPosition(p);
                 cacheSpeed = -cacheSpeed;
             }
