@@ -2,35 +2,18 @@
 // in the real game scene, each going through its behaviour. The ball waits on its own ledge in
 // the top-left corner; the mandragora is set off every few seconds, as a ball passing would.
 #include "app/Demo.h"
+#include "app/demos/GalleryStage.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Object.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Sequence.h"
-#include "game/core/GameCtrl.h"
 #include "game/monsters/Mandragora.h"
-#include "game/stage/GameScene.h"
-#include "game/stage/MapManager.h"
 
 namespace hamroll {
 namespace {
 
-void Ground(MapData& map, int x0, int x1, int y) {
-    for (int x = x0; x <= x1; ++x) {
-        WorldTile tile;
-        tile.LocalPlace = {x, y, 0};
-        tile.TileName = "W1_Ground";
-        tile.TileLayerIndex = 1;
-        map.tiles.push_back(tile);
-    }
-}
+using gallery::Ground;
 
 void Place(MapData& map, const char* name, Vector2 at, const char* flag = "") {
-    ObjectInfo info;
-    info.name = name;
-    info.position = at;
-    info.flag = flag;
-    info.layerIndex = 1;
-    map.Objects.push_back(info);
+    map.Objects.push_back(gallery::Placed(name, at, flag));
 }
 
 MapData Gallery() {
@@ -53,22 +36,16 @@ MapData Gallery() {
     return map;
 }
 
+// Sets the mandragora off every few seconds once the gallery is in place.
 class MonsterGallery : public Component {
     HAMROLL_COMPONENT(MonsterGallery)
 public:
+    gallery::GalleryLoader* loader = nullptr;
     void Start() override { StartSequence(Run()); }
 
 private:
     Sequence Run() {
-        for (;;) {
-            GameCtrl* ctrl = GameCtrl::Current();
-            MapManager* map = ctrl ? ctrl->GetMapManager() : nullptr;
-            if (map && map->IsMapReady()) {
-                map->LoadMapData(Gallery());
-                break;
-            }
-            co_await WaitFrame();
-        }
+        co_await WaitUntil([this] { return loader && loader->IsLoaded(); });
         for (;;) {
             co_await WaitSeconds(4);
             if (Mandragora* plant = GameObject::FindObjectOfType<Mandragora>())
@@ -79,13 +56,8 @@ private:
 };
 
 void MonstersSetup(const Options&) {
-    GameScene::RegisterComponents();
-    GameScene::LoadTemplates();
-    GameScene::RegisterScenes(GameScene::StartChoice{1, 1});
-    GameObject* gallery = GameObject::Create("MonsterGallery");
-    gallery->AddComponent<MonsterGallery>();
-    GameObject::DontDestroyOnLoad(gallery);
-    SceneManager::LoadScene(GameScene::FirstScene(GameScene::StartChoice{1, 1}));
+    GameObject* loader = gallery::Start(Gallery);
+    loader->AddComponent<MonsterGallery>()->loader = loader->GetComponent<gallery::GalleryLoader>();
 }
 
 HAMROLL_DEMO("monsters", MonstersSetup);

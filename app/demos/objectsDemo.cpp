@@ -2,34 +2,13 @@
 // gallery room holding one of every launcher, platform, fan, colour block and switch, hazard and turret,
 // all working, with the ball dropped onto the launcher.
 #include "app/Demo.h"
-#include "engine/core/Object.h"
-#include "engine/core/Scene.h"
-#include "game/core/GameCtrl.h"
-#include "game/map/MapData.h"
-#include "game/stage/GameScene.h"
-#include "game/stage/MapManager.h"
+#include "app/demos/GalleryStage.h"
 
 namespace hamroll {
 namespace {
 
-ObjectInfo Placed(const char* name, Vector2 at, const char* flag = "") {
-    ObjectInfo info;
-    info.name = name;
-    info.position = at;
-    info.flag = flag;
-    info.layerIndex = 1;
-    return info;
-}
-
-void Ground(MapData& map, int x0, int x1, int y) {
-    for (int x = x0; x <= x1; ++x) {
-        WorldTile tile;
-        tile.LocalPlace = {x, y, 0};
-        tile.TileName = "W1_Ground";
-        tile.TileLayerIndex = 1;
-        map.tiles.push_back(tile);
-    }
-}
+using gallery::Ground;
+using gallery::Placed;
 
 MapData Gallery() {
     MapData map;
@@ -65,33 +44,7 @@ MapData Gallery() {
     return map;
 }
 
-// Swaps the stage's first map for the gallery once it is built.
-class GalleryLoader : public Component {
-    HAMROLL_COMPONENT(GalleryLoader)
-public:
-    void Update() override {
-        if (done_) return;
-        GameCtrl* ctrl = GameCtrl::Current();
-        MapManager* maps = ctrl ? ctrl->GetMapManager() : nullptr;
-        if (!maps || !maps->IsMapReady()) return;
-        maps->LoadMapData(Gallery());
-        done_ = true;
-    }
-
-private:
-    bool done_ = false;
-};
-
-void ObjectsSetup(const Options&) {
-    GameScene::RegisterComponents();
-    GameScene::LoadTemplates();
-    const GameScene::StartChoice start{1, 1};
-    GameScene::RegisterScenes(start);
-    GameObject* loader = GameObject::Create("GalleryLoader");
-    loader->AddComponent<GalleryLoader>();
-    GameObject::DontDestroyOnLoad(loader);
-    SceneManager::LoadScene(GameScene::FirstScene(start));
-}
+void ObjectsSetup(const Options&) { gallery::Start(Gallery); }
 
 HAMROLL_DEMO("objects", ObjectsSetup);
 
