@@ -55,6 +55,8 @@ TEST_F(InGameInterfaceTest, StatusPanelShowsHeartsAndKeys) {
     ASSERT_EQ(static_cast<int>(status->Hearts().size()), bonus < 0 ? base + bonus : base);
     EXPECT_EQ(status->KeyText(), "0/" + std::to_string(Stat()->KeyCapacity()));
     EXPECT_EQ(status->StageName(), "1-1");
+    EXPECT_EQ(Played("BGM_1"), 1) << "an odd world's stage music starts once with the run";
+    EXPECT_EQ(Played("BGM_2"), 0);
     Stat()->GetDamage(1);
     EXPECT_EQ(status->Hearts().back(), bonus > 0 ? GaugeMode::On : GaugeMode::Empty);
     EXPECT_EQ(UIStatusPanel::StageNameFor(3, 4, false), "3-BOSS");
