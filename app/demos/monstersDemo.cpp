@@ -18,8 +18,8 @@ void Place(MapData& map, const char* name, Vector2 at, const char* flag = "") {
 
 MapData Gallery() {
     MapData map;
-    map.StartingPoint = {1.5f, 30.5f};
-    Ground(map, 0, 2, 29);
+    map.StartingPoint = {1.5f, 26.5f};  // below the status panel
+    Ground(map, 0, 2, 25);
     Ground(map, 0, 17, 0);   // walkers
     Place(map, "Snail", {3.5f, 1.5f}, "Monster_Snail!1.5");
     Place(map, "Slime", {9.5f, 1.5f}, "Monster_Slime!1.5,True");
