@@ -8,6 +8,7 @@
 #include "game/player/CameraAutoResizer.h"
 #include "game/ui/Fade.h"
 #include "game/ui/SceneTransition.h"
+#include "game/ui/UIDialoguePanel.h"
 #include "game/ui/UIGlobalUsedButtonPanel.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UIManager.h"
@@ -94,6 +95,7 @@ void GlobalUIManager::SetParts(CameraAutoResizer* cam, hamroll::Fade* f, SceneTr
 Canvas* GlobalUIManager::Scaler() const { return scaler.Get(); }
 UIGlobalUsedButtonPanel* GlobalUIManager::Button() const { return globalButton.Get(); }
 UILoading* GlobalUIManager::Loading() const { return loading.Get(); }
+UIDialoguePanel* GlobalUIManager::Dialogue() const { return dialoguePanel.Get(); }
 
 void GlobalUIManager::Awake() {
     if (!Cam) {
@@ -117,6 +119,10 @@ void GlobalUIManager::Awake() {
     if (Transform* l = transform().Find("Canvas/Loading")) {
         loading = l->gameObject().GetComponent<UILoading>();
         l->gameObject().SetActive(false);
+    }
+    if (Transform* d = transform().Find("Canvas/Dialogue")) {
+        dialoguePanel = d->gameObject().GetComponent<UIDialoguePanel>();
+        d->gameObject().SetActive(false);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What every scene shares in the interface: the camera fitter, the fade and the scene
 // transition, and on its own canvas (the part's scaler) the corner button and the loading
-// indicator (the dialogue panel joins them later).
+// indicator and the dialogue panel.
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -12,6 +12,7 @@ class Canvas;
 class Fade;
 class SceneTransition;
 class UIGlobalUsedButtonPanel;
+class UIDialoguePanel;
 class UILoading;
 
 class GlobalUIManager : public Component {
@@ -26,6 +27,8 @@ public:
     hamroll::Canvas* Scaler() const;
     UIGlobalUsedButtonPanel* Button() const;
     UILoading* Loading() const;
+    // The dialogue panel ("Canvas/Dialogue", left hidden), or null when none is authored.
+    UIDialoguePanel* Dialogue() const;
 
     // Builds the camera fitter with its letterbox bars, the fade and the transition overlays
     // under this object (each on its own canvas, above everything else) when they have not been
@@ -51,6 +54,7 @@ private:
     Ref<hamroll::Canvas> scaler;
     Ref<UIGlobalUsedButtonPanel> globalButton;
     Ref<UILoading> loading;
+    Ref<UIDialoguePanel> dialoguePanel;
 };
 
 }  // namespace hamroll

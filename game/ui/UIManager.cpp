@@ -21,6 +21,7 @@
 #include "game/ui/TitleScreen.h"
 #include "game/ui/UIBossBattle.h"
 #include "game/ui/UIDefaultPopup.h"
+#include "game/ui/UIDialoguePanel.h"
 #include "game/ui/UIEndingButton.h"
 #include "game/ui/RegenerationCounter.h"
 #include "game/ui/UIStageSelect.h"

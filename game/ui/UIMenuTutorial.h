@@ -13,35 +13,7 @@
 namespace hamroll {
 
 class CanvasGroup;
-class Image;
-class Text;
-
-// A hamster's line in a box at the bottom of the screen. The panel is one screen-wide button, so
-// any press (or Enter, Space, pad A) closes it and runs its on-close action.
-class UIDialoguePanel : public Component {
-    HAMROLL_COMPONENT(UIDialoguePanel)
-public:
-    // `hamsterIndex` is the hamster table's unique index (its name heads the box).
-    void Display(int hamsterIndex, const std::string& textKey, std::function<void()> onClose);
-    bool IsShow() const { return gameObject().activeSelf(); }
-    void Hide();
-    std::string TextShown() const;
-
-    // Runs the on-close action (or hides the panel when there is none).
-    void Close();
-    // Authored values: "portraits" (sprite per hamster, in table order; the first when short); child
-    // paths "nameText", "bodyText", "portrait".
-    void Load(JsonReader& in) override;
-
-private:
-    void Resolve();
-    std::vector<std::string> portraits_;
-    std::string namePath_ = "Box/Name", bodyPath_ = "Box/Text", portraitPath_ = "Box/Portrait";
-    Ref<Text> name_, body_;
-    Ref<Image> portrait_;
-    bool resolved_ = false;
-    std::function<void()> onClose_;
-};
+class UIDialoguePanel;
 
 // A control on a mask screen: pressing it runs the tutorial step it is bound to.
 class UIMenuTutorialMask : public Component {

@@ -34,6 +34,7 @@
 #include "game/save/SaveData.h"
 #include "game/stage/GameScene.h"
 #include "game/ui/MenuUIManager.h"
+#include "game/ui/UIDialoguePanel.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/TitleScreen.h"
 #include "game/ui/UIDefaultPopup.h"
