@@ -67,6 +67,8 @@ void Animator::Rebuild() {
     behaviours_.clear();
     values_.clear();
     targets_.clear();
+    poseClip_ = nullptr;
+    poseTargets_.clear();
     warned_.clear();
     state_ = -1;
     stateTime_ = 0;
@@ -418,8 +420,19 @@ void Animator::ApplyPose() {
     if (!clip) return;
     const float t = clip->ClipTime(stateTime_);
     const uint64_t generation = generation_;
-    for (const AnimationTrack& track : clip->tracks) {
-        if (GameObject* target = ResolveTarget(track.target)) ApplyTrack(track, *target, t);
+    // The tracks' targets are kept per clip, so a steady pose looks no paths up by name.
+    if (poseClip_ != clip || poseTargets_.size() != clip->tracks.size()) {
+        poseClip_ = clip;
+        poseTargets_.assign(clip->tracks.size(), Ref<GameObject>());
+    }
+    for (size_t i = 0; i < clip->tracks.size(); ++i) {
+        const AnimationTrack& track = clip->tracks[i];
+        GameObject* target = poseTargets_[i].Get();
+        if (!target || (!track.target.empty() && !target->transform().IsChildOf(&transform()))) {
+            target = ResolveTarget(track.target);
+            poseTargets_[i] = target;
+        }
+        if (target) ApplyTrack(track, *target, t);
         // Switching a child on runs its OnEnable, which may change this animator.
         if (generation != generation_) return;
     }

@@ -149,6 +149,8 @@ private:
     bool keepStateOnDisable_ = false;
 
     std::unordered_map<std::string, Ref<GameObject>> targets_;
+    const AnimationClip* poseClip_ = nullptr;  // the clip poseTargets_ belongs to
+    std::vector<Ref<GameObject>> poseTargets_;  // its tracks' targets, by track
     mutable std::set<std::string> warned_;
 };
 

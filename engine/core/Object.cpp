@@ -131,6 +131,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    GameObject::ActivityChanged();
     if (!gameObject_ || !awoken_) return;
     if (enabled && gameObject_->activeInHierarchy() && !enabledCalled_) {
         enabledCalled_ = true;

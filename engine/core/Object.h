@@ -154,6 +154,7 @@ public:
     // Whether the runtime visits this component for the hook: not once the base (empty)
     // version has run, but always before Start.
     bool VisitsHook(Hook hook) const { return !started_ || !(noHooks_ & hook); }
+    size_t LiveIndex() const { return liveIndex_; }
 
 private:
     friend class GameObject;
@@ -253,6 +254,10 @@ private:
     // activeInHierarchy is asked by every live component each frame; the answer is kept until
     // some object's own flag or parent changes, which starts a new epoch.
     static void ActivityChanged() { ++activityEpoch_; }
+public:
+    // Changes whenever some object's activity, a component's enabling or the live set changes.
+    static std::uint64_t ActivityEpoch() { return activityEpoch_; }
+private:
     static inline std::uint64_t activityEpoch_ = 1;
     mutable std::uint64_t activeEpoch_ = 0;  // epoch of activeInHierarchy_
     mutable bool activeInHierarchy_ = false;

@@ -25,6 +25,11 @@ struct PendingLoad {
 struct State {
     SequenceScheduler scheduler;
     std::vector<Component*> live;
+    // Per hook (update, fixed update, late update), the live components active and enabled that
+    // may still want it, in live order, as of an activity epoch: most components (pictures,
+    // colliders, inactive interface parts) have none, so the frame passes need not touch them.
+    std::vector<Component*> hookLists[3];
+    std::uint64_t hookEpochs[3] = {0, 0, 0};
     std::vector<FrameHook*> hooks;
     std::vector<Ref<GameObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
@@ -45,17 +50,37 @@ template <class Fn> void ForEachLive(Fn&& fn) {
     }
 }
 
-// The same for one per-frame hook, passing over started components known to have none of it.
+// The same for one per-frame hook. The pass runs over the hook's list, rebuilt when activity
+// or membership changed since; when a component's hook changes either mid-pass, the rest of
+// the pass goes on over the whole live list from there, so it reaches exactly the components
+// the plain pass would.
 template <class Fn> void ForEachLive(Component::Hook hook, Fn&& fn) {
-    auto& live = St().live;
-    const size_t n = live.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = live[i];
-        if (c && c->VisitsHook(hook) && c->isActiveAndEnabled()) fn(*c);
+    State& st = St();
+    const int h = hook == Component::kUpdate ? 0 : hook == Component::kFixedUpdate ? 1 : 2;
+    auto& list = st.hookLists[h];
+    if (st.hookEpochs[h] != GameObject::ActivityEpoch()) {
+        list.clear();
+        for (Component* c : st.live)
+            if (c && c->VisitsHook(hook) && c->isActiveAndEnabled()) list.push_back(c);
+        st.hookEpochs[h] = GameObject::ActivityEpoch();
+    }
+    const size_t n = st.live.size();
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        const size_t at = c->LiveIndex();
+        if (c->VisitsHook(hook) && c->isActiveAndEnabled()) fn(*c);
+        if (st.hookEpochs[h] == GameObject::ActivityEpoch()) continue;
+        st.hookEpochs[h] = 0;  // the list is out of date: rebuild it next time
+        for (size_t k = at + 1; k < n; ++k) {
+            Component* later = st.live[k];
+            if (later && later->VisitsHook(hook) && later->isActiveAndEnabled()) fn(*later);
+        }
+        return;
     }
 }
 
-void CompactLive() {
+// Drops the emptied slots of the live list; true when any went.
+bool CompactLive() {
     auto& live = St().live;
     size_t out = 0;
     for (size_t i = 0; i < live.size(); ++i) {
@@ -63,7 +88,9 @@ void CompactLive() {
         live[out] = live[i];
         ++out;
     }
+    const bool moved = out != live.size();
     live.resize(out);
+    return moved;
 }
 
 }  // namespace
@@ -309,6 +336,7 @@ void Runtime::ProcessDestroys() {
 void Runtime::Register(Component* component) {
     component->liveIndex_ = St().live.size();
     St().live.push_back(component);
+    GameObject::ActivityChanged();
 }
 
 void Runtime::Unregister(Component* component) {
@@ -316,6 +344,7 @@ void Runtime::Unregister(Component* component) {
     size_t i = component->liveIndex_;
     if (i < live.size() && live[i] == component) live[i] = nullptr;
     component->liveIndex_ = static_cast<size_t>(-1);
+    GameObject::ActivityChanged();
 }
 
 void Runtime::QueueDestroy(GameObject* object) { St().destroyObjects.emplace_back(object); }
@@ -399,8 +428,8 @@ void Runtime::Step() {
             ++i;
         }
     }
-    CompactLive();
-    for (size_t i = 0; i < st.live.size(); ++i) st.live[i]->liveIndex_ = i;
+    if (CompactLive())
+        for (size_t i = 0; i < st.live.size(); ++i) st.live[i]->liveIndex_ = i;
 
     st.phase = FramePhase::Render;
     for (FrameHook* h : hooks) h->Render();
@@ -421,6 +450,8 @@ void Runtime::Reset() {
     st.active = std::make_unique<Scene>("Untitled");
     st.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     st.live.clear();
+    for (auto& list : st.hookLists) list.clear();
+    for (auto& epoch : st.hookEpochs) epoch = 0;
     st.phase = FramePhase::Idle;
     Time::Reset();
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Templates.h"
 
 #include <array>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -148,8 +149,17 @@ GameObject* Templates::Instantiate(const ObjectTemplate& tmpl, Transform* parent
     return object;
 }
 
+// Masks are asked for by name every frame, nearly always with string literals: the index of
+// each name pointer seen is kept until a layer is (re)defined, and checked against the name
+// (one comparison instead of a search) in case the pointer now holds another text.
+static std::unordered_map<const char*, int>& MaskNameCache() {
+    static std::unordered_map<const char*, int> cache;
+    return cache;
+}
+
 void Layers::Define(int index, const std::string& name) {
     if (index >= 0 && index < 32) LayerNames()[index] = name;
+    MaskNameCache().clear();
 }
 
 int Layers::NameToLayer(const std::string& name) {
@@ -162,8 +172,13 @@ std::string Layers::LayerToName(int index) { return index >= 0 && index < 32 ? L
 
 int Layers::Mask(std::initializer_list<const char*> names) {
     int mask = 0;
-    for (const char* n : names)
-        if (int i = NameToLayer(n); i >= 0) mask |= 1 << i;
+    auto& cache = MaskNameCache();
+    for (const char* n : names) {
+        auto it = cache.find(n);
+        if (it == cache.end() || it->second < 0 || LayerNames()[it->second] != n)
+            it = cache.insert_or_assign(n, NameToLayer(n)).first;
+        if (it->second >= 0) mask |= 1 << it->second;
+    }
     return mask;
 }
 

@@ -6,6 +6,7 @@
 // fits in the window (the smaller of the two scales), which with the centred room means an
 // element anchored at the centre stays inside the room. Shrink: the larger scale. Elements below it (RectTransform + Image / Text) are drawn
 // in hierarchy order, parents before children; canvases by sortingOrder, then creation.
+#include <cstdint>
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -23,7 +24,13 @@ public:
     float matchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float m) { match_ = Mathf::Clamp01(m); }
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        if (order != sortingOrder_) ++orderVersion_;
+        sortingOrder_ = order;
+    }
+    // Changes whenever some canvas's sorting order changes (answers about the canvases' order
+    // may be kept until then, or until the activity epoch changes).
+    static std::uint64_t OrderVersion() { return orderVersion_; }
 
     // Window pixels per interface unit for the current window size.
     float scaleFactor() const;
@@ -43,6 +50,7 @@ private:
     Vector2 referenceResolution_{1080, 1920};
     float match_ = 0.5f;
     int sortingOrder_ = 0;
+    static inline std::uint64_t orderVersion_ = 0;
 };
 
 }  // namespace hamroll

@@ -254,10 +254,17 @@ GameObject* EventSystem::Raycast(Vector2 p) {
 }
 
 FocusScope* EventSystem::TopScope() {
+    // Asked every frame; the answer only changes with activity, the live set or canvas order.
+    static std::uint64_t epoch = 0, order = 0;
+    static Ref<FocusScope> cached;
+    if (epoch == GameObject::ActivityEpoch() && order == Canvas::OrderVersion()) return cached.Get();
     FocusScope* top = nullptr;
     WalkAll([&](GameObject& o) {
         if (auto* f = o.GetComponent<FocusScope>(); f && f->enabled()) top = f;
     });
+    cached = top;
+    epoch = GameObject::ActivityEpoch();
+    order = Canvas::OrderVersion();
     return top;
 }
 
