@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "game/core/AnalyticsChecker.h"
 #include "game/core/Constant.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
@@ -88,6 +89,7 @@ void UIGameOverPopup::OnShow() {
     if (adventure && data->MapLib()) {
         const int maps = static_cast<uint8_t>(data->MapLib()->CurrentLevelIndex() - 1);
         const int world = static_cast<int>(data->CurrentWorld);
+        if (AnalyticsChecker* a = AnalyticsChecker::Instance()) a->CheckAdventureGameOver(world);
         if (SaveData* save = Save(); save && save->GetAdventureStatus(world) < maps) save->SetAdventureStatus(world, maps);
         SetChildText(root, "Window/Adventure", std::to_string(maps) + "/21");
     }

@@ -4,6 +4,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "game/core/AchievementCheckManager.h"
+#include "game/core/AnalyticsChecker.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/core/MathExtension.h"
@@ -66,6 +68,9 @@ void UIStageClearPopup::StageClear() {
         SetActive("Window/Stars", false);
         SetActive("Window/Marks", false);
         coinsPaid_ = ApplyTutorialClear(*save);
+        if (coinsPaid_ > 0)
+            if (AnalyticsChecker* a = AnalyticsChecker::Instance()) a->CheckTutorialClear();
+        CheckAchievement(12);
         SetText("Window/Time", stat ? MathExtension::SecondsToMinute(stat->ElapsedTime()) : "");
         SetText("Window/Best", "");
         if (coinsPaid_ > 0) {
@@ -78,6 +83,7 @@ void UIStageClearPopup::StageClear() {
         MapLibrary* lib = data->MapLib();
         const int reached = lib ? static_cast<uint8_t>(lib->CurrentLevelIndex()) : 0;
         if (static_cast<uint8_t>(save->GetAdventureStatus(world)) != reached) {
+            if (AnalyticsChecker* a = AnalyticsChecker::Instance()) a->CheckAdventureClear(world);
             save->SetCoin(FirstCompletionCoins, SaveData::Operation::Add);
             save->SetAdventureStatus(world, reached);
             coinsPaid_ = FirstCompletionCoins;
@@ -91,6 +97,8 @@ void UIStageClearPopup::StageClear() {
                                    MathExtension::SecondsToMinute(save->GetAdventureTime(world)));
     } else {
         const auto flag = data->CurrentMapFlag();
+        if (save->GetMapClear(flag) == 0)
+            if (AnalyticsChecker* a = AnalyticsChecker::Instance()) a->CheckStageClear(world, static_cast<int>(data->CurrentStage));
         if (data->CurrentStage == StageType::Boss && save->GetMapClear(flag) == 0) {
             isBossEndCutscenePlayed = true;
             data->IsNewPopupAfterBoss = true;
@@ -113,7 +121,23 @@ void UIStageClearPopup::StageClear() {
     SetText("Window/WinLine", StringLoader::GetString("S_HAM_" + std::to_string(data->CurrentHamsterIndex()) +
                                                       "_TALK_0" + std::to_string(starValue)));
     StartSequence(ResultAnimation(coinPanel));
+    AchievementCheck();
     save->Save();
+}
+
+void UIStageClearPopup::AchievementCheck() {
+    AchievementCheckManager* a = AchievementCheckManager::Instance();
+    GameData* data = GameData::Instance();
+    if (!a || !data) return;
+    a->CalculateScore();
+    if (data->CurrentStage == StageType::Adventure) {
+        for (int i : {4, 5, 14}) a->Check(i);
+    } else {
+        if (data->CurrentWorld == WorldType::World1)
+            for (int i : {0, 13}) a->Check(i);
+        for (int i : {1, 2}) a->Check(i);
+    }
+    for (int i : {9, 10, 11}) a->Check(i);
 }
 
 Sequence UIStageClearPopup::ResultAnimation(bool coinPanel) {

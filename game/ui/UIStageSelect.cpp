@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SlicedImage.h"
+#include "game/core/AchievementCheckManager.h"
 #include "game/core/Constant.h"
 #include "game/core/GameData.h"
 #include "game/core/MapSelectResourceLibrary.h"
@@ -123,9 +124,7 @@ int WorldStars(const SaveData& save, int world) {
 std::string BestTimeText(int seconds) {
     return seconds >= Constant::MaxElapsedTime ? "-" : MathExtension::SecondsToMinute(seconds);
 }
-int AdventureRankScore(int status, int bestSeconds) {
-    return status * 1000 + (Constant::MaxElapsedTime - std::min(bestSeconds, Constant::MaxElapsedTime)) * 3;
-}
+int AdventureRankScore(int status, int bestSeconds) { return AchievementCheckManager::AdventureScore(status, bestSeconds); }
 bool StageHasMaps(int world, StageType stage) {
     std::vector<int> stages{static_cast<int>(stage)};
     if (stage == StageType::Adventure) stages = {1, 2, 3, 5};
@@ -469,6 +468,7 @@ void UIAdventureModePopup::OnStartClick() {
     if (RefuseWithoutMaps(static_cast<int>(data->CurrentWorld), StageType::Adventure)) return;
     save->SetSeed(Constant::AdventureModeSeed, SaveData::Operation::Sub);
     save->SetAchievementCount(SaveDataParameter::AchievementParameter::SEED, Constant::AdventureModeSeed, SaveData::Operation::Add);
+    CheckAchievement(17);
     if (UIItemInventory* i = items.Get()) i->IsCanSelect = false;
     RefreshTopMenu();
     save->Save();
