@@ -6,6 +6,7 @@
 #include "engine/services/LocalGameServicesClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/SlicedImage.h"
 #include "game/core/AchievementCheckManager.h"
 #include "game/data/StringLoader.h"
 #include "game/ui/UIParts.h"
@@ -15,8 +16,11 @@
 namespace hamroll {
 namespace {
 constexpr int Count = AchievementCheckManager::AchievementCount;
+// Unlocked badges: a gold card and the trophy in colour; locked ones: a pale card, the trophy faded.
 const Color kLit = Color::White();
-const Color kDim{0.35f, 0.3f, 0.3f, 0.45f};
+const Color kDim{0.35f, 0.3f, 0.3f, 0.4f};
+const Color kLitCard{1.0f, 0.85f, 0.42f, 1};
+const Color kLockedCard{0.93f, 0.9f, 0.85f, 1};
 
 std::string BadgePath(int i) { return "Window/Badges/Badge" + std::to_string(i); }
 LocalGameServicesClient* Local() { return dynamic_cast<LocalGameServicesClient*>(&GameServices::Client()); }
@@ -55,6 +59,7 @@ void UIServiceBoardPopup::Refresh() {
         lit += on;
         Transform* badge = transform().Find(BadgePath(i));
         if (!badge) continue;
+        if (auto* card = badge->gameObject().GetComponent<SlicedImage>()) card->color = on ? kLitCard : kLockedCard;
         if (Transform* icon = badge->Find("Icon"))
             if (auto* img = icon->gameObject().GetComponent<Image>()) img->SetColor(on ? kLit : kDim);
         if (Transform* name = badge->Find("Name"))
