@@ -4,7 +4,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+
 #include "engine/core/Application.h"
+#include "engine/services/GameServices.h"
+#include "engine/services/LocalGameServicesClient.h"
+#include "engine/services/ServiceCallbacks.h"
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -19,6 +25,7 @@
 #include "game/ui/UIGameOverPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPausePopup.h"
+#include "game/ui/UIStageClearPopup.h"
 #include "game/ui/UIStatusPanel.h"
 #include "tests/game/core/StageFixture.h"
 #include "tests/support/InputSteps.h"
@@ -161,6 +168,30 @@ TEST_F(InGameInterfaceTest, RetryAfterGameOverCostsSeedsUnlessThreeStars) {
         EXPECT_TRUE(over->IsShow());
         Default()->Hide();
     }
+}
+
+// A clear checks the achievements it can unlock (world 1: its twelve stars and its boss, here
+// held with the three stars won now) and reports a stage's first clear to analytics only.
+TEST_F(InGameInterfaceTest, AClearUnlocksItsAchievementsAndReportsOnlyTheFirstClear) {
+    ASSERT_TRUE(Play());
+    auto* services = dynamic_cast<LocalGameServicesClient*>(&GameServices::Client());
+    ASSERT_TRUE(services);
+    services->AuthenticateLocalUser(nullptr);
+    for (int stage = 2; stage <= 4; ++stage) Save()->SetMapClear(GameData::GetMapFlag(1, stage), 3);
+    Control()->StageClear();
+    ServiceCallbacks::RunPending();
+    EXPECT_EQ(services->UnlockedAchievements(),
+              (std::set<std::string>{"achievement_welcome_to_undercity", "achievement_pathfinders_first_step"}));
+    Control()->ClearPopup()->StageClear();  // the same act won again
+
+    std::ifstream file(Application::persistentDataPath() / "analytics.jsonl");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u);
+    auto event = ParseJson(lines[0]);
+    ASSERT_TRUE(event);
+    EXPECT_EQ((*event)["event"], "level_complete");
+    EXPECT_EQ((*event)["level_name"], "1-1");
 }
 
 // On a phone the in-game interface brings the touch controls, off while a popup is over the run.
