@@ -12,38 +12,24 @@
 #include "game/save/SaveData.h"
 #include "game/ui/MenuUIManager.h"
 #include "game/ui/PopupManager.h"
-#include "game/ui/UIManager.h"
 #include "game/ui/UIMenuParts.h"
 #include "game/ui/UIParts.h"
 #include "game/ui/UISound.h"
 
 namespace hamroll {
 namespace {
-SaveData* Save() {
-    GameData* data = GameData::Instance();
-    return data ? data->Save() : nullptr;
-}
-PopupManager* Popups() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->Popup() : nullptr;
-}
-MenuUIManager* Menu() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->MainUI() : nullptr;
-}
+using ui::MainMenu;
+using ui::SetText;
+using ui::TextOf;
+
 void Tell(const char* key) {
-    if (PopupManager* p = Popups()) p->ShowDefaultPopup(StringLoader::GetString(key), StringLoader::GetString("UI_MENU_19"));
+    if (PopupManager* p = ui::Popups()) p->ShowDefaultPopup(StringLoader::GetString(key), StringLoader::GetString("UI_MENU_19"));
 }
 int Score() {
-    AchievementCheckManager* a = AchievementCheckManager::Instance();
-    if (a) return a->CalculateScore();
-    const SaveData* save = Save();
+    if (AchievementCheckManager* a = AchievementCheckManager::Instance()) return a->CalculateScore();
+    const SaveData* save = ui::CurrentSave();
     return save ? AchievementCheckManager::TotalScore(*save) : 0;
 }
-void SetText(const Ref<Text>& t, const std::string& s) {
-    if (Text* text = t.Get()) text->SetText(s);
-}
-std::string TextOf(const Ref<Text>& t) { return t ? t->text() : std::string(); }
 }  // namespace
 
 int UIScoreCalculatorPanel::Level(int score) { return std::max(0, score) / Constant::ExtendedScore; }
@@ -130,17 +116,17 @@ void UIScoreCalculatorPanel::RefreshLevelBonus(int calculatedScore, bool isRefre
     Resolve();
     const int level = Level(calculatedScore);
     SetText(nextBonusText, StringLoader::GetString("S_MENU_RANK_10") + " : " + GroupThousands(PointsToNextLevel(calculatedScore)));
-    const SaveData* save = Save();
+    const SaveData* save = ui::CurrentSave();
     const int paid = save ? save->GetLevelBonus() : 0;
     const bool open = save && paid < level;
     if (GameObject* off = levelBonusButtonOff.Get()) off->SetActive(!open);
     SetText(levelBonusAmount, open ? std::to_string((level - paid) * Constant::ExtendBonus) : "-");
     if (open && isRefreshBottomMenu)
-        if (MenuUIManager* m = Menu(); m && m->BottomMenu()) m->BottomMenu()->SetNew(MenuFlow::Ranking, true);
+        if (MenuUIManager* m = MainMenu(); m && m->BottomMenu()) m->BottomMenu()->SetNew(MenuFlow::Ranking, true);
 }
 
 void UIScoreCalculatorPanel::GetLevelBonus() {
-    SaveData* save = Save();
+    SaveData* save = ui::CurrentSave();
     if (!save) return;
     const int total = Score();
     const int level = Level(total);
@@ -148,7 +134,7 @@ void UIScoreCalculatorPanel::GetLevelBonus() {
     save->SetCoin((level - save->GetLevelBonus()) * Constant::ExtendBonus, SaveData::Operation::Add);
     save->SetLevelBonus(level);
     save->Save();
-    if (MenuUIManager* m = Menu(); m && m->TopMenu()) m->TopMenu()->Refresh();
+    if (MenuUIManager* m = MainMenu(); m && m->TopMenu()) m->TopMenu()->Refresh();
     PlayUISE(SoundLibrary::SE::PETSHOP_ITEM_BUY);
     Tell("S_POPUP_1");
     RefreshLevelBonus(total, false);

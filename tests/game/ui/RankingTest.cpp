@@ -72,27 +72,16 @@ protected:
 
     // Ten stages with three stars in 60 s and a world's adventure at level 5 in 2977 s: 123,456
     // points, written before the menu opens so its entry sees them.
-    static void ScoreOf123456() {
+    static void ScoreOf123456(SaveData& save) {
         for (int i = 0; i < 10; ++i) {
             const auto flag = GameData::GetMapFlag(1 + i / 4, 1 + i % 4);
-            Save()->SetMapClear(flag, 3);
-            Save()->SetMapTime(flag, 60);
+            save.SetMapClear(flag, 3);
+            save.SetMapTime(flag, 60);
         }
-        Save()->SetAdventureStatus(4, 5);
-        Save()->SetAdventureTime(4, 2977);
+        save.SetAdventureStatus(4, 5);
+        save.SetAdventureTime(4, 2977);
     }
-    void ToMenu() {
-        SceneManager::LoadScene(GameScene::FirstScene(std::nullopt));
-        Seconds(4.7f);
-        ASSERT_EQ(SceneChanger::Instance()->CurrentScene(), SceneChanger::SceneFlow::Title);
-        Seconds(0.7f);
-        Save()->SetTutorialStageClear(1);
-        Save()->SetTutorialGuideProgress(4);
-        ScoreOf123456();
-        PressKey(KeyCode::Return);
-        Seconds(5.1f);
-        ASSERT_EQ(SceneChanger::Instance()->CurrentScene(), SceneChanger::SceneFlow::MainMenu);
-    }
+    void ToMenu() { ToMainMenu(ScoreOf123456); }
     void OpenTab() {
         ClickAt(At("Frame/BottomMenu/Ranking"));
         Seconds(0.3f);

@@ -59,18 +59,7 @@ protected:
     // A returning player (tutorial stage and its opening seen) in the main menu, with `prepare`
     // shaping the save first.
     void ToMenu(const std::function<void(SaveData&)>& prepare = {}) {
-        SceneManager::LoadScene(GameScene::FirstScene(std::nullopt));
-        Seconds(5.2f);
-        ASSERT_EQ(Changer()->CurrentScene(), Flow::Title);
-        Save()->SetTutorialStageClear(1);
-        Save()->SetTutorialGuideProgress(4);
-        Save()->SetCutsceneView(1, true);
-        if (prepare) prepare(*Save());
-        Seconds(0.7f);
-        PressKey(KeyCode::Return);
-        Seconds(5.1f);
-        ASSERT_EQ(Changer()->CurrentScene(), Flow::MainMenu);
-        ASSERT_FALSE(Changer()->IsDuringMoveScene());
+        ToMainMenu(prepare);
         ASSERT_NE(Panel(), nullptr);
     }
     void OpenActs(int world) {
