@@ -90,7 +90,7 @@ protected:
 };
 
 // The menu's entry raises the tab's marker for an open bonus; the bonus pays both open levels
-// once, by a click, and a second press pays nothing.
+// once, by a click, and a second press (a tap, the pad) pays nothing.
 TEST_F(RankingTest, TheTabShowsTheScoreAndPaysEachLevelBonusOnce) {
     EXPECT_TRUE(Menu()->BottomMenu()->Element(MenuFlow::Ranking)->IsNewShown());
     OpenTab();
@@ -115,6 +115,16 @@ TEST_F(RankingTest, TheTabShowsTheScoreAndPaysEachLevelBonusOnce) {
     EXPECT_TRUE(Tab()->IsBonusButtonOff());
 
     TapAt(InTab("Bonus/Button"));
+    Seconds(0.3f);
+    // The pad reaches the button from the tab bar.
+    Focus(*Menu(), "Frame/BottomMenu/Ranking");
+    PressPad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    ASSERT_NE(EventSystem::focused(), nullptr);
+    EXPECT_EQ(EventSystem::focused()->gameObject().name(), "Leaderboard");
+    PressPad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    ASSERT_NE(EventSystem::focused(), nullptr);
+    ASSERT_EQ(EventSystem::focused()->gameObject().name(), "Button");
+    PressPad(SDL_CONTROLLER_BUTTON_A);
     Seconds(0.3f);
     EXPECT_EQ(Save()->GetCoin(), coins + 400) << "paid once";
     EXPECT_FALSE(Default()->IsShow());
