@@ -218,6 +218,7 @@ void UIActSelectButton::Awake() {
     starCount = Optional<Text>(*this, "StarCount");
     highscoreText = Optional<Text>(*this, "TimeLabel");
     highscoreCounter = Optional<Text>(*this, "Time");
+    scoreText = Optional<Text>(*this, "Score");
     stageNameText = Optional<Text>(*this, "Name");
     stageThumbnailText = Optional<Text>(*this, "Thumbnail/Text");
     selectedFrame = OptionalObject(*this, "Selected");
@@ -251,6 +252,8 @@ void UIActSelectButton::SetButtonInfo(int world, StageType stage, int stars, std
                           : std::to_string(world) + "-" + std::to_string(s - 1) + " " + StringLoader::GetString("UI_MENU_05"));
     SaveData* save = Save();
     SetText(highscoreCounter, stage_select::BestTimeText(save ? save->GetMapTime(GameData::GetMapFlag(world, s)) : Constant::MaxElapsedTime));
+    if (AchievementCheckManager* a = AchievementCheckManager::Instance())
+        SetText(scoreText, std::to_string(a->CalculateDiscoverScore(world, s)) + "pt");
 }
 void UIActSelectButton::SetSelected(bool value) {
     if (GameObject* f = selectedFrame.Get()) f->SetActive(value);
@@ -263,6 +266,7 @@ void UIActSelectButton::ActStart() {
 }
 std::string UIActSelectButton::StarsShown() const { return TextOf(starCount); }
 std::string UIActSelectButton::BestTimeShown() const { return TextOf(highscoreCounter); }
+std::string UIActSelectButton::ScoreShown() const { return TextOf(scoreText); }
 std::string UIActSelectButton::LockShown() const { return isLock ? TextOf(lockText) : std::string(); }
 std::string UIActSelectButton::NameShown() const { return TextOf(stageNameText); }
 
