@@ -23,6 +23,9 @@ namespace hamroll {
 namespace {
 constexpr int LastWorld = 10;
 constexpr int EndingCutscene = 11;
+int AdventureScoreOf(const SaveData& save, int world) {
+    return AchievementCheckManager::AdventureScore(save.GetAdventureStatus(world), save.GetAdventureTime(world));
+}
 }  // namespace
 
 void UIStageClearPopup::Awake() {
@@ -46,6 +49,7 @@ void UIStageClearPopup::OnShow() {
         if (Transform* t = transform().Find(star))
             if (auto* img = t->gameObject().GetComponent<Image>()) img->SetSprite("Sprites/UI/StarOff");
     SetActive("Window/Coins", false);
+    SetActive("Window/AdventureScore", false);
     isButtonPressed = false;
     StageClear();
     GameUIManager::SetCurrentJoystickActive(false);
@@ -80,6 +84,7 @@ void UIStageClearPopup::StageClear() {
     } else if (data->CurrentStage == StageType::Adventure) {
         SetActive("Window/Stars", false);
         SetActive("Window/Marks", false);
+        const int before = AdventureScoreOf(*save, world);
         MapLibrary* lib = data->MapLib();
         const int reached = lib ? static_cast<uint8_t>(lib->CurrentLevelIndex()) : 0;
         if (static_cast<uint8_t>(save->GetAdventureStatus(world)) != reached) {
@@ -95,6 +100,11 @@ void UIStageClearPopup::StageClear() {
         SetText("Window/Time", MathExtension::SecondsToMinute(total));
         SetText("Window/Best", StringLoader::GetString("UI_MENU_15") + " " +
                                    MathExtension::SecondsToMinute(save->GetAdventureTime(world)));
+        const int after = AdventureScoreOf(*save, world);
+        SetActive("Window/AdventureScore", true);
+        SetText("Window/AdventureScore/Score", StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(after));
+        SetText("Window/AdventureScore/Gain", "+" + std::to_string(after - before));
+        SetActive("Window/AdventureScore/Gain", after - before >= 1);
     } else {
         const auto flag = data->CurrentMapFlag();
         if (save->GetMapClear(flag) == 0)

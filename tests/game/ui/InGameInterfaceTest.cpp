@@ -13,7 +13,9 @@
 #include "engine/services/ServiceCallbacks.h"
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Text.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/AchievementCheckManager.h"
 #include "game/core/Constant.h"
 #include "game/data/StringLoader.h"
 #include "game/player/JoystickInput.h"
@@ -192,6 +194,25 @@ TEST_F(InGameInterfaceTest, AClearUnlocksItsAchievementsAndReportsOnlyTheFirstCl
     ASSERT_TRUE(event);
     EXPECT_EQ((*event)["event"], "level_complete");
     EXPECT_EQ((*event)["level_name"], "1-1");
+}
+
+// An adventure clear shows the world's adventure score and, only when it grew, the gain.
+TEST_F(InGameInterfaceTest, AnAdventureClearShowsTheScoreAndItsGain) {
+    ASSERT_TRUE(Start(1, 5));
+    Seconds(3.5f);
+    UIStageClearPopup* clear = Control()->ClearPopup();
+    auto text = [&](const char* path) {
+        Transform* t = clear->transform().Find(path);
+        return t && t->gameObject().activeInHierarchy() ? t->gameObject().GetComponent<Text>()->text() : std::string("(hidden)");
+    };
+    Control()->StageClear();
+    const int score = AchievementCheckManager::AdventureScore(Save()->GetAdventureStatus(1), Save()->GetAdventureTime(1));
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(text("Window/AdventureScore/Score"), StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(score));
+    EXPECT_EQ(text("Window/AdventureScore/Gain"), "+" + std::to_string(score));
+    clear->StageClear();  // the same result again: nothing gained
+    EXPECT_EQ(text("Window/AdventureScore/Score"), StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(score));
+    EXPECT_EQ(text("Window/AdventureScore/Gain"), "(hidden)");
 }
 
 // On a phone the in-game interface brings the touch controls, off while a popup is over the run.
