@@ -6,6 +6,8 @@
 //   achievements.json  {"unlocked": [ids]}
 //   leaderboard.json   {"<leaderboard id>": best score}
 //   saved/             the saved games (LocalSavedGameClient)
+// A damaged account, achievements or leaderboard file is reported in one line, kept aside as
+// "<name>.corrupt-<stamp>" and started afresh.
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -49,10 +51,19 @@ public:
     void SetSignInResult(SignInStatus status) { signInResult_ = status; }
     void SetLocalUserAccepts(bool accepts) { userAccepts_ = accepts; }
 
+    // The screens of ShowAchievementsUI and ShowLeaderboardUI: the game installs its own; with
+    // none they print what they would show.
+    enum class Board { Achievements, Leaderboard };
+    void SetBoardScreen(std::function<void(Board)> show) { boardScreen_ = std::move(show); }
+
+    // The text of one of the folder's files ("account.json", "achievements.json",
+    // "leaderboard.json") read and checked; nullopt with the reason when it is not usable.
+    static std::optional<Json> ParseStateFile(const std::string& name, const std::string& text, std::string* why);
+
 private:
     void SignIn();
     std::optional<Json> ReadJsonFile(const char* name) const;
-    void WriteJsonFile(const char* name, const Json& value) const;
+    bool WriteJsonFile(const char* name, const Json& value) const;
 
     std::filesystem::path folder_;
     LocalSavedGameClient savedGames_;
@@ -63,6 +74,7 @@ private:
     bool activated_ = false;
     bool debugLog_ = false;
     std::string displayName_;
+    std::function<void(Board)> boardScreen_;
 };
 
 }  // namespace hamroll

@@ -1,5 +1,6 @@
 #include "game/core/GameData.h"
 
+#include "game/core/AchievementCheckManager.h"
 #include "game/core/BossResourceLibrary.h"
 #include "game/core/HamsterResourceLibrary.h"
 #include "game/core/IllustLibrary.h"
@@ -66,6 +67,7 @@ void GameData::Awake() {
     mapLib_ = std::make_unique<MapLibrary>();
     LoadCatalogues();
     save_ = std::make_unique<SaveData>();
+    save_->SetAchievementCheck([](int index) { CheckAchievement(index); });
     save_->SetBGMVolume(0.5f);
     save_->SetSEVolume(0.5f);
     save_->Load();

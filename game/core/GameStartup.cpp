@@ -1,6 +1,8 @@
 #include "game/core/GameStartup.h"
 
 #include "engine/core/Scene.h"
+#include "game/core/AchievementCheckManager.h"
+#include "game/core/AnalyticsChecker.h"
 #include "game/core/DontDestroy.h"
 #include "game/core/GameData.h"
 #include "game/core/GameInitializer.h"
@@ -14,6 +16,8 @@ void GameStartup::CreatePersistentObjects() {
     GameObject::Create("TableManager")->AddComponent<TableManager>();
     GameObject::Create("GameData")->AddComponent<GameData>();
     GameObject::Create("GameInitializer")->AddComponent<GameInitializer>();
+    GameObject::Create("AchievementCheckManager")->AddComponent<AchievementCheckManager>();
+    GameObject::Create("AnalyticsChecker")->AddComponent<AnalyticsChecker>();
 
     // The font library asks the option file for the player's language (absent: device language).
     FontLibrary::SetOptionLanguageSource([]() -> std::optional<StringLoader::LanguageSetting> {

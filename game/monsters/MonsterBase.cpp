@@ -12,6 +12,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/AchievementCheckManager.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/core/MathExtension.h"
@@ -275,6 +276,7 @@ void MonsterBase::Dead() {
     if (GameData* data = GameData::Instance(); data && data->Save())
         data->Save()->SetAchievementCount(SaveDataParameter::AchievementParameter::KILL_MONSTER, 1,
                                           SaveData::Operation::Add);
+    CheckAchievement(16);
     // A dead monster does nothing more: its behaviour ends, and a corpse stays where it is
     // (with its collider off it would otherwise fall through the floor).
     StopAct();

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/AchievementCheckManager.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/core/MapSelectResourceLibrary.h"
@@ -145,6 +146,7 @@ void Door::SetDoorExitStyle(int keyCount) {
 void Door::Open() {
     if (GameData* data = GameData::Instance(); data && data->Save())
         data->Save()->SetAchievementCount(SaveDataParameter::AchievementParameter::DOOR, 1, SaveData::Operation::Add);
+    CheckAchievement(15);
     if (anim) anim->SetTrigger("open");
 }
 
@@ -209,6 +211,7 @@ void Door::DoorResult() {
                                                   SaveData::Operation::Add);
                 data->Save()->Save();
             }
+            CheckAchievement(3);
             if (map) map->DoorIn(this);
             PlayKeyIn();
             DustAt(*ctrl, ballAt);

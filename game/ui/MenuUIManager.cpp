@@ -1,13 +1,19 @@
 #include "game/ui/MenuUIManager.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Templates.h"
+#include "engine/services/GameServices.h"
+#include "engine/services/LocalGameServicesClient.h"
 #include "engine/input/Input.h"
+#include "game/core/AchievementCheckManager.h"
 #include "game/core/GameData.h"
 #include "game/data/StringLoader.h"
 #include "game/save/SaveData.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIScoreCalculatorPanel.h"
+#include "game/ui/UIServiceBoardPopup.h"
 
 namespace hamroll {
 
@@ -37,12 +43,32 @@ void MenuUIManager::Awake() {
             default: break;
         }
     }
+    if (UIMenuPanel* p = score.Get()) scorePanel = p->GetComponent<UIScoreCalculatorPanel>();
+    InstallServiceBoard();
     menuTutorial = gameObject().GetComponentInChildren<UIMenuTutorial>(true);
     if (!menuTutorial) {
         GameObject* t = GameObject::Create("MenuTutorial", &transform());
         menuTutorial = t->AddComponent<UIMenuTutorial>();
         t->SetActive(false);
     }
+}
+
+// The local game services show their leaderboard and achievements on our own popup.
+void MenuUIManager::InstallServiceBoard() {
+    board = gameObject().GetComponentInChildren<UIServiceBoardPopup>(true);
+    if (!board) {
+        Transform* popups = transform().Find("Frame/Popups");
+        if (GameObject* built = Templates::Instantiate(UIServiceBoardPopup::TemplateName, popups ? popups : &transform())) {
+            built->SetName("ServiceBoard");
+            built->SetActive(false);
+            board = built->GetComponent<UIServiceBoardPopup>();
+        }
+    }
+    auto* local = dynamic_cast<LocalGameServicesClient*>(&GameServices::Client());
+    if (!local || !board) return;
+    local->SetBoardScreen([ref = board](LocalGameServicesClient::Board which) {
+        if (UIServiceBoardPopup* p = ref.Get()) p->Open(which == LocalGameServicesClient::Board::Achievements);
+    });
 }
 
 void MenuUIManager::SetActive(bool value) {
@@ -57,6 +83,11 @@ void MenuUIManager::StartInitialize() {
     }
     if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(SoundLibrary::GROUP::BGM, SoundLibrary::BGM::BGM_MENU, false);
     if (UIMenuButtons* b = BottomMenu()) b->ControlChange(Flow::StageSelect, false);
+    if (UIScoreCalculatorPanel* p = ScorePanel()) {
+        AchievementCheckManager* a = AchievementCheckManager::Instance();
+        SaveData* save = GameData::Instance() ? GameData::Instance()->Save() : nullptr;
+        p->RefreshLevelBonus(a ? a->CalculateScore() : (save ? AchievementCheckManager::TotalScore(*save) : 0), true);
+    }
     GameData* data = GameData::Instance();
     PopupManager* popups = Popups();
     if (data && data->IsNewPopupAfterBoss && popups) {
@@ -101,7 +132,10 @@ void MenuUIManager::ControlChange(Flow flow) {
         case Flow::StageSelect:
             if (UIMenuPanel* p = StageSelect()) p->Refresh();
             break;
-        case Flow::Ranking: setBackground(UIMenuBackground::BackgroundType::Ranking); break;
+        case Flow::Ranking:
+            if (UIScoreCalculatorPanel* p = ScorePanel()) p->Show();
+            setBackground(UIMenuBackground::BackgroundType::Ranking);
+            break;
         default: break;
     }
 }

@@ -9,6 +9,9 @@
 
 namespace hamroll {
 
+class UIScoreCalculatorPanel;
+class UIServiceBoardPopup;
+
 class MenuUIManager : public Component {
     HAMROLL_COMPONENT(MenuUIManager)
 public:
@@ -36,6 +39,8 @@ public:
     UIMenuPanel* StageSelect() const { return stageSelect.Get(); }
     UIMenuPanel* NewChara() const { return newHam.Get(); }
     UIMenuPanel* Score() const { return score.Get(); }
+    UIScoreCalculatorPanel* ScorePanel() const { return scorePanel.Get(); }
+    UIServiceBoardPopup* ServiceBoard() const { return board.Get(); }
     UIMenuTutorial* MenuTutorial() const { return menuTutorial.Get(); }
     UIMenuTutorial* Tutorial() const { return menuTutorial.Get(); }
 
@@ -46,11 +51,15 @@ public:
     void LateUpdate() override;
 
 private:
+    void InstallServiceBoard();
+
     Ref<UIMenuBackground> background;
     Ref<UIMenuButtons> menuButton;
     Ref<UITopMenu> top;
     Ref<UIMenuPanel> hamsterPanel, stageSelect, newHam, score;
     Ref<UIMenuTutorial> menuTutorial;
+    Ref<UIScoreCalculatorPanel> scorePanel;
+    Ref<UIServiceBoardPopup> board;
 };
 
 }  // namespace hamroll

@@ -4,6 +4,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "game/core/AchievementCheckManager.h"
+#include "game/core/AnalyticsChecker.h"
 #include "game/core/Constant.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
@@ -88,8 +90,17 @@ void UIGameOverPopup::OnShow() {
     if (adventure && data->MapLib()) {
         const int maps = static_cast<uint8_t>(data->MapLib()->CurrentLevelIndex() - 1);
         const int world = static_cast<int>(data->CurrentWorld);
-        if (SaveData* save = Save(); save && save->GetAdventureStatus(world) < maps) save->SetAdventureStatus(world, maps);
-        SetChildText(root, "Window/Adventure", std::to_string(maps) + "/21");
+        if (AnalyticsChecker* a = AnalyticsChecker::Instance()) a->CheckAdventureGameOver(world);
+        std::string line = std::to_string(maps) + "/21";
+        if (SaveData* save = Save()) {
+            auto score = [&] { return AchievementCheckManager::AdventureScore(save->GetAdventureStatus(world), save->GetAdventureTime(world)); };
+            const int before = score();
+            if (save->GetAdventureStatus(world) < maps) save->SetAdventureStatus(world, maps);
+            const int after = score();
+            line += "   " + StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(after);
+            if (after - before >= 1) line += "  +" + std::to_string(after - before);
+        }
+        SetChildText(root, "Window/Adventure", line);
     }
 }
 

@@ -34,6 +34,8 @@
 #include "game/ui/UIHamsterPanel.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UINewHamsterPanel.h"
+#include "game/ui/UIScoreCalculatorPanel.h"
+#include "game/ui/UIServiceBoardPopup.h"
 #include "game/ui/UIMessagePopup.h"
 #include "game/ui/UIStatusPanel.h"
 
@@ -125,6 +127,8 @@ void UIManager::RegisterComponents() {
     ComponentRegistry::Register<UIShopItem>();
     ComponentRegistry::Register<UIShopItemList>();
     ComponentRegistry::Register<UINewHamsterPanel>();
+    ComponentRegistry::Register<UIScoreCalculatorPanel>();
+    ComponentRegistry::Register<UIServiceBoardPopup>();
     ComponentRegistry::Register<UIEndingButton>();
     ComponentRegistry::Register<UIStageSelectPanel>();
     ComponentRegistry::Register<UIStageSelectElement>();

@@ -48,7 +48,8 @@ public:
     void Refresh();
     // The achievements button: the service's screen when signed in, else the sign-in question.
     void GetAchievement();
-    void Login();
+    // Signs the local user in; GameData::UserName becomes the name, or "LOGIN FAILED".
+    static void Login();
 
     std::string CoinText() const;
     std::string SeedText() const;
@@ -148,6 +149,10 @@ private:
     Ref<GameObject> selectedFrame_;
     int selectedAct_ = 0;
 };
+
+// Asked when a game-service screen is wanted without a signed-in user: the denied sound, then
+// "sign in to <service>?"; yes signs in (UITopMenu::Login).
+void AskGameServicesSignIn();
 
 const char* MenuFlowName(MenuFlow flow);
 bool ParseMenuFlow(const std::string& name, MenuFlow& out);

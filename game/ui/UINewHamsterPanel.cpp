@@ -9,6 +9,8 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "game/core/AnalyticsChecker.h"
+#include "game/core/AchievementCheckManager.h"
 #include "game/core/Constant.h"
 #include "game/core/GameData.h"
 #include "game/core/HamsterResourceLibrary.h"
@@ -194,6 +196,7 @@ void UIGachaMovie::End() {
     if (!isPlaying_) return;
     isPlaying_ = false;
     if (Fade* f = GlobalUIManager::CurrentFade()) f->StartFade(Fade::FadeType::WHITE_IN);
+    CheckAchievement(8);
     if (UINewHamsterPopup* r = result_.Get(); r && r->IsShow()) r->Hide();
     gameObject().SetActive(false);
 }
@@ -288,8 +291,11 @@ void UIShopNewHamster::OnConfirm() {
     const int before = Save() ? Save()->GetCoin() : 0;
     GetNewHamsterOrBall();
     Refresh();
-    if (SaveData* s = Save(); s && s->GetCoin() < before)
+    if (SaveData* s = Save(); s && s->GetCoin() < before) {
         s->SetAchievementCount(SaveData::AchievementParameter::GACHA_COUNT, 1, Op::Add);
+        if (AnalyticsChecker* a = AnalyticsChecker::Instance()) a->CheckHamsterPurchase();
+        CheckAchievement(7);
+    }
 }
 
 void UIShopNewHamster::GetNewHamsterOrBall() {
@@ -383,6 +389,7 @@ void UIShopItem::Buy() {
     s->SetItemCount(itemType, itemCount, Op::Add);
     s->SetCoin(itemPrice, Op::Sub);
     s->Save();
+    if (AnalyticsChecker* a = AnalyticsChecker::Instance()) a->CheckItemPurchase(itemType, itemCount);
     Refresh();
     RefreshTop();
 }

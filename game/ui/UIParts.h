@@ -6,9 +6,26 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 
+namespace hamroll {
+class MenuUIManager;
+class PopupManager;
+class SaveData;
+class Text;
+}  // namespace hamroll
+
 namespace hamroll::ui {
+
+// The running game's save record, popup layer and main menu; null in a bare scene.
+SaveData* CurrentSave();
+PopupManager* Popups();
+MenuUIManager* MainMenu();
+
+// A text part's words (nothing, or "", when the part is missing).
+void SetText(const Ref<Text>& text, const std::string& value);
+std::string TextOf(const Ref<Text>& text);
 
 template <class T> T* FindPart(const Component& self, const std::string& path) {
     Transform* t = path.empty() ? &self.transform() : self.transform().Find(path);

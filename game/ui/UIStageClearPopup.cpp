@@ -4,6 +4,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "game/core/AchievementCheckManager.h"
+#include "game/core/AnalyticsChecker.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/core/MathExtension.h"
@@ -21,6 +23,9 @@ namespace hamroll {
 namespace {
 constexpr int LastWorld = 10;
 constexpr int EndingCutscene = 11;
+int AdventureScoreOf(const SaveData& save, int world) {
+    return AchievementCheckManager::AdventureScore(save.GetAdventureStatus(world), save.GetAdventureTime(world));
+}
 }  // namespace
 
 void UIStageClearPopup::Awake() {
@@ -44,6 +49,7 @@ void UIStageClearPopup::OnShow() {
         if (Transform* t = transform().Find(star))
             if (auto* img = t->gameObject().GetComponent<Image>()) img->SetSprite("Sprites/UI/StarOff");
     SetActive("Window/Coins", false);
+    SetActive("Window/AdventureScore", false);
     isButtonPressed = false;
     StageClear();
     GameUIManager::SetCurrentJoystickActive(false);
@@ -66,6 +72,9 @@ void UIStageClearPopup::StageClear() {
         SetActive("Window/Stars", false);
         SetActive("Window/Marks", false);
         coinsPaid_ = ApplyTutorialClear(*save);
+        if (coinsPaid_ > 0)
+            if (AnalyticsChecker* a = AnalyticsChecker::Instance()) a->CheckTutorialClear();
+        CheckAchievement(12);
         SetText("Window/Time", stat ? MathExtension::SecondsToMinute(stat->ElapsedTime()) : "");
         SetText("Window/Best", "");
         if (coinsPaid_ > 0) {
@@ -75,9 +84,11 @@ void UIStageClearPopup::StageClear() {
     } else if (data->CurrentStage == StageType::Adventure) {
         SetActive("Window/Stars", false);
         SetActive("Window/Marks", false);
+        const int before = AdventureScoreOf(*save, world);
         MapLibrary* lib = data->MapLib();
         const int reached = lib ? static_cast<uint8_t>(lib->CurrentLevelIndex()) : 0;
         if (static_cast<uint8_t>(save->GetAdventureStatus(world)) != reached) {
+            if (AnalyticsChecker* a = AnalyticsChecker::Instance()) a->CheckAdventureClear(world);
             save->SetCoin(FirstCompletionCoins, SaveData::Operation::Add);
             save->SetAdventureStatus(world, reached);
             coinsPaid_ = FirstCompletionCoins;
@@ -89,8 +100,15 @@ void UIStageClearPopup::StageClear() {
         SetText("Window/Time", MathExtension::SecondsToMinute(total));
         SetText("Window/Best", StringLoader::GetString("UI_MENU_15") + " " +
                                    MathExtension::SecondsToMinute(save->GetAdventureTime(world)));
+        const int after = AdventureScoreOf(*save, world);
+        SetActive("Window/AdventureScore", true);
+        SetText("Window/AdventureScore/Score", StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(after));
+        SetText("Window/AdventureScore/Gain", "+" + std::to_string(after - before));
+        SetActive("Window/AdventureScore/Gain", after - before >= 1);
     } else {
         const auto flag = data->CurrentMapFlag();
+        if (save->GetMapClear(flag) == 0)
+            if (AnalyticsChecker* a = AnalyticsChecker::Instance()) a->CheckStageClear(world, static_cast<int>(data->CurrentStage));
         if (data->CurrentStage == StageType::Boss && save->GetMapClear(flag) == 0) {
             isBossEndCutscenePlayed = true;
             data->IsNewPopupAfterBoss = true;
@@ -113,7 +131,23 @@ void UIStageClearPopup::StageClear() {
     SetText("Window/WinLine", StringLoader::GetString("S_HAM_" + std::to_string(data->CurrentHamsterIndex()) +
                                                       "_TALK_0" + std::to_string(starValue)));
     StartSequence(ResultAnimation(coinPanel));
+    AchievementCheck();
     save->Save();
+}
+
+void UIStageClearPopup::AchievementCheck() {
+    AchievementCheckManager* a = AchievementCheckManager::Instance();
+    GameData* data = GameData::Instance();
+    if (!a || !data) return;
+    a->CalculateScore();
+    if (data->CurrentStage == StageType::Adventure) {
+        for (int i : {4, 5, 14}) a->Check(i);
+    } else {
+        if (data->CurrentWorld == WorldType::World1)
+            for (int i : {0, 13}) a->Check(i);
+        for (int i : {1, 2}) a->Check(i);
+    }
+    for (int i : {9, 10, 11}) a->Check(i);
 }
 
 Sequence UIStageClearPopup::ResultAnimation(bool coinPanel) {

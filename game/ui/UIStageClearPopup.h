@@ -21,6 +21,8 @@ public:
     void Quit();
     // Scores, rewards, saves and starts the result animation.
     void StageClear();
+    // The score is recomputed, then the achievements a clear of this kind can unlock are checked.
+    void AchievementCheck();
 
     int StarCount() const { return starCount_; }
     int CalculatedCoinCount() const { return calculatedCoinCount; }

@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SlicedImage.h"
+#include "game/core/AchievementCheckManager.h"
 #include "game/core/Constant.h"
 #include "game/core/GameData.h"
 #include "game/core/MapSelectResourceLibrary.h"
@@ -123,9 +124,7 @@ int WorldStars(const SaveData& save, int world) {
 std::string BestTimeText(int seconds) {
     return seconds >= Constant::MaxElapsedTime ? "-" : MathExtension::SecondsToMinute(seconds);
 }
-int AdventureRankScore(int status, int bestSeconds) {
-    return status * 1000 + (Constant::MaxElapsedTime - std::min(bestSeconds, Constant::MaxElapsedTime)) * 3;
-}
+int AdventureRankScore(int status, int bestSeconds) { return AchievementCheckManager::AdventureScore(status, bestSeconds); }
 bool StageHasMaps(int world, StageType stage) {
     std::vector<int> stages{static_cast<int>(stage)};
     if (stage == StageType::Adventure) stages = {1, 2, 3, 5};
@@ -219,6 +218,7 @@ void UIActSelectButton::Awake() {
     starCount = Optional<Text>(*this, "StarCount");
     highscoreText = Optional<Text>(*this, "TimeLabel");
     highscoreCounter = Optional<Text>(*this, "Time");
+    scoreText = Optional<Text>(*this, "Score");
     stageNameText = Optional<Text>(*this, "Name");
     stageThumbnailText = Optional<Text>(*this, "Thumbnail/Text");
     selectedFrame = OptionalObject(*this, "Selected");
@@ -252,6 +252,8 @@ void UIActSelectButton::SetButtonInfo(int world, StageType stage, int stars, std
                           : std::to_string(world) + "-" + std::to_string(s - 1) + " " + StringLoader::GetString("UI_MENU_05"));
     SaveData* save = Save();
     SetText(highscoreCounter, stage_select::BestTimeText(save ? save->GetMapTime(GameData::GetMapFlag(world, s)) : Constant::MaxElapsedTime));
+    if (AchievementCheckManager* a = AchievementCheckManager::Instance())
+        SetText(scoreText, std::to_string(a->CalculateDiscoverScore(world, s)) + "pt");
 }
 void UIActSelectButton::SetSelected(bool value) {
     if (GameObject* f = selectedFrame.Get()) f->SetActive(value);
@@ -264,6 +266,7 @@ void UIActSelectButton::ActStart() {
 }
 std::string UIActSelectButton::StarsShown() const { return TextOf(starCount); }
 std::string UIActSelectButton::BestTimeShown() const { return TextOf(highscoreCounter); }
+std::string UIActSelectButton::ScoreShown() const { return TextOf(scoreText); }
 std::string UIActSelectButton::LockShown() const { return isLock ? TextOf(lockText) : std::string(); }
 std::string UIActSelectButton::NameShown() const { return TextOf(stageNameText); }
 
@@ -469,6 +472,7 @@ void UIAdventureModePopup::OnStartClick() {
     if (RefuseWithoutMaps(static_cast<int>(data->CurrentWorld), StageType::Adventure)) return;
     save->SetSeed(Constant::AdventureModeSeed, SaveData::Operation::Sub);
     save->SetAchievementCount(SaveDataParameter::AchievementParameter::SEED, Constant::AdventureModeSeed, SaveData::Operation::Add);
+    CheckAchievement(17);
     if (UIItemInventory* i = items.Get()) i->IsCanSelect = false;
     RefreshTopMenu();
     save->Save();

@@ -110,6 +110,7 @@ public:
 
     std::string StarsShown() const;
     std::string BestTimeShown() const;
+    std::string ScoreShown() const;
     std::string LockShown() const;
     std::string NameShown() const;
 
@@ -118,7 +119,7 @@ public:
 private:
     Ref<CanvasGroup> LockFrame;
     Ref<Image> iconImage;
-    Ref<Text> starText, starCount, highscoreText, highscoreCounter, lockText, stageNameText, stageThumbnailText;
+    Ref<Text> starText, starCount, highscoreText, highscoreCounter, scoreText, lockText, stageNameText, stageThumbnailText;
     Ref<GameObject> selectedFrame;
     Ref<Image> frameImage;
 };

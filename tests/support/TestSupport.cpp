@@ -12,6 +12,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/GameServices.h"
 
 namespace hamroll::test {
 
@@ -58,6 +60,9 @@ void RuntimeTest::SetUp() {
     Runtime::Reset();
     Resources::SetRoot(AssetsDir());
     Application::SetPersistentDataPath(data_.path());
+    // Fresh service accounts over this test's data folder.
+    GameServices::SetClient(nullptr);
+    Analytics::SetClient(nullptr);
     Application::SetHeadless(true);
     Application::ClearQuit();
     Random::Seed(12345);

@@ -2,7 +2,11 @@
 // name or "LOGIN FAILED".
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/LocalGameServicesClient.h"
@@ -96,6 +100,45 @@ TEST_F(GameInitializerTest, LocalAccountKeepsAchievementsAndBestScores) {
     EXPECT_EQ(nextLaunch.UnlockedAchievements(), std::set<std::string>{"first_travel"});
     EXPECT_EQ(nextLaunch.BestScore("adventure_level"), 1200);
     EXPECT_EQ(nextLaunch.BestScore("other"), std::nullopt);
+}
+
+// A damaged achievements or leaderboard file costs one log line: it is kept aside and the
+// account starts that part afresh, so the next unlock or score is taken.
+TEST_F(GameInitializerTest, DamagedLocalFilesAreKeptAsideAndStartedAfresh) {
+    struct Case { const char* file; const char* text; };
+    const Case cases[] = {
+        {"achievements.json", "{\"unlocked\": [\"first_"},
+        {"achievements.json", R"({"unlocked": [7]})"},
+        {"achievements.json", "[]"},
+        {"leaderboard.json", R"({"adventure_level": "lots"})"},
+        {"leaderboard.json", "\xff\xfe"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        const std::filesystem::path folder = dir / "cloud";
+        LocalGameServicesClient client(folder);
+        client.AuthenticateLocalUser(nullptr);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / c.file, std::ios::binary) << c.text;
+        std::vector<std::string> errors;
+        Log::SetSink([&](LogLevel level, const std::string& line) {
+            if (level == LogLevel::Error) errors.push_back(line);
+        });
+        std::vector<bool> answers;
+        client.ReportProgress("first_travel", 100, [&](bool ok) { answers.push_back(ok); });
+        client.ReportScore(1200, "adventure_level", [&](bool ok) { answers.push_back(ok); });
+        ServiceCallbacks::RunPending();
+        Log::SetSink(nullptr);
+        EXPECT_EQ(answers, (std::vector<bool>{true, true})) << c.file << ": " << c.text;
+        ASSERT_EQ(errors.size(), 1u) << c.file << ": " << c.text;
+        EXPECT_NE(errors[0].find(c.file), std::string::npos) << errors[0];
+        EXPECT_EQ(client.UnlockedAchievements(), std::set<std::string>{"first_travel"});
+        EXPECT_EQ(client.BestScore("adventure_level"), 1200);
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            kept += entry.path().filename().string().rfind(std::string(c.file) + ".corrupt-", 0) == 0;
+        EXPECT_EQ(kept, 1) << c.file << ": the damaged file is kept";
+    }
 }
 
 }  // namespace

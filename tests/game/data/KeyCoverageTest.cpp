@@ -107,6 +107,12 @@ struct FormedPattern {
     std::function<std::vector<std::string>(const std::vector<int>& hamsters)> keys;
 };
 
+std::vector<std::string> Numbered(const std::string& prefix, int from, int to) {
+    std::vector<std::string> keys;
+    for (int i = from; i <= to; ++i) keys.push_back(prefix + std::to_string(i));
+    return keys;
+}
+
 const FormedPattern kFormedPatterns[] = {
     {"S_HAM_",  // + hamster + "_TALK_0" + stars (1..3): the win line of the clear popup
      [](const std::vector<int>& hamsters) {
@@ -131,6 +137,10 @@ const FormedPattern kFormedPatterns[] = {
          }
          return keys;
      }},
+    {"S_RANK_", [](const std::vector<int>&) { return Numbered("S_RANK_", 1, 10); }},  // rank index + 1
+    {"S_MENU_RANK_", [](const std::vector<int>&) { return Numbered("S_MENU_RANK_", 1, 11); }},  // the tab's labels
+    {"S_ACHIEVEMENT_NAME_", [](const std::vector<int>&) { return Numbered("S_ACHIEVEMENT_NAME_", 0, 17); }},
+    {"S_ACHIEVEMENT_DESC_", [](const std::vector<int>&) { return Numbered("S_ACHIEVEMENT_DESC_", 0, 17); }},
     {"S_HAM_{0}_TALK_0{1}",  // hamster and stars won (1..3)
      [](const std::vector<int>& hamsters) {
          std::vector<std::string> keys;

@@ -4,10 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/services/GameServices.h"
+#include "engine/services/LocalGameServicesClient.h"
 #include "game/save/SaveData.h"
 #include "game/map/FlagLayout.h"
 #include "game/map/FlagText.h"
@@ -205,10 +208,16 @@ TEST_F(PlayTest, ThreeKeysWithCapacityTwo) {
     EXPECT_TRUE(door->IsExitStyle()) << "the keys in hand finish the map";
     EXPECT_TRUE(arrow->IsInState("Exit"));
 
+    // The hundredth door opened unlocks its achievement.
+    auto* services = dynamic_cast<LocalGameServicesClient*>(&GameServices::Client());
+    ASSERT_TRUE(services);
+    services->AuthenticateLocalUser(nullptr);
+    Save()->SetAchievementCount(SaveDataParameter::AchievementParameter::DOOR, 99, SaveData::Operation::Overwrite);
     const int doors = Save()->GetAchievementCount(SaveDataParameter::AchievementParameter::DOOR);
     DropAt(kDoor);
     EXPECT_TRUE(Ball()->isFreeze());
     EXPECT_EQ(Save()->GetAchievementCount(SaveDataParameter::AchievementParameter::DOOR), doors + 1);
+    EXPECT_EQ(services->UnlockedAchievements(), std::set<std::string>{"achievement_heres_your_package"});
     EXPECT_TRUE(UntilNextMap());
     EXPECT_EQ(Map()->CurrentLevelIndex(), 2);
 }

@@ -4,10 +4,18 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+
 #include "engine/core/Application.h"
+#include "engine/services/GameServices.h"
+#include "engine/services/LocalGameServicesClient.h"
+#include "engine/services/ServiceCallbacks.h"
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Text.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/AchievementCheckManager.h"
 #include "game/core/Constant.h"
 #include "game/data/StringLoader.h"
 #include "game/player/JoystickInput.h"
@@ -19,6 +27,7 @@
 #include "game/ui/UIGameOverPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPausePopup.h"
+#include "game/ui/UIStageClearPopup.h"
 #include "game/ui/UIStatusPanel.h"
 #include "tests/game/core/StageFixture.h"
 #include "tests/support/InputSteps.h"
@@ -161,6 +170,49 @@ TEST_F(InGameInterfaceTest, RetryAfterGameOverCostsSeedsUnlessThreeStars) {
         EXPECT_TRUE(over->IsShow());
         Default()->Hide();
     }
+}
+
+// A clear checks the achievements it can unlock (world 1: its twelve stars and its boss, here
+// held with the three stars won now) and reports a stage's first clear to analytics only.
+TEST_F(InGameInterfaceTest, AClearUnlocksItsAchievementsAndReportsOnlyTheFirstClear) {
+    ASSERT_TRUE(Play());
+    auto* services = dynamic_cast<LocalGameServicesClient*>(&GameServices::Client());
+    ASSERT_TRUE(services);
+    services->AuthenticateLocalUser(nullptr);
+    for (int stage = 2; stage <= 4; ++stage) Save()->SetMapClear(GameData::GetMapFlag(1, stage), 3);
+    Control()->StageClear();
+    ServiceCallbacks::RunPending();
+    EXPECT_EQ(services->UnlockedAchievements(),
+              (std::set<std::string>{"achievement_welcome_to_undercity", "achievement_pathfinders_first_step"}));
+    Control()->ClearPopup()->StageClear();  // the same act won again
+
+    std::ifstream file(Application::persistentDataPath() / "analytics.jsonl");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u);
+    auto event = ParseJson(lines[0]);
+    ASSERT_TRUE(event);
+    EXPECT_EQ((*event)["event"], "level_complete");
+    EXPECT_EQ((*event)["level_name"], "1-1");
+}
+
+// An adventure clear shows the world's adventure score and, only when it grew, the gain.
+TEST_F(InGameInterfaceTest, AnAdventureClearShowsTheScoreAndItsGain) {
+    ASSERT_TRUE(Start(1, 5));
+    Seconds(3.5f);
+    UIStageClearPopup* clear = Control()->ClearPopup();
+    auto text = [&](const char* path) {
+        Transform* t = clear->transform().Find(path);
+        return t && t->gameObject().activeInHierarchy() ? t->gameObject().GetComponent<Text>()->text() : std::string("(hidden)");
+    };
+    Control()->StageClear();
+    const int score = AchievementCheckManager::AdventureScore(Save()->GetAdventureStatus(1), Save()->GetAdventureTime(1));
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(text("Window/AdventureScore/Score"), StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(score));
+    EXPECT_EQ(text("Window/AdventureScore/Gain"), "+" + std::to_string(score));
+    clear->StageClear();  // the same result again: nothing gained
+    EXPECT_EQ(text("Window/AdventureScore/Score"), StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(score));
+    EXPECT_EQ(text("Window/AdventureScore/Gain"), "(hidden)");
 }
 
 // On a phone the in-game interface brings the touch controls, off while a popup is over the run.

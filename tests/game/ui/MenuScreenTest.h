@@ -4,18 +4,24 @@
 // writes the screen there as "<lang>_<name>.png".
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "game/core/GameData.h"
+#include "game/core/SceneChanger.h"
+#include "game/save/SaveData.h"
 #include "game/stage/GameScene.h"
+#include "tests/support/InputSteps.h"
 #include "tests/support/TestSupport.h"
 
 namespace hamroll::test {
@@ -55,6 +61,24 @@ protected:
         RenderSystem::SaveScreenshot(std::filesystem::path(shots_) / (Lang() + "_" + name + ".png"));
     }
     static void Seconds(float s) { Runtime::Steps(static_cast<int>(s * 60 + 0.5f)); }
+
+    // From start-up through the title into the main menu as a returning player (tutorial stage
+    // and world 1's opening seen), with `prepare` shaping the save before the title is left.
+    static void ToMainMenu(const std::function<void(SaveData&)>& prepare = {}) {
+        SceneManager::LoadScene(GameScene::FirstScene(std::nullopt));
+        Seconds(5.2f);
+        ASSERT_EQ(SceneChanger::Instance()->CurrentScene(), SceneChanger::SceneFlow::Title);
+        SaveData& save = *GameData::Instance()->Save();
+        save.SetTutorialStageClear(1);
+        save.SetTutorialGuideProgress(4);
+        save.SetCutsceneView(1, true);
+        if (prepare) prepare(save);
+        Seconds(0.7f);
+        PressKey(KeyCode::Return);
+        Seconds(5.1f);
+        ASSERT_EQ(SceneChanger::Instance()->CurrentScene(), SceneChanger::SceneFlow::MainMenu);
+        ASSERT_FALSE(SceneChanger::Instance()->IsDuringMoveScene());
+    }
 
     std::string shots_;
 };

@@ -59,18 +59,7 @@ protected:
     // A returning player (tutorial stage and its opening seen) in the main menu, with `prepare`
     // shaping the save first.
     void ToMenu(const std::function<void(SaveData&)>& prepare = {}) {
-        SceneManager::LoadScene(GameScene::FirstScene(std::nullopt));
-        Seconds(5.2f);
-        ASSERT_EQ(Changer()->CurrentScene(), Flow::Title);
-        Save()->SetTutorialStageClear(1);
-        Save()->SetTutorialGuideProgress(4);
-        Save()->SetCutsceneView(1, true);
-        if (prepare) prepare(*Save());
-        Seconds(0.7f);
-        PressKey(KeyCode::Return);
-        Seconds(5.1f);
-        ASSERT_EQ(Changer()->CurrentScene(), Flow::MainMenu);
-        ASSERT_FALSE(Changer()->IsDuringMoveScene());
+        ToMainMenu(prepare);
         ASSERT_NE(Panel(), nullptr);
     }
     void OpenActs(int world) {
@@ -154,14 +143,16 @@ TEST_F(StageSelectTest, TheWorldTabShowsLocksStarsAndBestTimes) {
 
     OpenActs(1);
     EXPECT_EQ(Save()->GetLastSelectedWorld(), 0);
-    struct Row { int stage; const char* stars; const char* time; bool locked; };
-    const Row rows[] = {{1, "3 / 3", "01:23", false}, {2, "2 / 3", "-", false}, {3, "0 / 3", "-", false}, {4, "0 / 3", "-", true}};
+    struct Row { int stage; const char* stars; const char* time; const char* score; bool locked; };
+    const Row rows[] = {{1, "3 / 3", "01:23", "10916pt", false}, {2, "2 / 3", "-", "2000pt", false},
+                        {3, "0 / 3", "-", "0pt", false}, {4, "0 / 3", "-", "0pt", true}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.stage);
         UIActSelectButton* b = Acts()->Act(r.stage);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->StarsShown(), r.stars);
         EXPECT_EQ(b->BestTimeShown(), r.time);
+        EXPECT_EQ(b->ScoreShown(), r.score);
         EXPECT_EQ(b->isLock, r.locked);
     }
     EXPECT_EQ(Acts()->Act(4)->LockShown(), "1-3 " + StringLoader::GetString("UI_MENU_05"));
