@@ -1,6 +1,7 @@
 #include "game/boss/BossHazard.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Json.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/StageObjects.h"
 #include "game/objects/BallOverlap.h"
@@ -27,14 +28,19 @@ void BossHazard::Trigger(const char* name) {
 
 void BossLaser::Awake() {
     BossHazard::Awake();
+    if (BoxCollider2D* c = col.Get()) c->SetEnabled(false);
     StageObjects::Enlist(this);
 }
 
 void BossLaser::OnDestroy() { StageObjects::Delist(this); }
 
+void BossElectricTrap::Load(JsonReader& in) { in.Read("isActive", isActive_); }
+
 void BossElectricTrap::Awake() {
     BossHazard::Awake();
     StageObjects::Enlist(this);
+    if (BoxCollider2D* c = col.Get()) c->SetEnabled(isActive_);
+    if (isActive_) Trigger("fire");
 }
 
 void BossElectricTrap::OnDestroy() { StageObjects::Delist(this); }

@@ -27,7 +27,7 @@ protected:
 };
 
 // A boss's laser: Ready shows the warning ("ready"), Fire the beam ("fire"); the animation
-// switches the collider on for the beam and off again.
+// switches the collider on for the beam and off again. It wakes with the collider off.
 class BossLaser : public BossHazard {
     HAMROLL_COMPONENT(BossLaser)
 public:
@@ -39,7 +39,8 @@ public:
 };
 
 // An electric trap on the arena's floor or walls: SetActive(true) switches the collider on and
-// plays "fire", SetActive(false) switches it off and plays "hide".
+// plays "fire", SetActive(false) switches it off and plays "hide". Authored value: "isActive"
+// (on from the start; default false).
 class BossElectricTrap : public BossHazard {
     HAMROLL_COMPONENT(BossElectricTrap)
 public:
@@ -47,6 +48,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void Load(JsonReader& in) override;
+
+private:
+    bool isActive_ = false;
 };
 
 }  // namespace hamroll
