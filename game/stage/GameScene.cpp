@@ -34,6 +34,7 @@
 #include "game/stage/MapManager.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/EffectManager.h"
+#include "game/monsters/MonsterBase.h"
 #include "game/monsters/MonsterComponents.h"
 #include "game/boss/BossDeviceKinds.h"
 #include "game/objects/ObjectComponents.h"
@@ -189,6 +190,7 @@ void GameScene::RegisterComponents() {
     EffectManager::RegisterComponents();
     MonsterComponents::Register();
     BossDeviceKinds::RegisterComponents();
+    ComponentRegistry::Register<MonsterBase>();  // the drones of the boss's hatches are plain monster bodies
     ComponentRegistry::Register<StatusManager>();
     ComponentRegistry::Register<StatusTimeChecker>();
     // Kinds only authored data names: localised texts, fonts, start-up settings, map layers.
