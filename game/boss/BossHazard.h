@@ -27,10 +27,14 @@ protected:
 };
 
 // A boss's laser: Ready shows the warning ("ready"), Fire the beam ("fire"); the animation
-// switches the collider on for the beam and off again. It wakes with the collider off.
+// switches the collider on for the beam and off again. It wakes with the collider off. Its beam
+// runs BeamLength units along its local up from half a unit past the emitter (the template's
+// collider; the map checker closes those cells).
 class BossLaser : public BossHazard {
     HAMROLL_COMPONENT(BossLaser)
 public:
+    static constexpr int BeamLength = 8;
+
     void Ready() { Trigger("ready"); }
     void Fire() { Trigger("fire"); }
 

@@ -227,6 +227,11 @@ TEST_F(BossDeviceTest, LasersAndTrapsHurtOnlyWhileTheirColliderIsOn) {
     EXPECT_EQ(lasers[1]->transform().position().x, 3.5f);
     EXPECT_EQ(lasers[2]->transform().position().x, 0.5f);
     BossLaser* laser = lasers[0];
+    // The map checker closes the cells of this beam: BeamLength units from half a unit up.
+    const BoxCollider2D* beam = laser->GetComponent<BoxCollider2D>();
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(beam->size().y, static_cast<float>(BossLaser::BeamLength));
+    EXPECT_EQ(beam->offset().y, BossLaser::BeamLength * 0.5f + 0.5f);
     BossElectricTrap* trap = Only<BossElectricTrap>();
     ASSERT_NE(trap, nullptr);
 
