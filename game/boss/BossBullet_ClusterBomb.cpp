@@ -5,12 +5,11 @@
 #include "engine/core/Json.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/boss/BossDeviceSupport.h"
 #include "game/core/MathExtension.h"
 #include "game/core/StageObjects.h"
-#include "game/objects/BallOverlap.h"
+#include "game/monsters/BulletBase.h"
 #include "game/player/Player.h"
 
 namespace hamroll {
@@ -67,8 +66,7 @@ void BossBullet_ClusterBomb::Update() {
     }
     BoxCollider2D* c = col.Get();
     if (!c) return;
-    _hitCheck = Physics2D::OverlapBoxAll(Vector2(transform().position()) + c->offset(), BallOverlap::ScaledSize(*c), 0,
-                                         Layers::Mask({"Ground", "Player"}));
+    BulletBase::TouchGroundAndBall(*c, _hitCheck);
     const int groundLayer = Layers::NameToLayer("Ground");
     const int playerLayer = Layers::NameToLayer("Player");
     for (Collider2D* hit : _hitCheck) {
