@@ -14,6 +14,8 @@
 #include "game/monsters/BulletBase.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/MonsterBase.h"
+#include "game/ui/GameUIManager.h"
+#include "game/ui/UIGameControlPanel.h"
 #include "tests/game/core/StageFixture.h"
 
 namespace hamroll::test {
@@ -172,6 +174,45 @@ TEST_F(BossDeviceTest, LooseRingSendsItsCarrierHomeWhenItsBulletsAreGone) {
     EXPECT_TRUE(ring->IsFlying());
     ASSERT_TRUE(StepUntil(120, [&] { return !ring->IsFlying(); }));
     EXPECT_TRUE(Flying().empty());
+}
+
+// The ring stops turning while the game is paused (time scale 0 alone would not stop a spin
+// counted in frames).
+TEST_F(BossDeviceTest, PausedGameHoldsTheRingStill) {
+    ASSERT_TRUE(StartWith({Object("BossSpinBullet", {2.5f, 20.5f})}));
+    Seconds(3.5f);  // past the stage banner, when the run can be paused
+    BossBullet_Spin* ring = Only<BossBullet_Spin>();
+    ASSERT_NE(ring, nullptr);
+    ring->Fire(0, 0, {9, 16, 0});
+    Runtime::Steps(10);
+    EXPECT_GT(ring->spinDirection(), 5);
+    GameUIManager::CurrentControl()->Pause();
+    ASSERT_TRUE(Ctrl()->IsPause());
+    const float held = ring->spinDirection();
+    Runtime::Steps(30);
+    EXPECT_EQ(ring->spinDirection(), held);
+}
+
+// Clearing the map while a bomb and a ring fly: the bullets all go back to the pool (none is
+// destroyed with the ring) and the projectiles, whose homes went with the map, are gone.
+TEST_F(BossDeviceTest, ClearedMapTakesFlyingProjectilesWithItAndKeepsThePool) {
+    ASSERT_TRUE(StartWith({Object("BossSpinBullet", {2.5f, 20.5f}), Object("BossClusterBomb", {5.5f, 20.5f})}));
+    Only<BossBullet_Spin>()->Fire(1, 90, {9, 16, 0});
+    Only<BossBullet_ClusterBomb>()->Fire(1, 90, {5, 16, 0});
+    Runtime::Steps(20);
+    BulletPool* pool = Ctrl()->GetBulletPool();
+    const int bullets = pool->Count();
+    ASSERT_EQ(pool->ActiveCount(), 8);
+    Map()->LoadMapData(GroundMap());
+    Runtime::Steps(5);
+    EXPECT_TRUE(StageObjects::All<BossBullet_Spin>().empty());
+    EXPECT_TRUE(StageObjects::All<BossBullet_ClusterBomb>().empty());
+    EXPECT_EQ(pool->Count(), bullets);
+    EXPECT_EQ(pool->ActiveCount(), 0);
+    for (const Ref<BulletBase>& b : pool->Bullets) {
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->transform().parent(), &pool->transform());
+    }
 }
 
 // A second SpawnDrone while the drone is out changes nothing; once it died, the next one clears
