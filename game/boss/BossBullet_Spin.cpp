@@ -11,11 +11,7 @@
 
 namespace hamroll {
 
-void BossBullet_Spin::Load(JsonReader& in) {
-    in.Read("spinPart", spinPartPath_);
-    BossDevice::ReadBulletType(in, "bulletType", currentType_);
-    BossDevice::ReadEffectType(in, "destroyEffect", destroyEffectType);
-}
+void BossBullet_Spin::Load(JsonReader& in) { in.Read("spinPart", spinPartPath_); }
 
 void BossBullet_Spin::Awake() {
     StageObjects::Enlist(this);
@@ -73,7 +69,7 @@ void BossBullet_Spin::FireRing(float speed, bool stopInRing) {
     const Vector3 at = transform().position();
     Transform* part = spinPart();
     for (int i = 0; i < RingCount; ++i) {
-        BulletBase* bullet = BossDevice::Shoot(currentType_, speed, 45.0f * static_cast<float>(i), at);
+        BulletBase* bullet = BossDevice::Shoot(BulletLibrary::BulletType::CIRCLE_PASS, speed, 45.0f * static_cast<float>(i), at);
         if (!bullet) continue;
         if (stopInRing) {
             bullet->SetFriction(RingFriction);

@@ -8,8 +8,8 @@
 // room. The spin stops while the game is paused. It waits at home, inactive, between shots.
 //
 // The template: a placed home object with the carrier as its child (a kinematic Rigidbody2D,
-// a trigger BoxCollider2D, this component, and the spinning part). Authored values: "spinPart"
-// (child path, default "SpinPart"), "bulletType" (default CIRCLE_PASS), "destroyEffect".
+// a trigger BoxCollider2D, this component, and the spinning part). Authored value: "spinPart"
+// (child path, default "SpinPart").
 #include <string>
 #include <vector>
 
@@ -18,8 +18,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "game/boss/BossProjectileHome.h"
-#include "game/monsters/BulletLibrary.h"
-#include "game/monsters/EffectLibrary.h"
 #include "game/player/RoomWrap.h"
 
 namespace hamroll {
@@ -76,8 +74,6 @@ private:
     Ref<BoxCollider2D> col;
     RoomWrap cam;
     BossProjectileHome home_;
-    EffectLibrary::EffectType destroyEffectType = EffectLibrary::EffectType::NONE;
-    BulletLibrary::BulletType currentType_ = BulletLibrary::BulletType::CIRCLE_PASS;
     Vector2 fireDirection_;
     float currentSpeed_ = 0;
     float currentDirection_ = 0;
