@@ -148,12 +148,7 @@ void BulletBase::Update() {
 bool BulletBase::CheckContact() {
     BoxCollider2D* c = col_.Get();
     if (!c) return false;
-    Vector3 scale = transform().lossyScale();
-    Vector2 size{c->size().x * std::abs(scale.x), c->size().y * std::abs(scale.y)};
-    // Only the ball and the ground matter to a bullet; the mask spares the test every other
-    // bullet and monster in the room.
-    _hitCheck = Physics2D::OverlapBoxAll(Vector2(transform().position()) + c->offset(), size, 0,
-                                         Layers::Mask({"Ground", "Player"}));
+    TouchGroundAndBall(*c, _hitCheck);
     const int groundLayer = Layers::NameToLayer("Ground");
     const int playerLayer = Layers::NameToLayer("Player");
     for (Collider2D* hit : _hitCheck) {
@@ -174,6 +169,15 @@ bool BulletBase::CheckContact() {
         return true;
     }
     return false;
+}
+
+void BulletBase::TouchGroundAndBall(const BoxCollider2D& box, std::vector<Collider2D*>& out) {
+    const Vector3 scale = box.transform().lossyScale();
+    const Vector2 size{box.size().x * std::abs(scale.x), box.size().y * std::abs(scale.y)};
+    // Only the ball and the ground matter to a projectile; the mask spares the test every other
+    // bullet and monster in the room.
+    out = Physics2D::OverlapBoxAll(Vector2(box.transform().position()) + box.offset(), size, 0,
+                                   Layers::Mask({"Ground", "Player"}));
 }
 
 void BulletBase::ImpactEffect() {

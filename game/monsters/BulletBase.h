@@ -69,6 +69,11 @@ public:
     Vector2 fireDirection() const { return fireDirection_; }
     SpriteRenderer* spriteRenderer() const;
 
+    // The contact query of projectiles: the colliders on "Ground" and "Player" inside the box's
+    // size (times its object's scale) at its object's position plus its offset, the box itself
+    // among them.
+    static void TouchGroundAndBall(const BoxCollider2D& box, std::vector<Collider2D*>& out);
+
     void Awake() override;
     void Update() override;
     void Load(JsonReader& in) override;

@@ -26,9 +26,11 @@ bool RoomWrap::Measure(Vector3 position) {
     Camera* camera = camera_.Get();
     if (CameraAutoResizer* fit = fit_.Get()) {
         left_ = fit->RoomLeft(), right_ = fit->RoomRight(), top_ = fit->RoomTop(), bottom_ = fit->RoomBottom();
+        screenSize_ = {fit->ScreenWidth(), fit->ScreenHeight()};
     } else {
         Rect r = camera->pixelRect();
         left_ = r.xMin(), right_ = r.xMax(), top_ = r.yMax(), bottom_ = r.yMin();
+        screenSize_ = {r.width, r.height};
     }
     Vector3 screen = camera->WorldToScreenPoint(position);
     screen_ = {screen.x, screen.y};
@@ -37,6 +39,11 @@ bool RoomWrap::Measure(Vector3 position) {
 
 bool RoomWrap::IsOutside() const {
     return screen_.x < left_ || screen_.x > right_ || screen_.y > top_ || screen_.y < bottom_;
+}
+
+bool RoomWrap::IsOutside(Vector2 widen) const {
+    return screen_.x < left_ - widen.x || screen_.x > right_ + widen.x || screen_.y > top_ + widen.y ||
+           screen_.y < bottom_ - widen.y;
 }
 
 bool RoomWrap::Wrapped(Vector3* world, bool* sideways) const {

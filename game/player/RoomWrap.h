@@ -20,6 +20,12 @@ public:
     Vector2 ScreenPoint() const { return screen_; }
     // The last measurement lies outside the room on some side.
     bool IsOutside() const;
+    // The same beyond the room widened by `widen` pixels on each side (x left and right, y top
+    // and bottom).
+    bool IsOutside(Vector2 widen) const;
+    // The screen's size: the camera fitter's ScreenWidth x ScreenHeight, else the camera's
+    // viewport in pixels (as of the last measurement).
+    Vector2 ScreenSize() const { return screenSize_; }
     // The last measurement wrapped to the opposite edge, tested left, right, top, bottom, each
     // against the same measurement (so at a corner only the vertical wrap applies this frame).
     // True when it moved; *world is then the new world position (z 0) and *sideways tells
@@ -33,6 +39,7 @@ private:
     Ref<CameraAutoResizer> fit_;
     bool searched_ = false;
     Vector2 screen_;
+    Vector2 screenSize_;
     float left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
 };
 

@@ -34,7 +34,9 @@
 #include "game/stage/MapManager.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/EffectManager.h"
+#include "game/monsters/MonsterBase.h"
 #include "game/monsters/MonsterComponents.h"
+#include "game/boss/BossDeviceKinds.h"
 #include "game/objects/ObjectComponents.h"
 #include "game/player/Player.h"
 #include "game/sound/SoundManager.h"
@@ -187,6 +189,8 @@ void GameScene::RegisterComponents() {
     Player::RegisterComponent();
     EffectManager::RegisterComponents();
     MonsterComponents::Register();
+    BossDeviceKinds::RegisterComponents();
+    ComponentRegistry::Register<MonsterBase>();  // the drones of the boss's hatches are plain monster bodies
     ComponentRegistry::Register<StatusManager>();
     ComponentRegistry::Register<StatusTimeChecker>();
     // Kinds only authored data names: localised texts, fonts, start-up settings, map layers.

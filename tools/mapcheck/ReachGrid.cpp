@@ -5,7 +5,9 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <vector>
 
+#include "game/boss/BossHazard.h"
 #include "game/map/FlagLayout.h"
 #include "game/map/FlagText.h"
 #include "game/map/MapLibrary.h"
@@ -30,9 +32,12 @@ bool IsMonsterKind(const std::string& name, const char** speedEntry) {
 // Objects that neither block nor carry the ball: hazards the ball may pass (at a cost; the
 // mandragora is a plant, not a monster, and carries no key) and tutorial helpers.
 bool IsPassive(const std::string& name) {
+    // The boss's sprinklers and drone hatches do not hurt by themselves (their sprays and drones
+    // come and go), and its bombs and rings wait at home between shots.
     static const std::set<std::string> kPassive = {"MovingSpike", "PoisonDrip", "ElectricTurret",
                                                    "BulletTurret", "Mandragora", "TutorialArrow",
-                                                   "TutorialGuideTrigger"};
+                                                   "TutorialGuideTrigger", "BossSprinkler", "BossDroneGenerator",
+                                                   "BossClusterBomb", "BossWebBomb", "BossSpinBullet"};
     return kPassive.count(name) > 0;
 }
 
@@ -63,6 +68,20 @@ private:
 };
 
 int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+// The cells a boss laser's beam covers: the 8 cells beyond its emitter along its local up
+// (its template's collider, 0.8 x 8 from half a unit past the emitter), turned by its rotation
+// to the nearest quarter turn.
+std::vector<Vector2Int> LaserBeamCells(const ObjectInfo& laser) {
+    const Quaternion& q = laser.rotation;
+    const float degrees = 2 * std::atan2(q.z, q.w) * 180 / 3.14159265f;
+    const int quarter = ((static_cast<int>(std::lround(degrees / 90)) % 4) + 4) % 4;
+    static const Vector2Int kUp[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+    const Vector2Int from = ReachGrid::CellOf(laser.position);
+    std::vector<Vector2Int> cells;
+    for (int k = 1; k <= BossLaser::BeamLength; ++k) cells.push_back({from.x + kUp[quarter].x * k, from.y + kUp[quarter].y * k});
+    return cells;
+}
 
 }  // namespace
 
@@ -164,6 +183,11 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
         c.launcher = true;
     } else if (name == "Fan") {
         fans.push_back(cell);
+    } else if (name == "BossLaser") {
+        // on only in bursts, but the ball is never sent through a beam
+        for (const Vector2Int& b : LaserBeamCells(object)) Mut(WrapX(b.x), WrapY(b.y)).thorns = true;
+    } else if (name == "BossElectricTrap") {
+        c.thorns = true;
     } else if (name == "Thorns" || name == "Spike") {
         // a popping spike is taken as always raised: the ball never counts on passing it
         c.thorns = true;

@@ -1,0 +1,53 @@
+#include "game/boss/BossHazard.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Json.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/core/StageObjects.h"
+#include "game/objects/BallOverlap.h"
+
+namespace hamroll {
+
+void BossHazard::Awake() {
+    col = GetComponent<BoxCollider2D>();
+    anim = GetComponent<Animator>();
+}
+
+bool BossHazard::IsHurting() const {
+    const BoxCollider2D* c = col.Get();
+    return c && c->enabled();
+}
+
+void BossHazard::Update() {
+    if (IsHurting()) BallOverlap::Hurt(*col);
+}
+
+void BossHazard::Trigger(const char* name) {
+    if (Animator* a = anim.Get()) a->SetTrigger(name);
+}
+
+void BossLaser::Awake() {
+    BossHazard::Awake();
+    if (BoxCollider2D* c = col.Get()) c->SetEnabled(false);
+    StageObjects::Enlist(this);
+}
+
+void BossLaser::OnDestroy() { StageObjects::Delist(this); }
+
+void BossElectricTrap::Load(JsonReader& in) { in.Read("isActive", isActive_); }
+
+void BossElectricTrap::Awake() {
+    BossHazard::Awake();
+    StageObjects::Enlist(this);
+    if (BoxCollider2D* c = col.Get()) c->SetEnabled(isActive_);
+    if (isActive_) Trigger("fire");
+}
+
+void BossElectricTrap::OnDestroy() { StageObjects::Delist(this); }
+
+void BossElectricTrap::SetActive(bool value) {
+    if (BoxCollider2D* c = col.Get()) c->SetEnabled(value);
+    Trigger(value ? "fire" : "hide");
+}
+
+}  // namespace hamroll
