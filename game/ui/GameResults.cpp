@@ -48,6 +48,10 @@ int ApplyTutorialClear(SaveData& save) {
     return FirstCompletionCoins;
 }
 
+int AdventureScore(const SaveData& save, int world) {
+    return save.GetAdventureStatus(world) * 1000 + (SaveDataParameter::NoRecordTime - save.GetAdventureTime(world)) * 3;
+}
+
 int RetryCost(const SaveData& save, SaveDataParameter::MapFlag flag) {
     return save.GetMapClear(flag) >= 3 ? 0 : Constant::NormalModeSeed;
 }

@@ -9,6 +9,8 @@
 
 namespace hamroll {
 
+class UIAdRewardPopup;
+
 class MenuUIManager : public Component {
     HAMROLL_COMPONENT(MenuUIManager)
 public:
@@ -27,7 +29,11 @@ public:
     // (the desktop game asks nobody). True when the flag was set now.
     bool CheckReviewRequest();
     void ShowOptionPopup();
+    // The seeds' "+" button: the ad offer (template "UIAdRewardPopup", made on first use on the
+    // popup layer).
     void ShowAdPopup();
+    static constexpr const char* AdPopupTemplate = "UIAdRewardPopup";
+    UIAdRewardPopup* AdPopup() const { return adPopup.Get(); }
 
     UIMenuBackground* Background() const { return background.Get(); }
     UIMenuButtons* BottomMenu() const { return menuButton.Get(); }
@@ -51,6 +57,7 @@ private:
     Ref<UITopMenu> top;
     Ref<UIMenuPanel> hamsterPanel, stageSelect, newHam, score;
     Ref<UIMenuTutorial> menuTutorial;
+    Ref<UIAdRewardPopup> adPopup;
 };
 
 }  // namespace hamroll

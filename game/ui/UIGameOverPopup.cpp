@@ -88,8 +88,14 @@ void UIGameOverPopup::OnShow() {
     if (adventure && data->MapLib()) {
         const int maps = static_cast<uint8_t>(data->MapLib()->CurrentLevelIndex() - 1);
         const int world = static_cast<int>(data->CurrentWorld);
-        if (SaveData* save = Save(); save && save->GetAdventureStatus(world) < maps) save->SetAdventureStatus(world, maps);
-        SetChildText(root, "Window/Adventure", std::to_string(maps) + "/21");
+        SaveData* save = Save();
+        const int before = save ? AdventureScore(*save, world) : 0;
+        if (save && save->GetAdventureStatus(world) < maps) save->SetAdventureStatus(world, maps);
+        const int after = save ? AdventureScore(*save, world) : 0;
+        SetChildText(root, "Window/Adventure/Maps", std::to_string(maps) + "/21");
+        SetChildText(root, "Window/Adventure/Score", StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(after));
+        SetChildActive(root, "Window/Adventure/Gain", after - before >= 1);
+        SetChildText(root, "Window/Adventure/Gain", "+" + std::to_string(after - before));
     }
 }
 

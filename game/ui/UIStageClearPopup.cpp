@@ -1,5 +1,6 @@
 #include "game/ui/UIStageClearPopup.h"
 
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -12,7 +13,14 @@
 #include "game/data/StringLoader.h"
 #include "game/map/MapLibrary.h"
 #include "game/save/SaveData.h"
+#include "game/core/TimeCheckManager.h"
+#include "engine/ui/SlicedImage.h"
+#include "game/ui/Fade.h"
 #include "game/ui/GameUIManager.h"
+#include "game/ui/GlobalUIManager.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UILoading.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UIParts.h"
 #include "game/ui/UISound.h"
 
@@ -21,11 +29,25 @@ namespace hamroll {
 namespace {
 constexpr int LastWorld = 10;
 constexpr int EndingCutscene = 11;
+// The ad button's two looks: offered, and spent.
+const Color AdButtonOn{0.96f, 0.65f, 0.23f, 1};
+const Color AdButtonOff{0.6f, 0.58f, 0.6f, 1};
+// The score gain of an adventure is written in green.
+const Color GainColor{0, 1, 0, 1};
+
+UILoading* Loading() {
+    UIManager* ui = UIManager::Instance();
+    return ui && ui->Global() ? ui->Global()->Loading() : nullptr;
+}
+void StartFade(Fade::FadeType type) {
+    if (Fade* f = GlobalUIManager::CurrentFade()) f->StartFade(type);
+}
 }  // namespace
 
 void UIStageClearPopup::Awake() {
     isBackButtonEnabled = false;
     ui::OnClick<Button>(*this, "Window/Menu", [this] { Quit(); });
+    ui::OnClick<Button>(*this, "Window/Ad", [this] { OnAdClick(); });
 }
 
 void UIStageClearPopup::SetText(const char* path, const std::string& s) {
@@ -45,8 +67,10 @@ void UIStageClearPopup::OnShow() {
             if (auto* img = t->gameObject().GetComponent<Image>()) img->SetSprite("Sprites/UI/StarOff");
     SetActive("Window/Coins", false);
     isButtonPressed = false;
+    adRunning_ = false;
     StageClear();
     GameUIManager::SetCurrentJoystickActive(false);
+    InitializeAdButton();
 }
 
 void UIStageClearPopup::StageClear() {
@@ -62,6 +86,8 @@ void UIStageClearPopup::StageClear() {
     const int world = static_cast<int>(data->CurrentWorld);
     int starValue = 3;
     bool coinPanel = false;
+    SetActive("Window/Adventure", false);
+    SetActive("Window/Ad", false);
     if (data->IsTutorial) {
         SetActive("Window/Stars", false);
         SetActive("Window/Marks", false);
@@ -75,6 +101,7 @@ void UIStageClearPopup::StageClear() {
     } else if (data->CurrentStage == StageType::Adventure) {
         SetActive("Window/Stars", false);
         SetActive("Window/Marks", false);
+        const int beforeScore = AdventureScore(*save, world);
         MapLibrary* lib = data->MapLib();
         const int reached = lib ? static_cast<uint8_t>(lib->CurrentLevelIndex()) : 0;
         if (static_cast<uint8_t>(save->GetAdventureStatus(world)) != reached) {
@@ -89,6 +116,7 @@ void UIStageClearPopup::StageClear() {
         SetText("Window/Time", MathExtension::SecondsToMinute(total));
         SetText("Window/Best", StringLoader::GetString("UI_MENU_15") + " " +
                                    MathExtension::SecondsToMinute(save->GetAdventureTime(world)));
+        AdventureResults(world, beforeScore);
     } else {
         const auto flag = data->CurrentMapFlag();
         if (data->CurrentStage == StageType::Boss && save->GetMapClear(flag) == 0) {
@@ -106,6 +134,7 @@ void UIStageClearPopup::StageClear() {
             SetText("Window/Coins", StringLoader::GetString("UI_CLEAR_BONUS4") + " + " + std::to_string(reward.coins));
             coinPanel = true;
         }
+        SetActive("Window/Ad", calculatedCoinCount != 0);
         SetText("Window/Time", MathExtension::SecondsToMinute(seconds));
         SetText("Window/Best", StringLoader::GetString("UI_MENU_15") + " " +
                                    MathExtension::SecondsToMinute(save->GetMapTime(flag)));
@@ -114,6 +143,84 @@ void UIStageClearPopup::StageClear() {
                                                       "_TALK_0" + std::to_string(starValue)));
     StartSequence(ResultAnimation(coinPanel));
     save->Save();
+}
+
+void UIStageClearPopup::AdventureResults(int world, int beforeScore) {
+    SaveData* save = GameData::Instance()->Save();
+    const int after = AdventureScore(*save, world);
+    GameCtrl* ctrl = GameCtrl::Current();
+    const GameCtrl::AdventureCheck tally = ctrl ? ctrl->AdventureChecker : GameCtrl::AdventureCheck{};
+    auto line = [](const char* key, int value, const char* join) {
+        return StringLoader::GetString(key) + join + std::to_string(value);
+    };
+    SetActive("Window/Adventure", true);
+    SetText("Window/Adventure/Coins", line("UI_CLEAR_BONUS7", tally.earnCoin, " : "));
+    SetText("Window/Adventure/Score", line("UI_MENU_17", after, " : "));
+    SetText("Window/Adventure/Hearts", line("UI_CLEAR_BONUS8", tally.heartDoor, " X "));
+    SetText("Window/Adventure/Times", line("UI_CLEAR_BONUS9", tally.timeDoor, " X "));
+    SetText("Window/Adventure/CoinDoors", line("UI_CLEAR_BONUS10", tally.coinDoor, " X "));
+    SetActive("Window/Adventure/Gain", after - beforeScore >= 1);
+    if (after - beforeScore >= 1) {
+        SetText("Window/Adventure/Gain", "+" + std::to_string(after - beforeScore));
+        if (Transform* t = transform().Find("Window/Adventure/Gain"))
+            if (auto* text = t->gameObject().GetComponent<Text>()) text->SetColor(GainColor);
+    }
+}
+
+void UIStageClearPopup::InitializeAdButton() {
+    if (Transform* t = transform().Find("Window/Ad")) {
+        if (auto* img = t->gameObject().GetComponent<SlicedImage>()) img->color = AdButtonOn;
+        if (auto* b = t->gameObject().GetComponent<Button>()) b->interactable = true;
+    }
+    SetActive("Window/Ad/Info", true);
+    SetActive("Window/Ad/Complete", false);
+    isAdButtonAvailable = true;
+}
+
+void UIStageClearPopup::OnAdClick() {
+    if (!isAdButtonAvailable || isButtonPressed || calculatedCoinCount == 0) return;
+    isButtonPressed = true;
+    isAdButtonAvailable = false;
+    PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
+    adRunning_ = true;
+    StartSequence(AdSequence());
+}
+
+void UIStageClearPopup::MovieEnd(bool adAvailable) {
+    StartFade(Fade::FadeType::BLACK_IN);
+    if (UILoading* l = Loading()) l->Hide();
+    isButtonPressed = false;
+    isAdButtonAvailable = adAvailable;
+    adRunning_ = false;
+}
+
+Sequence UIStageClearPopup::AdSequence() {
+    // Real time: the clear popup runs whatever the game's time scale.
+    StartFade(Fade::FadeType::BLACK_OUT);
+    if (UILoading* l = Loading()) l->Show();
+    co_await WaitRealtime(1.5f);
+    TimeCheckManager* clock = TimeCheckManager::Instance();
+    if (!clock || !clock->ShowAdNow()) {
+        MovieEnd(true);
+        if (PopupManager* p = UIManager::Instance() ? UIManager::Instance()->Popup() : nullptr)
+            p->ShowDefaultPopup(StringLoader::GetString("S_POPUP_10"), StringLoader::GetString("UI_MENU_19"));
+        co_return;
+    }
+    Ref<TimeCheckManager> watched(clock);
+    co_await WaitUntil([&watched] { return !watched || watched->IsAdOver(); });
+    if (Transform* t = transform().Find("Window/Ad")) {
+        if (auto* img = t->gameObject().GetComponent<SlicedImage>()) img->color = AdButtonOff;
+        if (auto* b = t->gameObject().GetComponent<Button>()) b->interactable = false;
+    }
+    SetActive("Window/Ad/Info", false);
+    SetActive("Window/Ad/Complete", true);
+    SetText("Window/Coins", StringLoader::GetString("UI_CLEAR_BONUS4") + " + " + std::to_string(calculatedCoinCount) + " X 2");
+    if (SaveData* save = GameData::Instance() ? GameData::Instance()->Save() : nullptr) {
+        save->SetCoin(calculatedCoinCount, SaveData::Operation::Add);
+        coinsPaid_ += calculatedCoinCount;
+        save->Save();
+    }
+    MovieEnd(false);
 }
 
 Sequence UIStageClearPopup::ResultAnimation(bool coinPanel) {
@@ -141,6 +248,7 @@ void UIStageClearPopup::Quit() {
     if (isButtonPressed) return;
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
     isButtonPressed = true;
+    isAdButtonAvailable = false;
     GameData* data = GameData::Instance();
     if (isBossEndCutscenePlayed && data && static_cast<int>(data->CurrentWorld) == LastWorld) {
         data->IsGoToNextLevelAfterCutscene = false;

@@ -114,7 +114,7 @@ TEST_F(SaveTest, AdTicketsResetOnANewDayBeforeSaving) {
         {"later the same day", "2024:03:05:08:00:00", {2024, 3, 5, 23, 59, 59}, 2},
         {"the next day", "2024:03:05:23:59:59", {2024, 3, 6, 0, 0, 1}, 5},
         {"clock turned back a day", "2024:03:05:08:00:00", {2024, 3, 4, 9, 0, 0}, 0},
-        {"same day of the next month", "2024:02:05:08:00:00", {2024, 3, 5, 9, 0, 0}, 2},
+        {"same day of the next month", "2024:02:05:08:00:00", {2024, 3, 5, 9, 0, 0}, 5},
         {"unreadable stamp", "yesterday", {2024, 3, 6, 9, 0, 0}, 2},
     };
     for (const Case& c : cases) {
