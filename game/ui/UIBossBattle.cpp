@@ -110,8 +110,21 @@ void UIBossBattle::Setup(const std::string& nameKey, const std::string& detailKe
 void UIBossBattle::SetGaugeCount(int n) {
     Resolve();
     gaugeCount_ = n;
-    for (size_t i = 0; i < segments_.size(); ++i)
-        if (Animator* a = segments_[i].Get()) a->gameObject().SetActive(static_cast<int>(i) < n);
+    // The shown segments stand centred, at the authored spacing of the first two.
+    float spacing = 0;
+    if (segments_.size() >= 2 && segments_[0] && segments_[1]) {
+        auto* r0 = segments_[0]->gameObject().GetComponent<RectTransform>();
+        auto* r1 = segments_[1]->gameObject().GetComponent<RectTransform>();
+        if (r0 && r1) spacing = r1->anchoredPosition().x - r0->anchoredPosition().x;
+    }
+    const int shown = std::clamp(n, 0, static_cast<int>(segments_.size()));
+    for (size_t i = 0; i < segments_.size(); ++i) {
+        Animator* a = segments_[i].Get();
+        if (!a) continue;
+        a->gameObject().SetActive(static_cast<int>(i) < n);
+        if (auto* r = a->gameObject().GetComponent<RectTransform>(); r && spacing != 0)
+            r->SetAnchoredPosition({(static_cast<float>(i) - (shown - 1) * 0.5f) * spacing, r->anchoredPosition().y});
+    }
 }
 
 void UIBossBattle::GaugeFull() {

@@ -128,6 +128,19 @@ TEST_F(SaveTest, AdTicketsResetOnANewDayBeforeSaving) {
     }
 }
 
+TEST_F(SaveTest, AdTicketDayChangeCountsOnce) {
+    // The live clock resets the tickets on a new day; one used before the next save stays used.
+    SaveData save;
+    save.data.Date = "2024:03:05:23:59:00";
+    save.SetSeedAdRemain(0, Op::Overwrite);
+    WallClock::SetFixed({2024, 3, 6, 0, 1, 0});
+    save.CheckSeedAdRemain();
+    ASSERT_EQ(save.GetSeedAdRemain(), 5);
+    save.SetSeedAdRemain(1, Op::Sub);
+    ASSERT_TRUE(save.Save());
+    EXPECT_EQ(save.GetSeedAdRemain(), 4);
+}
+
 TEST_F(SaveTest, TimeStampFormat) {
     EXPECT_EQ(SaveData::FormatTime({2024, 3, 5, 4, 7, 9}), "2024:03:05:04:07:09");
     EXPECT_EQ(SaveData::ParseTime("2024:03:05:04:07:09"), (LocalDateTime{2024, 3, 5, 4, 7, 9}));
