@@ -1,6 +1,5 @@
 #include "game/ui/UIAdRewardPopup.h"
 
-#include "engine/core/Ref.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "game/core/Constant.h"
@@ -10,11 +9,9 @@
 #include "game/data/StringLoader.h"
 #include "game/save/SaveData.h"
 #include "game/sound/SoundManager.h"
-#include "game/ui/Fade.h"
-#include "game/ui/GlobalUIManager.h"
+#include "game/ui/AdWatch.h"
 #include "game/ui/MenuUIManager.h"
 #include "game/ui/PopupManager.h"
-#include "game/ui/UILoading.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMenuParts.h"
 #include "game/ui/UIParts.h"
@@ -26,13 +23,6 @@ namespace {
 constexpr int MainMenu = static_cast<int>(TimeCheckManager::AdType::MainMenu);
 
 SaveData* Save() { return GameData::Instance() ? GameData::Instance()->Save() : nullptr; }
-UILoading* Loading() {
-    UIManager* ui = UIManager::Instance();
-    return ui && ui->Global() ? ui->Global()->Loading() : nullptr;
-}
-void StartFade(Fade::FadeType type) {
-    if (Fade* f = GlobalUIManager::CurrentFade()) f->StartFade(type);
-}
 void Message(const char* key) {
     UIManager* ui = UIManager::Instance();
     if (PopupManager* p = ui ? ui->Popup() : nullptr)
@@ -74,8 +64,8 @@ void UIAdRewardPopup::OnShow() {
 }
 
 void UIAdRewardPopup::OnHide() {
+    if (isProcessing) EndRewardAd();
     isProcessing = false;
-    if (UILoading* l = Loading()) l->Hide();
 }
 
 std::string UIAdRewardPopup::AdButtonText() const {
@@ -108,24 +98,18 @@ void UIAdRewardPopup::OnClickAdvertisementButton() {
 }
 
 Sequence UIAdRewardPopup::AdFlow() {
-    // Real time throughout, like the menu it runs over.
-    StartFade(Fade::FadeType::BLACK_OUT);
-    if (UILoading* l = Loading()) l->Show();
-    co_await WaitRealtime(1.5f);
-    TimeCheckManager* clock = TimeCheckManager::Instance();
-    if (!clock || !clock->ShowAdNow()) {
-        StartFade(Fade::FadeType::BLACK_IN);
-        Message("S_POPUP_10");
+    bool shown = false;
+    co_await WatchRewardAd(shown);
+    if (!shown) {
+        Message("S_POPUP_10");  // nothing used up
+        isProcessing = false;
         Hide();
         co_return;
     }
-    Ref<TimeCheckManager> watched(clock);
-    co_await WaitUntil([&watched] { return !watched || watched->IsAdOver(); });
     if (SoundManager* sound = SoundManager::Instance()) sound->SetBGMVolume(SoundManager::OptionBGMVolume());
     using Op = SaveData::Operation;
     if (SaveData* save = Save()) {
         save->SetSeedAdRemain(1, Op::Sub);
-        StartFade(Fade::FadeType::BLACK_IN);
         save->SetSeed(RewardSeeds, Op::Add);
         if (UIManager* ui = UIManager::Instance(); ui && ui->MainUI() && ui->MainUI()->TopMenu())
             ui->MainUI()->TopMenu()->Refresh();
@@ -133,6 +117,7 @@ Sequence UIAdRewardPopup::AdFlow() {
         save->SetAdLeft(MainMenu, Constant::AdTime, Op::Overwrite);
         save->Save();
     }
+    isProcessing = false;
     Hide();
 }
 

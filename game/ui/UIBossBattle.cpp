@@ -60,8 +60,9 @@ void UIBossAppearCutscene::Play() {
     if (GameCtrl* ctrl = GameCtrl::Current())
         if (Player* ball = ctrl->GetPlayer()) ball->SetFreeze(true);
     isPlaying_ = true;
-    if (Animator* a = cutsceneAnim.Get()) a->SetTrigger("appear");
-    else isPlaying_ = false;  // nothing to play: the introduction is over at once
+    Animator* a = cutsceneAnim.Get();
+    if (a && a->hasController()) a->SetTrigger("appear");
+    else isPlaying_ = false;  // nothing to play (its animation missing or broken): over at once
 }
 
 void UIBossAppearCutscene::CheckCutsceneEnd() { isPlaying_ = false; }

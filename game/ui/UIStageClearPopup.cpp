@@ -1,6 +1,5 @@
 #include "game/ui/UIStageClearPopup.h"
 
-#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -13,13 +12,10 @@
 #include "game/data/StringLoader.h"
 #include "game/map/MapLibrary.h"
 #include "game/save/SaveData.h"
-#include "game/core/TimeCheckManager.h"
 #include "engine/ui/SlicedImage.h"
-#include "game/ui/Fade.h"
+#include "game/ui/AdWatch.h"
 #include "game/ui/GameUIManager.h"
-#include "game/ui/GlobalUIManager.h"
 #include "game/ui/PopupManager.h"
-#include "game/ui/UILoading.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIParts.h"
 #include "game/ui/UISound.h"
@@ -35,13 +31,6 @@ const Color AdButtonOff{0.6f, 0.58f, 0.6f, 1};
 // The score gain of an adventure is written in green.
 const Color GainColor{0, 1, 0, 1};
 
-UILoading* Loading() {
-    UIManager* ui = UIManager::Instance();
-    return ui && ui->Global() ? ui->Global()->Loading() : nullptr;
-}
-void StartFade(Fade::FadeType type) {
-    if (Fade* f = GlobalUIManager::CurrentFade()) f->StartFade(type);
-}
 }  // namespace
 
 void UIStageClearPopup::Awake() {
@@ -174,7 +163,13 @@ void UIStageClearPopup::InitializeAdButton() {
     }
     SetActive("Window/Ad/Info", true);
     SetActive("Window/Ad/Complete", false);
+    SetText("Window/Ad/Text", StringLoader::GetString("UI_MENU_23"));
     isAdButtonAvailable = true;
+}
+
+void UIStageClearPopup::OnHide() {
+    if (adRunning_) EndRewardAd();
+    adRunning_ = false;
 }
 
 void UIStageClearPopup::OnAdClick() {
@@ -187,33 +182,27 @@ void UIStageClearPopup::OnAdClick() {
 }
 
 void UIStageClearPopup::MovieEnd(bool adAvailable) {
-    StartFade(Fade::FadeType::BLACK_IN);
-    if (UILoading* l = Loading()) l->Hide();
     isButtonPressed = false;
     isAdButtonAvailable = adAvailable;
     adRunning_ = false;
 }
 
 Sequence UIStageClearPopup::AdSequence() {
-    // Real time: the clear popup runs whatever the game's time scale.
-    StartFade(Fade::FadeType::BLACK_OUT);
-    if (UILoading* l = Loading()) l->Show();
-    co_await WaitRealtime(1.5f);
-    TimeCheckManager* clock = TimeCheckManager::Instance();
-    if (!clock || !clock->ShowAdNow()) {
+    bool shown = false;
+    co_await WatchRewardAd(shown);
+    if (!shown) {
         MovieEnd(true);
         if (PopupManager* p = UIManager::Instance() ? UIManager::Instance()->Popup() : nullptr)
             p->ShowDefaultPopup(StringLoader::GetString("S_POPUP_10"), StringLoader::GetString("UI_MENU_19"));
         co_return;
     }
-    Ref<TimeCheckManager> watched(clock);
-    co_await WaitUntil([&watched] { return !watched || watched->IsAdOver(); });
     if (Transform* t = transform().Find("Window/Ad")) {
         if (auto* img = t->gameObject().GetComponent<SlicedImage>()) img->color = AdButtonOff;
         if (auto* b = t->gameObject().GetComponent<Button>()) b->interactable = false;
     }
     SetActive("Window/Ad/Info", false);
     SetActive("Window/Ad/Complete", true);
+    SetText("Window/Ad/Text", StringLoader::GetString("S_UI_AD_DONE"));
     SetText("Window/Coins", StringLoader::GetString("UI_CLEAR_BONUS4") + " + " + std::to_string(calculatedCoinCount) + " X 2");
     if (SaveData* save = GameData::Instance() ? GameData::Instance()->Save() : nullptr) {
         save->SetCoin(calculatedCoinCount, SaveData::Operation::Add);

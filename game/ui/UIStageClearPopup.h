@@ -34,6 +34,7 @@ public:
 
     void Awake() override;
     void OnShow() override;
+    void OnHide() override;
 
 private:
     Sequence ResultAnimation(bool coinPanel);
