@@ -156,14 +156,18 @@ void UIStageClearPopup::AdventureResults(int world, int beforeScore) {
     }
 }
 
-void UIStageClearPopup::InitializeAdButton() {
+void UIStageClearPopup::SetAdButtonLook(bool offered) {
     if (Transform* t = transform().Find("Window/Ad")) {
-        if (auto* img = t->gameObject().GetComponent<SlicedImage>()) img->color = AdButtonOn;
-        if (auto* b = t->gameObject().GetComponent<Button>()) b->interactable = true;
+        if (auto* img = t->gameObject().GetComponent<SlicedImage>()) img->color = offered ? AdButtonOn : AdButtonOff;
+        if (auto* b = t->gameObject().GetComponent<Button>()) b->interactable = offered;
     }
-    SetActive("Window/Ad/Info", true);
-    SetActive("Window/Ad/Complete", false);
-    SetText("Window/Ad/Text", StringLoader::GetString("UI_MENU_23"));
+    SetActive("Window/Ad/Info", offered);
+    SetActive("Window/Ad/Complete", !offered);
+    SetText("Window/Ad/Text", StringLoader::GetString(offered ? "UI_MENU_23" : "S_UI_AD_DONE"));
+}
+
+void UIStageClearPopup::InitializeAdButton() {
+    SetAdButtonLook(true);
     isAdButtonAvailable = true;
 }
 
@@ -196,13 +200,7 @@ Sequence UIStageClearPopup::AdSequence() {
             p->ShowDefaultPopup(StringLoader::GetString("S_POPUP_10"), StringLoader::GetString("UI_MENU_19"));
         co_return;
     }
-    if (Transform* t = transform().Find("Window/Ad")) {
-        if (auto* img = t->gameObject().GetComponent<SlicedImage>()) img->color = AdButtonOff;
-        if (auto* b = t->gameObject().GetComponent<Button>()) b->interactable = false;
-    }
-    SetActive("Window/Ad/Info", false);
-    SetActive("Window/Ad/Complete", true);
-    SetText("Window/Ad/Text", StringLoader::GetString("S_UI_AD_DONE"));
+    SetAdButtonLook(false);
     SetText("Window/Coins", StringLoader::GetString("UI_CLEAR_BONUS4") + " + " + std::to_string(calculatedCoinCount) + " X 2");
     if (SaveData* save = GameData::Instance() ? GameData::Instance()->Save() : nullptr) {
         save->SetCoin(calculatedCoinCount, SaveData::Operation::Add);

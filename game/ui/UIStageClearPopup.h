@@ -40,6 +40,8 @@ private:
     Sequence ResultAnimation(bool coinPanel);
     Sequence AdSequence();
     void InitializeAdButton();
+    // The ad button offered (enabled look, the double-coin badge) or spent (grey, a check).
+    void SetAdButtonLook(bool offered);
     void MovieEnd(bool adAvailable);
     void AdventureResults(int world, int beforeScore);
     void SetText(const char* path, const std::string& s);
