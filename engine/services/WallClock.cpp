@@ -20,6 +20,17 @@ bool LocalDateTime::Valid() const {
            second < 60;
 }
 
+int64_t LocalDateTime::TotalSeconds() const {
+    // Days from the civil date (the era-based count), shifted so 0001-01-01 is day 0.
+    const int64_t y = year - (month <= 2 ? 1 : 0);
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const int64_t days = era * 146097 + doe - 306;
+    return days * 86400 + SecondsOfDay();
+}
+
 LocalDateTime WallClock::Now() {
     if (CurrentSource()) return CurrentSource()();
     std::time_t now = std::time(nullptr);

@@ -3,6 +3,7 @@
 // stamp, the daily ad tickets, the cloud copy's description); game timing never does.
 // Tests and tools replace the source to set the date.
 #include <compare>
+#include <cstdint>
 #include <functional>
 
 namespace hamroll {
@@ -12,6 +13,9 @@ struct LocalDateTime {
     int hour = 0, minute = 0, second = 0;   // 24-hour clock
     auto operator<=>(const LocalDateTime&) const = default;
 
+    // Seconds since 0001-01-01 00:00:00 of the proleptic Gregorian calendar; the difference
+    // of two is the wall-clock seconds between them.
+    int64_t TotalSeconds() const;
     // Seconds since local midnight.
     int SecondsOfDay() const { return hour * 3600 + minute * 60 + second; }
     // True when every field is in its calendar range (days checked against the month).

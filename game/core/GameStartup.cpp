@@ -6,6 +6,7 @@
 #include "game/core/DontDestroy.h"
 #include "game/core/GameData.h"
 #include "game/core/GameInitializer.h"
+#include "game/core/TimeCheckManager.h"
 #include "game/data/FontLibrary.h"
 #include "game/data/TableManager.h"
 #include "game/save/SaveData.h"
@@ -18,6 +19,8 @@ void GameStartup::CreatePersistentObjects() {
     GameObject::Create("GameInitializer")->AddComponent<GameInitializer>();
     GameObject::Create("AchievementCheckManager")->AddComponent<AchievementCheckManager>();
     GameObject::Create("AnalyticsChecker")->AddComponent<AnalyticsChecker>();
+    // The seed and ad clocks catch up with the time the game was away, then tick.
+    TimeCheckManager::CreatePersistent();
 
     // The font library asks the option file for the player's language (absent: device language).
     FontLibrary::SetOptionLanguageSource([]() -> std::optional<StringLoader::LanguageSetting> {

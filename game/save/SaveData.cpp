@@ -272,18 +272,21 @@ fs::path SaveData::SaveFilePath() const {
 
 fs::path SaveData::OptionFilePath() const { return Application::persistentDataPath() / optionFileName; }
 
-void SaveData::DailyAdTicketReset() {
+void SaveData::CheckSeedAdRemain() {
     auto last = ParseTime(data.Date);
     if (!last) {
         Log::Warning("save record: last save time \"", data.Date, "\" is not yyyy:MM:dd:HH:mm:ss; ad tickets not reset");
         return;
     }
+    // The whole date counts: the same day of another month is another day.
     LocalDateTime now = WallClock::Now();
-    if (now.day != last->day) data.CurrentSeedAdRemain = now > *last ? Constant::MaxAdTicket : 0;
+    if (now.year == last->year && now.month == last->month && now.day == last->day) return;
+    data.CurrentSeedAdRemain = now > *last ? Constant::MaxAdTicket : 0;
+    WriteCurrentTime();
 }
 
 bool SaveData::Save() {
-    DailyAdTicketReset();
+    CheckSeedAdRemain();
     data.AppVersion = Application::version();
     WriteCurrentTime();
     if (progressUnreadable_) return false;

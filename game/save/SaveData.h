@@ -102,6 +102,10 @@ public:
     bool GetReviewPopup() const { return data.isReviewPopupShowed; }
     const std::string& ReadLastTime() const { return data.Date; }
     void WriteCurrentTime();
+    // The daily ad tickets: on a calendar day other than the stamp's they become 5 when the
+    // clock is later than the stamp, 0 when it was set back; the stamp then takes the current
+    // time, so the same day change is not counted again before the next save.
+    void CheckSeedAdRemain();
 
     // A random slot not owned yet, or -1 when all are owned.
     int GetRandomEmptyHamsterIndex() const;
@@ -162,7 +166,6 @@ public:
     const SaveCipher& Cipher() const { return cipher_; }
 
 private:
-    void DailyAdTicketReset();
     void ShowCloudError(const std::string& statusName);
     int RandomEmpty(const std::vector<bool>& owned) const;
 

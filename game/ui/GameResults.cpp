@@ -1,5 +1,6 @@
 #include "game/ui/GameResults.h"
 
+#include "game/core/AchievementCheckManager.h"
 #include "game/core/Constant.h"
 
 namespace hamroll {
@@ -46,6 +47,10 @@ int ApplyTutorialClear(SaveData& save) {
     save.SetCoin(FirstCompletionCoins, SaveData::Operation::Add);
     save.SetTutorialStageClear(1);
     return FirstCompletionCoins;
+}
+
+int AdventureScore(const SaveData& save, int world) {
+    return AchievementCheckManager::AdventureScore(save.GetAdventureStatus(world), save.GetAdventureTime(world));
 }
 
 int RetryCost(const SaveData& save, SaveDataParameter::MapFlag flag) {

@@ -36,6 +36,10 @@ ClearReward ApplyStageClear(SaveData& save, SaveDataParameter::MapFlag flag, int
 // Answers the coins paid.
 int ApplyTutorialClear(SaveData& save);
 
+// The adventure score of a world: progress (maps reached) x 1000 plus 3 for every second under
+// 99:59 of the best total time; 0 for a world never played.
+int AdventureScore(const SaveData& save, int world);
+
 // Seeds a retry after a game over costs: nothing once the act has all three stars.
 int RetryCost(const SaveData& save, SaveDataParameter::MapFlag flag);
 

@@ -1,17 +1,21 @@
 #include "game/ui/MenuUIManager.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/input/Input.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/LocalGameServicesClient.h"
-#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "game/core/AchievementCheckManager.h"
 #include "game/core/GameData.h"
 #include "game/data/StringLoader.h"
 #include "game/save/SaveData.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/UIAdRewardPopup.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIParts.h"
 #include "game/ui/UIScoreCalculatorPanel.h"
 #include "game/ui/UIServiceBoardPopup.h"
 
@@ -31,6 +35,7 @@ void ShowComingSoon(const char* nameKey) {
 }  // namespace
 
 void MenuUIManager::Awake() {
+    ui::OnClick<Button>(*this, "Frame/TopMenu/Seed/Add", [this] { ShowAdPopup(); });
     background = gameObject().GetComponentInChildren<UIMenuBackground>(true);
     menuButton = gameObject().GetComponentInChildren<UIMenuButtons>(true);
     top = gameObject().GetComponentInChildren<UITopMenu>(true);
@@ -170,7 +175,20 @@ int MenuUIManager::CheckTutorial() {
 }
 
 void MenuUIManager::ShowOptionPopup() { ShowComingSoon("UI_MENU_35"); }
-void MenuUIManager::ShowAdPopup() { ShowComingSoon("UI_MENU_32"); }
+void MenuUIManager::ShowAdPopup() {
+    PopupManager* layer = Popups();
+    if (!layer) return;
+    if (!adPopup) {
+        GameObject* made = Templates::Instantiate(AdPopupTemplate, &layer->transform());
+        if (!made) {
+            Log::Error("ui: template \"", AdPopupTemplate, "\" not found; no ad offer");
+            return;
+        }
+        made->SetActive(false);
+        adPopup = made->GetComponent<UIAdRewardPopup>();
+    }
+    if (UIAdRewardPopup* p = adPopup.Get()) p->Show();
+}
 
 void MenuUIManager::LateUpdate() {
     PopupManager* popups = Popups();

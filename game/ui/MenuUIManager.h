@@ -11,6 +11,7 @@ namespace hamroll {
 
 class UIScoreCalculatorPanel;
 class UIServiceBoardPopup;
+class UIAdRewardPopup;
 
 class MenuUIManager : public Component {
     HAMROLL_COMPONENT(MenuUIManager)
@@ -30,7 +31,11 @@ public:
     // (the desktop game asks nobody). True when the flag was set now.
     bool CheckReviewRequest();
     void ShowOptionPopup();
+    // The seeds' "+" button: the ad offer (template "UIAdRewardPopup", made on first use on the
+    // popup layer).
     void ShowAdPopup();
+    static constexpr const char* AdPopupTemplate = "UIAdRewardPopup";
+    UIAdRewardPopup* AdPopup() const { return adPopup.Get(); }
 
     UIMenuBackground* Background() const { return background.Get(); }
     UIMenuButtons* BottomMenu() const { return menuButton.Get(); }
@@ -60,6 +65,7 @@ private:
     Ref<UIMenuTutorial> menuTutorial;
     Ref<UIScoreCalculatorPanel> scorePanel;
     Ref<UIServiceBoardPopup> board;
+    Ref<UIAdRewardPopup> adPopup;
 };
 
 }  // namespace hamroll

@@ -91,16 +91,14 @@ void UIGameOverPopup::OnShow() {
         const int maps = static_cast<uint8_t>(data->MapLib()->CurrentLevelIndex() - 1);
         const int world = static_cast<int>(data->CurrentWorld);
         if (AnalyticsChecker* a = AnalyticsChecker::Instance()) a->CheckAdventureGameOver(world);
-        std::string line = std::to_string(maps) + "/21";
-        if (SaveData* save = Save()) {
-            auto score = [&] { return AchievementCheckManager::AdventureScore(save->GetAdventureStatus(world), save->GetAdventureTime(world)); };
-            const int before = score();
-            if (save->GetAdventureStatus(world) < maps) save->SetAdventureStatus(world, maps);
-            const int after = score();
-            line += "   " + StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(after);
-            if (after - before >= 1) line += "  +" + std::to_string(after - before);
-        }
-        SetChildText(root, "Window/Adventure", line);
+        SaveData* save = Save();
+        const int before = save ? AdventureScore(*save, world) : 0;
+        if (save && save->GetAdventureStatus(world) < maps) save->SetAdventureStatus(world, maps);
+        const int after = save ? AdventureScore(*save, world) : 0;
+        SetChildText(root, "Window/Adventure/Maps", std::to_string(maps) + "/21");
+        SetChildText(root, "Window/Adventure/Score", StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(after));
+        SetChildActive(root, "Window/Adventure/Gain", after - before >= 1);
+        SetChildText(root, "Window/Adventure/Gain", "+" + std::to_string(after - before));
     }
 }
 

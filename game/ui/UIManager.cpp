@@ -19,7 +19,10 @@
 #include "game/ui/MenuUIManager.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/TitleScreen.h"
+#include "game/ui/UIAdRewardPopup.h"
 #include "game/ui/UIBossBattle.h"
+#include "game/ui/UILocalAd.h"
+#include "engine/services/LocalAdService.h"
 #include "game/ui/UIDefaultPopup.h"
 #include "game/ui/UIDialoguePanel.h"
 #include "game/ui/UIEndingButton.h"
@@ -144,6 +147,7 @@ void UIManager::RegisterComponents() {
     ComponentRegistry::Register<UIStatusPanel>();
     ComponentRegistry::Register<UIGameControlPanel>();
     ComponentRegistry::Register<UIBossBattle>();
+    ComponentRegistry::Register<UIBossAppearCutscene>();
     ComponentRegistry::Register<RegenerationCounter>();
     ComponentRegistry::Register<UIPausePopup>();
     ComponentRegistry::Register<UIGameOverPopup>();
@@ -154,6 +158,8 @@ void UIManager::RegisterComponents() {
     ComponentRegistry::Register<UIMessagePopup>();
     ComponentRegistry::Register<UIGlobalUsedButtonPanel>();
     ComponentRegistry::Register<UILoading>();
+    ComponentRegistry::Register<UIAdRewardPopup>();
+    ComponentRegistry::Register<UILocalAd>();
 }
 
 float UIManager::MatchFor(int screenWidth, int screenHeight, float aspect) {
@@ -183,8 +189,16 @@ void UIManager::Awake() {
     mainUI = MakePart<MenuUIManager>(MainMenuTemplate, &transform(), ScreenSortingOrder);
     gameUI = MakePart<GameUIManager>(GameTemplate, &transform(), ScreenSortingOrder);
     popupManager = MakePart<PopupManager>(PopupTemplate, &transform(), PopupSortingOrder);
+    // With the local ad service the ads are ours to draw.
+    if (auto* ads = dynamic_cast<LocalAdService*>(&AdServices::Service())) {
+        localAd = MakePart<UILocalAd>(LocalAdTemplate, &transform(), UILocalAd::SortingOrder);
+        localAd->gameObject().SetActive(false);
+        ads->SetPresenter([ad = localAd] {
+            if (UILocalAd* a = ad.Get()) a->Open();
+        });
+    }
     scaleApply_.clear();
-    for (Component* part : std::initializer_list<Component*>{MainUI(), GameUI(), Popup(), Global(), Title()})
+    for (Component* part : std::initializer_list<Component*>{MainUI(), GameUI(), Popup(), Global(), Title(), LocalAd()})
         if (Canvas* c = ScalerOf(part)) scaleApply_.emplace_back(c);
     if (TitleScreen* t = Title()) t->gameObject().SetActive(false);
     if (MenuUIManager* m = MainUI()) m->SetActive(false);
@@ -202,6 +216,8 @@ void UIManager::OnDestroy() {
     if (gInstance != this) return;
     gInstance = nullptr;
     if (GameData* data = GameData::Instance(); data && data->Save()) data->Save()->SetPopup(nullptr);
+    if (localAd)
+        if (auto* ads = dynamic_cast<LocalAdService*>(&AdServices::Service())) ads->SetPresenter({});
 }
 
 void UIManager::ToggleActive(SceneChanger::SceneFlow flow) {

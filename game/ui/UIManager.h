@@ -19,6 +19,8 @@ class MenuUIManager;
 class PopupManager;
 class TitleScreen;
 
+class UILocalAd;
+
 class UIManager : public Component {
     HAMROLL_COMPONENT(UIManager)
 public:
@@ -28,6 +30,8 @@ public:
     static constexpr const char* MainMenuTemplate = "UIMainMenu";
     static constexpr const char* GameTemplate = "UIGame";
     static constexpr const char* PopupTemplate = "UIPopupManager";
+    // Made only with the local ad service.
+    static constexpr const char* LocalAdTemplate = "UILocalAd";
     // Canvas sorting orders of the parts: popups over the screens, the global layer's corner
     // button and loading indicator over the popups (the fade and transition go higher still).
     static constexpr int ScreenSortingOrder = 100;
@@ -46,6 +50,8 @@ public:
     GameUIManager* GameUI() const;
     PopupManager* Popup() const;
     GlobalUIManager* Global() const;
+    // The local ad service's full-screen ad, when that service is the one installed.
+    UILocalAd* LocalAd() const { return localAd.Get(); }
 
     // Width over height of the screen the layouts are made for (9 : 16).
     float targetAspect = 0.5625f;
@@ -79,6 +85,7 @@ private:
     Ref<GameUIManager> gameUI;
     Ref<PopupManager> popupManager;
     Ref<GlobalUIManager> global;
+    Ref<UILocalAd> localAd;
     std::vector<Ref<Canvas>> scaleApply_;
     unsigned seenScreenChanges_ = 0;
     bool isInstance_ = false;

@@ -14,7 +14,11 @@
 #include "game/data/StringLoader.h"
 #include "game/map/MapLibrary.h"
 #include "game/save/SaveData.h"
+#include "engine/ui/SlicedImage.h"
+#include "game/ui/AdWatch.h"
 #include "game/ui/GameUIManager.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UIParts.h"
 #include "game/ui/UISound.h"
 
@@ -23,14 +27,18 @@ namespace hamroll {
 namespace {
 constexpr int LastWorld = 10;
 constexpr int EndingCutscene = 11;
-int AdventureScoreOf(const SaveData& save, int world) {
-    return AchievementCheckManager::AdventureScore(save.GetAdventureStatus(world), save.GetAdventureTime(world));
-}
+// The ad button's two looks: offered, and spent.
+const Color AdButtonOn{0.96f, 0.65f, 0.23f, 1};
+const Color AdButtonOff{0.6f, 0.58f, 0.6f, 1};
+// The score gain of an adventure is written in green.
+const Color GainColor{0, 1, 0, 1};
+
 }  // namespace
 
 void UIStageClearPopup::Awake() {
     isBackButtonEnabled = false;
     ui::OnClick<Button>(*this, "Window/Menu", [this] { Quit(); });
+    ui::OnClick<Button>(*this, "Window/Ad", [this] { OnAdClick(); });
 }
 
 void UIStageClearPopup::SetText(const char* path, const std::string& s) {
@@ -49,10 +57,11 @@ void UIStageClearPopup::OnShow() {
         if (Transform* t = transform().Find(star))
             if (auto* img = t->gameObject().GetComponent<Image>()) img->SetSprite("Sprites/UI/StarOff");
     SetActive("Window/Coins", false);
-    SetActive("Window/AdventureScore", false);
     isButtonPressed = false;
+    adRunning_ = false;
     StageClear();
     GameUIManager::SetCurrentJoystickActive(false);
+    InitializeAdButton();
 }
 
 void UIStageClearPopup::StageClear() {
@@ -68,6 +77,8 @@ void UIStageClearPopup::StageClear() {
     const int world = static_cast<int>(data->CurrentWorld);
     int starValue = 3;
     bool coinPanel = false;
+    SetActive("Window/Adventure", false);
+    SetActive("Window/Ad", false);
     if (data->IsTutorial) {
         SetActive("Window/Stars", false);
         SetActive("Window/Marks", false);
@@ -84,7 +95,7 @@ void UIStageClearPopup::StageClear() {
     } else if (data->CurrentStage == StageType::Adventure) {
         SetActive("Window/Stars", false);
         SetActive("Window/Marks", false);
-        const int before = AdventureScoreOf(*save, world);
+        const int beforeScore = AdventureScore(*save, world);
         MapLibrary* lib = data->MapLib();
         const int reached = lib ? static_cast<uint8_t>(lib->CurrentLevelIndex()) : 0;
         if (static_cast<uint8_t>(save->GetAdventureStatus(world)) != reached) {
@@ -100,11 +111,7 @@ void UIStageClearPopup::StageClear() {
         SetText("Window/Time", MathExtension::SecondsToMinute(total));
         SetText("Window/Best", StringLoader::GetString("UI_MENU_15") + " " +
                                    MathExtension::SecondsToMinute(save->GetAdventureTime(world)));
-        const int after = AdventureScoreOf(*save, world);
-        SetActive("Window/AdventureScore", true);
-        SetText("Window/AdventureScore/Score", StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(after));
-        SetText("Window/AdventureScore/Gain", "+" + std::to_string(after - before));
-        SetActive("Window/AdventureScore/Gain", after - before >= 1);
+        AdventureResults(world, beforeScore);
     } else {
         const auto flag = data->CurrentMapFlag();
         if (save->GetMapClear(flag) == 0)
@@ -124,6 +131,7 @@ void UIStageClearPopup::StageClear() {
             SetText("Window/Coins", StringLoader::GetString("UI_CLEAR_BONUS4") + " + " + std::to_string(reward.coins));
             coinPanel = true;
         }
+        SetActive("Window/Ad", calculatedCoinCount != 0);
         SetText("Window/Time", MathExtension::SecondsToMinute(seconds));
         SetText("Window/Best", StringLoader::GetString("UI_MENU_15") + " " +
                                    MathExtension::SecondsToMinute(save->GetMapTime(flag)));
@@ -148,6 +156,82 @@ void UIStageClearPopup::AchievementCheck() {
         for (int i : {1, 2}) a->Check(i);
     }
     for (int i : {9, 10, 11}) a->Check(i);
+}
+
+void UIStageClearPopup::AdventureResults(int world, int beforeScore) {
+    SaveData* save = GameData::Instance()->Save();
+    const int after = AdventureScore(*save, world);
+    GameCtrl* ctrl = GameCtrl::Current();
+    const GameCtrl::AdventureCheck tally = ctrl ? ctrl->AdventureChecker : GameCtrl::AdventureCheck{};
+    auto line = [](const char* key, int value, const char* join) {
+        return StringLoader::GetString(key) + join + std::to_string(value);
+    };
+    SetActive("Window/Adventure", true);
+    SetText("Window/Adventure/Coins", line("UI_CLEAR_BONUS7", tally.earnCoin, " : "));
+    SetText("Window/Adventure/Score", line("UI_MENU_17", after, " : "));
+    SetText("Window/Adventure/Hearts", line("UI_CLEAR_BONUS8", tally.heartDoor, " X "));
+    SetText("Window/Adventure/Times", line("UI_CLEAR_BONUS9", tally.timeDoor, " X "));
+    SetText("Window/Adventure/CoinDoors", line("UI_CLEAR_BONUS10", tally.coinDoor, " X "));
+    SetActive("Window/Adventure/Gain", after - beforeScore >= 1);
+    if (after - beforeScore >= 1) {
+        SetText("Window/Adventure/Gain", "+" + std::to_string(after - beforeScore));
+        if (Transform* t = transform().Find("Window/Adventure/Gain"))
+            if (auto* text = t->gameObject().GetComponent<Text>()) text->SetColor(GainColor);
+    }
+}
+
+void UIStageClearPopup::SetAdButtonLook(bool offered) {
+    if (Transform* t = transform().Find("Window/Ad")) {
+        if (auto* img = t->gameObject().GetComponent<SlicedImage>()) img->color = offered ? AdButtonOn : AdButtonOff;
+        if (auto* b = t->gameObject().GetComponent<Button>()) b->interactable = offered;
+    }
+    SetActive("Window/Ad/Info", offered);
+    SetActive("Window/Ad/Complete", !offered);
+    SetText("Window/Ad/Text", StringLoader::GetString(offered ? "UI_MENU_23" : "S_UI_AD_DONE"));
+}
+
+void UIStageClearPopup::InitializeAdButton() {
+    SetAdButtonLook(true);
+    isAdButtonAvailable = true;
+}
+
+void UIStageClearPopup::OnHide() {
+    if (adRunning_) EndRewardAd();
+    adRunning_ = false;
+}
+
+void UIStageClearPopup::OnAdClick() {
+    if (!isAdButtonAvailable || isButtonPressed || calculatedCoinCount == 0) return;
+    isButtonPressed = true;
+    isAdButtonAvailable = false;
+    PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
+    adRunning_ = true;
+    StartSequence(AdSequence());
+}
+
+void UIStageClearPopup::MovieEnd(bool adAvailable) {
+    isButtonPressed = false;
+    isAdButtonAvailable = adAvailable;
+    adRunning_ = false;
+}
+
+Sequence UIStageClearPopup::AdSequence() {
+    bool shown = false;
+    co_await WatchRewardAd(shown);
+    if (!shown) {
+        MovieEnd(true);
+        if (PopupManager* p = UIManager::Instance() ? UIManager::Instance()->Popup() : nullptr)
+            p->ShowDefaultPopup(StringLoader::GetString("S_POPUP_10"), StringLoader::GetString("UI_MENU_19"));
+        co_return;
+    }
+    SetAdButtonLook(false);
+    SetText("Window/Coins", StringLoader::GetString("UI_CLEAR_BONUS4") + " + " + std::to_string(calculatedCoinCount) + " X 2");
+    if (SaveData* save = GameData::Instance() ? GameData::Instance()->Save() : nullptr) {
+        save->SetCoin(calculatedCoinCount, SaveData::Operation::Add);
+        coinsPaid_ += calculatedCoinCount;
+        save->Save();
+    }
+    MovieEnd(false);
 }
 
 Sequence UIStageClearPopup::ResultAnimation(bool coinPanel) {
@@ -175,6 +259,7 @@ void UIStageClearPopup::Quit() {
     if (isButtonPressed) return;
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
     isButtonPressed = true;
+    isAdButtonAvailable = false;
     GameData* data = GameData::Instance();
     if (isBossEndCutscenePlayed && data && static_cast<int>(data->CurrentWorld) == LastWorld) {
         data->IsGoToNextLevelAfterCutscene = false;

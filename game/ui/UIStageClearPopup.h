@@ -2,8 +2,9 @@
 // The stage-clear popup: scores a won run, pays its coins, writes the results and saves, then
 // shows the stars one by one. Three kinds of result: an act or boss stage (stars, coins for new
 // stars, best time), the tutorial (a one-time coin gift) and adventure mode (best total time,
-// a one-time completion gift). Its button leads to the main menu, or after the first win over
-// the last world's boss to the ending.
+// a one-time completion gift, the adventure score and the doors used). Its menu button leads to
+// the main menu, or after the first win over the last world's boss to the ending; when new stars
+// paid coins, its ad button offers to pay them once more for watching an ad.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
     static constexpr int coinPerStar = CoinPerStar;
 
     void Quit();
+    // The double-coin offer: an ad through TimeCheckManager, then the star coins paid again.
+    void OnAdClick();
+    bool IsAdButtonAvailable() const { return isAdButtonAvailable; }
+    bool IsAdRunning() const { return adRunning_; }
     // Scores, rewards, saves and starts the result animation.
     void StageClear();
     // The score is recomputed, then the achievements a clear of this kind can unlock are checked.
@@ -31,9 +36,16 @@ public:
 
     void Awake() override;
     void OnShow() override;
+    void OnHide() override;
 
 private:
     Sequence ResultAnimation(bool coinPanel);
+    Sequence AdSequence();
+    void InitializeAdButton();
+    // The ad button offered (enabled look, the double-coin badge) or spent (grey, a check).
+    void SetAdButtonLook(bool offered);
+    void MovieEnd(bool adAvailable);
+    void AdventureResults(int world, int beforeScore);
     void SetText(const char* path, const std::string& s);
     void SetActive(const char* path, bool on);
 
@@ -41,6 +53,8 @@ private:
     int coinsPaid_ = 0;
     int starCount_ = 0;
     bool isButtonPressed = false;
+    bool isAdButtonAvailable = false;
+    bool adRunning_ = false;
     bool isBossEndCutscenePlayed = false;
     std::vector<int> animatedChecker;
 };

@@ -114,7 +114,7 @@ TEST_F(SaveTest, AdTicketsResetOnANewDayBeforeSaving) {
         {"later the same day", "2024:03:05:08:00:00", {2024, 3, 5, 23, 59, 59}, 2},
         {"the next day", "2024:03:05:23:59:59", {2024, 3, 6, 0, 0, 1}, 5},
         {"clock turned back a day", "2024:03:05:08:00:00", {2024, 3, 4, 9, 0, 0}, 0},
-        {"same day of the next month", "2024:02:05:08:00:00", {2024, 3, 5, 9, 0, 0}, 2},
+        {"same day of the next month", "2024:02:05:08:00:00", {2024, 3, 5, 9, 0, 0}, 5},
         {"unreadable stamp", "yesterday", {2024, 3, 6, 9, 0, 0}, 2},
     };
     for (const Case& c : cases) {
@@ -126,6 +126,19 @@ TEST_F(SaveTest, AdTicketsResetOnANewDayBeforeSaving) {
         EXPECT_EQ(save.GetSeedAdRemain(), c.expected) << c.what;
         EXPECT_EQ(save.ReadLastTime(), SaveData::FormatTime(c.now)) << c.what;
     }
+}
+
+TEST_F(SaveTest, AdTicketDayChangeCountsOnce) {
+    // The live clock resets the tickets on a new day; one used before the next save stays used.
+    SaveData save;
+    save.data.Date = "2024:03:05:23:59:00";
+    save.SetSeedAdRemain(0, Op::Overwrite);
+    WallClock::SetFixed({2024, 3, 6, 0, 1, 0});
+    save.CheckSeedAdRemain();
+    ASSERT_EQ(save.GetSeedAdRemain(), 5);
+    save.SetSeedAdRemain(1, Op::Sub);
+    ASSERT_TRUE(save.Save());
+    EXPECT_EQ(save.GetSeedAdRemain(), 4);
 }
 
 TEST_F(SaveTest, TimeStampFormat) {

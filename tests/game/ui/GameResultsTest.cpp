@@ -73,6 +73,17 @@ TEST(GameResults, TutorialGiftOnlyTheFirstTime) {
     EXPECT_EQ(save.GetTutorialStageClear(), 1);
 }
 
+TEST(GameResults, AdventureScoreFromProgressAndBestTime) {
+    struct Case { int maps, seconds, score; };
+    for (const Case& c : {Case{0, 5999, 0}, Case{7, 5999, 7000}, Case{0, 5998, 3}, Case{21, 300, 21000 + 5699 * 3}}) {
+        SaveData save;
+        save.SetAdventureStatus(3, c.maps);
+        save.SetAdventureTime(3, c.seconds);
+        EXPECT_EQ(AdventureScore(save, 3), c.score) << c.maps << " maps in " << c.seconds << " s";
+        EXPECT_EQ(AdventureScore(save, 4), 0) << "another world";
+    }
+}
+
 TEST(GameResults, RetryCostsSeedsUntilThreeStars) {
     SaveData save;
     const auto flag = SaveDataParameter::MapFlag{5};

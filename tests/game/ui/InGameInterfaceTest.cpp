@@ -208,11 +208,11 @@ TEST_F(InGameInterfaceTest, AnAdventureClearShowsTheScoreAndItsGain) {
     Control()->StageClear();
     const int score = AchievementCheckManager::AdventureScore(Save()->GetAdventureStatus(1), Save()->GetAdventureTime(1));
     ASSERT_GT(score, 0);
-    EXPECT_EQ(text("Window/AdventureScore/Score"), StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(score));
-    EXPECT_EQ(text("Window/AdventureScore/Gain"), "+" + std::to_string(score));
+    EXPECT_EQ(text("Window/Adventure/Score"), StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(score));
+    EXPECT_EQ(text("Window/Adventure/Gain"), "+" + std::to_string(score));
     clear->StageClear();  // the same result again: nothing gained
-    EXPECT_EQ(text("Window/AdventureScore/Score"), StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(score));
-    EXPECT_EQ(text("Window/AdventureScore/Gain"), "(hidden)");
+    EXPECT_EQ(text("Window/Adventure/Score"), StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(score));
+    EXPECT_EQ(text("Window/Adventure/Gain"), "(hidden)");
 }
 
 // On a phone the in-game interface brings the touch controls, off while a popup is over the run.

@@ -104,7 +104,7 @@ TEST(UIManagerScale, LayersMatchTheWidthOnNarrowerScreensAndTheHeightOtherwise) 
 }
 
 TEST_F(PopupManagerTest, EveryPartsScalerFollowsTheScreenShape) {
-    ASSERT_EQ(ui_->scaleApply().size(), 5u);
+    ASSERT_EQ(ui_->scaleApply().size(), 6u);  // five parts and our own full-screen ad
     for (auto [w, h, match] : {std::tuple{1080, 2400, 0.0f}, std::tuple{1080, 1920, 1.0f}}) {
         Screen::SetSize(w, h);
         Runtime::Step();

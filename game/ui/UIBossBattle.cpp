@@ -1,0 +1,186 @@
+#include "game/ui/UIBossBattle.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/GameCtrl.h"
+#include "game/data/StringLoader.h"
+#include "game/player/Player.h"
+
+namespace hamroll {
+
+namespace {
+template <class T> T* Part(const Component& self, const char* path) {
+    Transform* t = self.transform().Find(path);
+    return t ? t->gameObject().GetComponent<T>() : nullptr;
+}
+void SetAlpha(CanvasGroup* group, float alpha) {
+    if (group) group->alpha = alpha;
+}
+}  // namespace
+
+// ---- the introduction ----
+
+void UIBossAppearCutscene::Awake() {
+    Resolve();
+    BindEvent("CheckCutsceneEnd", [this](const std::string&) { CheckCutsceneEnd(); });
+}
+
+void UIBossAppearCutscene::Resolve() {
+    if (resolved_) return;
+    resolved_ = true;
+    cutsceneAnim = GetComponent<Animator>();
+    cutsceneCharacterImage = Part<Image>(*this, "Portrait/Picture");
+    cutsceneCharacterName = Part<Text>(*this, "Band/Name");
+    cutsceneCharacterNameInner = Part<Text>(*this, "Band/NameInner");
+    detailText = Part<Text>(*this, "Band/Detail");
+}
+
+void UIBossAppearCutscene::Setup(const std::string& name, const std::string& detail, const std::string& image,
+                                 Vector2 offset, Vector2 size) {
+    Resolve();
+    if (Image* picture = cutsceneCharacterImage.Get()) {
+        picture->SetSprite(image);
+        if (auto* rect = picture->gameObject().GetComponent<RectTransform>()) {
+            rect->SetAnchoredPosition(offset);
+            rect->SetSizeDelta(size);
+        }
+    }
+    if (Text* t = cutsceneCharacterName.Get()) t->SetText(name);
+    if (Text* t = cutsceneCharacterNameInner.Get()) t->SetText(name);
+    if (Text* t = detailText.Get()) t->SetText(detail);
+}
+
+void UIBossAppearCutscene::Play() {
+    Resolve();
+    if (GameCtrl* ctrl = GameCtrl::Current())
+        if (Player* ball = ctrl->GetPlayer()) ball->SetFreeze(true);
+    isPlaying_ = true;
+    Animator* a = cutsceneAnim.Get();
+    if (a && a->hasController()) a->SetTrigger("appear");
+    else isPlaying_ = false;  // nothing to play (its animation missing or broken): over at once
+}
+
+void UIBossAppearCutscene::CheckCutsceneEnd() { isPlaying_ = false; }
+
+void UIBossAppearCutscene::ForceQuit() {
+    isPlaying_ = false;
+    if (Animator* a = cutsceneAnim.Get()) a->SetTrigger("hide");
+}
+
+std::string UIBossAppearCutscene::NameText() const {
+    return cutsceneCharacterNameInner ? cutsceneCharacterNameInner->text() : "";
+}
+std::string UIBossAppearCutscene::DetailText() const { return detailText ? detailText->text() : ""; }
+
+// ---- the gauge ----
+
+void UIBossBattle::Awake() {
+    Resolve();
+    SetAlpha(statusCanvasGroup.Get(), 0);
+    SetAlpha(cutsceneCanvasGroup.Get(), 0);
+}
+
+void UIBossBattle::Resolve() const {
+    if (resolved_) return;
+    resolved_ = true;
+    statusCanvasGroup = Part<CanvasGroup>(*this, "Gauge");
+    cutsceneCanvasGroup = Part<CanvasGroup>(*this, "Cutscene");
+    bossText = Part<Text>(*this, "Gauge/Name");
+    cutscene = Part<UIBossAppearCutscene>(*this, "Cutscene");
+    if (Transform* row = transform().Find("Gauge/Segments"))
+        for (Transform* child : row->children())
+            if (auto* a = child->gameObject().GetComponent<Animator>()) segments_.emplace_back(a);
+}
+
+void UIBossBattle::Setup(const std::string& nameKey, const std::string& detailKey, const std::string& image,
+                         Vector2 offset, Vector2 size) {
+    Resolve();
+    const std::string name = StringLoader::GetString(nameKey);
+    std::string oneLine = name;
+    std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+    if (Text* t = bossText.Get()) t->SetText(oneLine);
+    if (UIBossAppearCutscene* c = cutscene.Get())
+        c->Setup(name, StringLoader::GetString(detailKey), image, offset * PixelsPerUnit, size * PixelsPerUnit);
+}
+
+void UIBossBattle::SetGaugeCount(int n) {
+    Resolve();
+    gaugeCount_ = n;
+    // The shown segments stand centred, at the authored spacing of the first two.
+    float spacing = 0;
+    if (segments_.size() >= 2 && segments_[0] && segments_[1]) {
+        auto* r0 = segments_[0]->gameObject().GetComponent<RectTransform>();
+        auto* r1 = segments_[1]->gameObject().GetComponent<RectTransform>();
+        if (r0 && r1) spacing = r1->anchoredPosition().x - r0->anchoredPosition().x;
+    }
+    const int shown = std::clamp(n, 0, static_cast<int>(segments_.size()));
+    for (size_t i = 0; i < segments_.size(); ++i) {
+        Animator* a = segments_[i].Get();
+        if (!a) continue;
+        a->gameObject().SetActive(static_cast<int>(i) < n);
+        if (auto* r = a->gameObject().GetComponent<RectTransform>(); r && spacing != 0)
+            r->SetAnchoredPosition({(static_cast<float>(i) - (shown - 1) * 0.5f) * spacing, r->anchoredPosition().y});
+    }
+}
+
+void UIBossBattle::GaugeFull() {
+    Resolve();
+    for (auto& s : segments_)
+        if (Animator* a = s.Get(); a && a->gameObject().activeInHierarchy()) a->SetTrigger("idle");
+}
+
+void UIBossBattle::PlayDamageAnimation(int segment) {
+    Resolve();
+    if (segment < 0 || segment >= static_cast<int>(segments_.size())) return;
+    if (Animator* a = segments_[segment].Get()) a->SetTrigger("damaged");
+}
+
+void UIBossBattle::ShowGauge(bool full) {
+    Resolve();
+    gaugeShown_ = true;
+    SetAlpha(statusCanvasGroup.Get(), 1);
+    if (full) GaugeFull();
+}
+
+void UIBossBattle::HideGauge() {
+    Resolve();
+    gaugeShown_ = false;
+    SetAlpha(statusCanvasGroup.Get(), 0);
+}
+
+void UIBossBattle::PlayCutscene() {
+    Resolve();
+    SetAlpha(cutsceneCanvasGroup.Get(), 1);
+    if (UIBossAppearCutscene* c = cutscene.Get()) c->Play();
+}
+
+bool UIBossBattle::CheckCutscene() {
+    Resolve();
+    UIBossAppearCutscene* c = cutscene.Get();
+    if (c && c->IsPlaying()) return true;
+    SetAlpha(cutsceneCanvasGroup.Get(), 0);
+    ShowGauge(true);
+    return false;
+}
+
+std::string UIBossBattle::BossName() const {
+    Resolve();
+    return bossText ? bossText->text() : "";
+}
+UIBossAppearCutscene* UIBossBattle::Cutscene() const {
+    Resolve();
+    return cutscene.Get();
+}
+std::vector<Animator*> UIBossBattle::Segments() const {
+    Resolve();
+    std::vector<Animator*> out;
+    for (auto& s : segments_) out.push_back(s.Get());
+    return out;
+}
+
+}  // namespace hamroll
