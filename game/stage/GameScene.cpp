@@ -19,6 +19,7 @@
 #include "engine/render/TilemapRenderer.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/boss/BossBattleManager.h"
+#include "game/boss/BossKinds.h"
 #include "game/core/GameCtrl.h"
 #include "game/data/DataComponents.h"
 #include "game/cutscene/IntroScreens.h"
@@ -187,6 +188,7 @@ void GameScene::RegisterComponents() {
     Player::RegisterComponent();
     EffectManager::RegisterComponents();
     MonsterComponents::Register();
+    BossComponents::Register();
     ComponentRegistry::Register<StatusManager>();
     ComponentRegistry::Register<StatusTimeChecker>();
     // Kinds only authored data names: localised texts, fonts, start-up settings, map layers.

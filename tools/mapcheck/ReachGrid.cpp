@@ -9,7 +9,7 @@
 #include "game/map/FlagLayout.h"
 #include "game/map/FlagText.h"
 #include "game/map/MapLibrary.h"
-#include "game/objects/ObjectKinds.h"
+#include "game/boss/BossKinds.h"
 
 namespace hamroll {
 

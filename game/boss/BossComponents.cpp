@@ -1,0 +1,7 @@
+#include "game/boss/BossKinds.h"
+
+namespace hamroll::BossComponents {
+
+void Register() { BossKinds::RegisterComponents(); }
+
+}  // namespace hamroll::BossComponents

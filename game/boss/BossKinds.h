@@ -1,0 +1,24 @@
+#pragma once
+// The placed kinds of the boss arenas, one entry each, and every placed kind of the game (what
+// the map tools and the kind tests read). BossComponents::Register makes the components known
+// to templates; the map tools take only the flag layouts (header-only).
+#include "game/boss/BossApple.h"
+#include "game/boss/BossValueSwitch.h"
+#include "game/boss/BossWaterCannon.h"
+#include "game/boss/Boss_Practice.h"
+#include "game/map/FlagKind.h"
+#include "game/objects/ObjectKinds.h"
+
+namespace hamroll {
+
+using BossKinds = KindList<BossValueSwitch, BossWaterCannon, BossApple, Boss_Practice>;
+
+// Every placed kind: the objects', the monsters' (ObjectKinds.h) and the bosses'.
+using PlacedKinds = KindList<ObjectKinds, MonsterKinds, BossKinds>;
+
+namespace BossComponents {
+// The boss kinds, for templates. Safe to call more than once.
+void Register();
+}  // namespace BossComponents
+
+}  // namespace hamroll
