@@ -32,7 +32,8 @@ bool IsMonsterKind(const std::string& name, const char** speedEntry) {
 bool IsPassive(const std::string& name) {
     static const std::set<std::string> kPassive = {"MovingSpike", "PoisonDrip", "ElectricTurret",
                                                    "BulletTurret", "Mandragora", "TutorialArrow",
-                                                   "TutorialGuideTrigger"};
+                                                   "TutorialGuideTrigger", "WaterCannon", "WaterCannonSpare",
+                                                   "BossApple"};
     return kPassive.count(name) > 0;
 }
 
@@ -70,6 +71,8 @@ bool ReachGrid::IsMonster(const std::string& name) {
     const char* speedEntry = nullptr;
     return IsMonsterKind(name, &speedEntry);
 }
+
+bool ReachGrid::IsBoss(const std::string& name) { return name == "PracticeBoss"; }
 
 ReachGrid::ReachGrid() : cells_(static_cast<size_t>(Width * Height)) {}
 
@@ -158,6 +161,13 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
         int color = 0;
         readColor("ColorBlockSwitch", color, c.switchActive);
         c.switchColor = static_cast<int8_t>(color);
+    } else if (name == "ValveSwitch") {
+        valveSwitches.push_back(cell);
+    } else if (IsBoss(name)) {
+        // Big and hurting: the cells around where it is placed are closed to the ball. An arena
+        // keeps its boss on a floor of its own that the ball cannot get onto.
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) Mut(cell.x + dx, cell.y + dy).walker = true;
     } else if (name == "OneWayPlatform") {
         c.floor = true;
     } else if (name == "Launcher" || name == "Mushroom") {
