@@ -11,6 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/boss/BossBattleManager.h"
+#include "game/boss/BossMonsterBase.h"
+#include "game/boss/BossValueSwitch.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/core/StatusManager.h"
@@ -89,9 +92,11 @@ struct Autopilot::Impl {
     }
 
     static bool Alive(const MonsterBase& m) { return !m.IsDead() && m.gameObject().activeInHierarchy(); }
+    // The monsters that carry keys; a boss is beaten at the valve switches instead.
+    static bool IsBoss(const MonsterBase& m) { return dynamic_cast<const BossMonsterBase*>(&m) != nullptr; }
     static int AliveMonsters(const MapManager& map) {
         int n = 0;
-        for (const MonsterBase* m : map.All<MonsterBase>()) n += Alive(*m);
+        for (const MonsterBase* m : map.All<MonsterBase>()) n += Alive(*m) && !IsBoss(*m);
         return n;
     }
 
@@ -109,7 +114,8 @@ struct Autopilot::Impl {
         // monsters enlisted in the order the map lists them.
         MapData live = map.Data();
         live.Objects.clear();
-        const std::vector<MonsterBase*> monsters = map.All<MonsterBase>();
+        std::vector<MonsterBase*> monsters = map.All<MonsterBase>();
+        std::erase_if(monsters, [](const MonsterBase* m) { return IsBoss(*m); });
         size_t nextMonster = 0;
         aliveMonsters = 0;
         for (const ObjectInfo& info : map.Data().Objects) {
@@ -270,6 +276,36 @@ struct Autopilot::Impl {
         Press(wanderDir);
     }
 
+    // A boss arena: land on each valve switch still up (falling into the cell above it), then
+    // keep still while the cannons fire.
+    void FightBoss(const BossBattleManager& fight, const Player& ball, const BallState& from, double now) {
+        std::vector<Vector2Int> up;
+        for (const BossValueSwitch* sw : fight.ValueSwitches()) {
+            if (sw->IsPushed()) continue;
+            const Vector3 p = sw->transform().position();
+            up.push_back(ReachGrid::CellOf({p.x, p.y}));
+        }
+        if (up.empty() || fight.IsDying() || fight.IsCannonFiring()) {
+            goal = "wait for the cannons";
+            Press(0);
+            return;
+        }
+        const std::vector<BallState> path = Plan(from, [&](const BallState& s) {
+            if (s.phase != Phase::Fall) return false;
+            for (const Vector2Int& c : up)
+                if (s.x == c.x && s.y == ReachGrid::WrapY(c.y + 1)) return true;
+            return false;
+        });
+        if (path.empty()) {
+            Wander(ball, now);
+            return;
+        }
+        goal = "switch (" + std::to_string(path.back().x) + "," + std::to_string(path.back().y - 1) + ")";
+        const float vx = ball.velocity().x;
+        const float error = Aim(path, ball.transform().position().x) - vx * std::fabs(vx) / (2 * kBrake);
+        Press(error > kDeadZone ? 1 : (error < -kDeadZone ? -1 : 0));
+    }
+
     void Tick() {
         GameCtrl* ctrl = GameCtrl::Current();
         MapManager* map = ctrl ? ctrl->GetMapManager() : nullptr;
@@ -292,6 +328,10 @@ struct Autopilot::Impl {
         std::optional<BallState> from = Observe(*ball, colors);
         if (!from) {
             Press(0);
+            return;
+        }
+        if (BossBattleManager* fight = ctrl->GetBossBattleManager(); fight && fight->IsBossBattle()) {
+            FightBoss(*fight, *ball, *from, now);
             return;
         }
 
