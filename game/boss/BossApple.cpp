@@ -8,9 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/boss/BossBattleManager.h"
-#include "game/core/GameCtrl.h"
 #include "game/core/StageObjects.h"
-#include "game/monsters/EffectManager.h"
 #include "game/objects/BallOverlap.h"
 #include "game/player/Player.h"
 
@@ -76,9 +74,7 @@ void BossApple::Update() {
         Collider2D* hit = BallOverlap::First(*c);
         Player* ball = hit ? hit->gameObject().GetComponentInParent<Player>() : nullptr;
         if (ball && !ball->isGetCannonBullet) {
-            GameCtrl* ctrl = GameCtrl::Current();
-            if (EffectManager* effects = ctrl ? ctrl->GetEffectManager() : nullptr)
-                effects->GetEffect(EffectLibrary::EffectType::TWINKLE_BIG, transform().position());
+            BossBattleManager::Effect(EffectLibrary::EffectType::TWINKLE_BIG, transform().position());
             ball->SetCannonBullet(true);
             if (BossBattleManager* fight = BossBattleManager::Current()) fight->ShowCannonLaunchNotice();
             SetTakeable(false);

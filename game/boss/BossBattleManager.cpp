@@ -31,11 +31,6 @@ int World() {
     return data ? static_cast<int>(data->CurrentWorld) : 1;
 }
 
-void Effect(EffectLibrary::EffectType type, Vector3 at) {
-    GameCtrl* ctrl = GameCtrl::Current();
-    if (EffectManager* effects = ctrl ? ctrl->GetEffectManager() : nullptr) effects->GetEffect(type, at);
-}
-
 void PlaySE(SoundLibrary::SE se) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(SoundLibrary::GROUP::SFX, se);
 }
@@ -61,6 +56,11 @@ BossBattleManager* BossBattleManager::Current() {
 
 void BossBattleManager::Flash() {
     if (Fade* fade = GlobalUIManager::CurrentFade()) fade->StartFade(Fade::FadeType::FLASH);
+}
+
+void BossBattleManager::Effect(EffectLibrary::EffectType type, Vector3 at) {
+    GameCtrl* ctrl = GameCtrl::Current();
+    if (EffectManager* effects = ctrl ? ctrl->GetEffectManager() : nullptr) effects->GetEffect(type, at);
 }
 
 std::string BossBattleManager::BossTalkKey(int world) {

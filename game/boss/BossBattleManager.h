@@ -19,6 +19,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "game/monsters/EffectLibrary.h"
 
 namespace hamroll {
 
@@ -40,6 +41,8 @@ public:
     static BossBattleManager* Current();
     // The white flash of the fight (the fade's FLASH), when there is a fade.
     static void Flash();
+    // One effect from the stage's effects, when there are any.
+    static void Effect(EffectLibrary::EffectType type, Vector3 at);
     // "S_BOSS_TALK_3_BOSS" and "S_BOSS_TALK_3_HAM_100002".
     static std::string BossTalkKey(int world);
     static std::string HamsterTalkKey(int world, int hamsterIndex);

@@ -3,21 +3,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/boss/BossBattleManager.h"
-#include "game/core/GameCtrl.h"
 #include "game/core/StageObjects.h"
-#include "game/monsters/EffectManager.h"
 #include "game/objects/BallOverlap.h"
 #include "game/sound/SoundManager.h"
 
 namespace hamroll {
-
-namespace {
-void Dust(const Component& at) {
-    GameCtrl* ctrl = GameCtrl::Current();
-    if (EffectManager* effects = ctrl ? ctrl->GetEffectManager() : nullptr)
-        effects->GetEffect(EffectLibrary::EffectType::DUST_SMALL, at.transform().position());
-}
-}  // namespace
 
 void BossValueSwitch::Awake() {
     StageObjects::Enlist(this);
@@ -50,12 +40,12 @@ void BossValueSwitch::Press() {
     SetPushed(true);
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlaySE(SoundLibrary::GROUP::SFX, SoundLibrary::SE::GAME_SWITCH_TOGGLE);
-    Dust(*this);
+    BossBattleManager::Effect(EffectLibrary::EffectType::DUST_SMALL, transform().position());
     if (BossBattleManager* fight = BossBattleManager::Current()) fight->CheckValueSwitch();
 }
 
 void BossValueSwitch::Restore() {
-    Dust(*this);
+    BossBattleManager::Effect(EffectLibrary::EffectType::DUST_SMALL, transform().position());
     SetPushed(false);
 }
 

@@ -8,7 +8,6 @@
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/core/StageObjects.h"
-#include "game/monsters/EffectManager.h"
 #include "game/objects/BallOverlap.h"
 #include "game/player/Player.h"
 #include "game/sound/SoundManager.h"
@@ -119,11 +118,9 @@ bool BossWaterCannon::IsArrowShown() const {
 }
 
 void BossWaterCannon::Dust(bool big, float dx, float dy) {
-    GameCtrl* ctrl = GameCtrl::Current();
-    EffectManager* effects = ctrl ? ctrl->GetEffectManager() : nullptr;
-    if (!effects) return;
     const Vector3 p = transform().position();
-    effects->GetEffect(big ? EffectLibrary::EffectType::DUST_BIG : EffectLibrary::EffectType::DUST_SMALL, {p.x + dx, p.y + dy, p.z});
+    BossBattleManager::Effect(big ? EffectLibrary::EffectType::DUST_BIG : EffectLibrary::EffectType::DUST_SMALL,
+                              {p.x + dx, p.y + dy, p.z});
 }
 
 }  // namespace hamroll

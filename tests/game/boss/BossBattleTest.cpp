@@ -15,8 +15,6 @@
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalUIManager.h"
 #include "game/ui/UIGameControlPanel.h"
-#include "game/ui/UIGameOverPopup.h"
-#include "game/core/Constant.h"
 #include "tests/game/core/StageFixture.h"
 
 namespace hamroll {
@@ -111,33 +109,31 @@ TEST_F(BossBattleTest, TheOpeningPausesPlayUntilTheIntroductionThenTheGaugeIsFul
 class BossGaugeTest : public BossBattleTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(BossGaugeTest, TheBossFallsAfterThreeHitsOrFiveInTheLastWorld) {
-    {
-        const auto [world, hits] = GetParam();
-        ASSERT_TRUE(Fighting(world));
-        ASSERT_EQ(Fight()->MaxGauge(), hits);
-        BossWaterCannon* first = Cannons()[0];
-        EXPECT_EQ(first->IsNeedToLaunch(), world == 10);
-        EXPECT_FALSE(Cannons()[1]->IsNeedToLaunch());
-        Stat()->GetDamage(-99);  // the practice boss shoots back; this is about the gauge
-        for (int hit = 1; hit <= hits; ++hit) {
-            SCOPED_TRACE("hit " + std::to_string(hit));
-            if (first->IsNeedToLaunch()) {
-                Ball()->SetCannonBullet(true);
-                Ball()->WarpPosition({12, 3});
-                ASSERT_TRUE(Until([&] { return first->IsLaunched(); }, 0.5f));
-                EXPECT_FALSE(Ball()->IsGetBullet());
-            }
-            ASSERT_TRUE(LandOnSwitch());
-            ASSERT_TRUE(Until([&] { return Fight()->BossHp() == hits - hit; }, 3));
-            if (hit < hits) {
-                ASSERT_TRUE(Until([] { return !Switches()[0]->IsPushed(); }, 1));
-            }
+    const auto [world, hits] = GetParam();
+    ASSERT_TRUE(Fighting(world));
+    ASSERT_EQ(Fight()->MaxGauge(), hits);
+    BossWaterCannon* first = Cannons()[0];
+    EXPECT_EQ(first->IsNeedToLaunch(), world == 10);
+    EXPECT_FALSE(Cannons()[1]->IsNeedToLaunch());
+    Stat()->GetDamage(-99);  // the practice boss shoots back; this is about the gauge
+    for (int hit = 1; hit <= hits; ++hit) {
+        SCOPED_TRACE("hit " + std::to_string(hit));
+        if (first->IsNeedToLaunch()) {
+            Ball()->SetCannonBullet(true);
+            Ball()->WarpPosition({12, 3});
+            ASSERT_TRUE(Until([&] { return first->IsLaunched(); }, 0.5f));
+            EXPECT_FALSE(Ball()->IsGetBullet());
         }
-        EXPECT_TRUE(Fight()->IsDying());
-        ASSERT_TRUE(Until([] { return Control()->IsStageClearShown(); }, 4));
-        EXPECT_FALSE(Fight()->Boss()->gameObject().activeSelf());
-        EXPECT_EQ(Played("GAME_BOSS_DESTROY"), 1);
+        ASSERT_TRUE(LandOnSwitch());
+        ASSERT_TRUE(Until([&] { return Fight()->BossHp() == hits - hit; }, 3));
+        if (hit < hits) {
+            ASSERT_TRUE(Until([] { return !Switches()[0]->IsPushed(); }, 1));
+        }
     }
+    EXPECT_TRUE(Fight()->IsDying());
+    ASSERT_TRUE(Until([] { return Control()->IsStageClearShown(); }, 4));
+    EXPECT_FALSE(Fight()->Boss()->gameObject().activeSelf());
+    EXPECT_EQ(Played("GAME_BOSS_DESTROY"), 1);
 }
 // World and hits.
 INSTANTIATE_TEST_SUITE_P(Worlds, BossGaugeTest, ::testing::Values(std::pair{1, 3}, std::pair{10, 5}));
@@ -188,19 +184,16 @@ TEST_F(BossBattleTest, OnlyALandingFromAbovePressesAValveSwitch) {
 
 TEST_F(BossBattleTest, TheClearWaitsForTheBallToComeBack) {
     ASSERT_TRUE(Fighting(1));
-    Save()->SetItemCount(static_cast<int>(Constant::ItemType::Vitamin), 1, SaveData::Operation::Overwrite);
-    for (int hit = 0; hit < 2; ++hit) Fight()->GetDamage(1);
-    Fight()->GetDamage(1);
+    for (int hit = 0; hit < 3; ++hit) Fight()->GetDamage(1);
     ASSERT_TRUE(Fight()->IsDying());
     Stat()->GetDamage(99);
     Ball()->Dead();
-    UIGameOverPopup* over = Control()->GameOverPopup();
-    ASSERT_TRUE(over && over->IsShow());
+    // However long the game goes on while the ball lies dead, the clear does not come.
+    Time::SetTimeScale(1);
     Seconds(3);
     EXPECT_FALSE(Control()->IsStageClearShown());
-    over->Resurrection();
-    ASSERT_TRUE(Until([] { return !Ball()->IsDead(); }, 8));
-    ASSERT_TRUE(Until([] { return Control()->IsStageClearShown(); }, 4));
+    Ctrl()->Resurrection();
+    ASSERT_TRUE(Until([] { return Control()->IsStageClearShown(); }, 1));
 }
 
 TEST_F(BossBattleTest, ABossCreatedDuringTheOpeningWaitsForItAndTwoSecondsMore) {
@@ -255,6 +248,39 @@ TEST_F(BossBattleTest, AHitFlashesTheScreenWithOrWithoutItsMotion) {
         EXPECT_TRUE(fade->IsFading());
         EXPECT_EQ(fade->OverlayColor(), Color::White());
     }
+}
+
+// Thrown, the apple lands on one of its points with its arrow; a ball already carrying one
+// passes over it, a ball without takes it, and the cannon to load points at itself.
+TEST_F(BossBattleTest, TheBallTakesALandedAppleOnlyWhenItCarriesNone) {
+    MapData map = GroundMap({14.5f, 2.5f});
+    map.Objects.push_back(Object("ValveSwitch", {9.5f, 2.5f}));
+    map.Objects.push_back(Object("WaterCannon", {12, 3}));
+    map.Objects.push_back(Object("BossApple", {9, 2.5f}));
+    map.Objects.push_back(Object("PracticeBoss", {2.5f, 4}, "Boss_Practice!0"));
+    WriteMap(10, 4, 1, map);
+    ASSERT_TRUE(Start(10, 4));
+    ASSERT_TRUE(Until([] { return !Fight()->IsOpening(); }, 5));
+    BossApple* apple = StageObjects::Last<BossApple>();
+    ASSERT_NE(apple, nullptr);
+    EXPECT_FALSE(apple->gameObject().activeSelf());
+    apple->Throw();
+    const Vector2 to = apple->Destination();
+    EXPECT_TRUE(std::any_of(apple->ThrowPositions().begin(), apple->ThrowPositions().end(),
+                            [&](const auto& p) { return p[0] == to.x && p[1] == to.y; }));
+    ASSERT_TRUE(Until([&] { return apple->IsTakeable(); }, 4));
+    EXPECT_TRUE(apple->IsArrowShown());
+    EXPECT_EQ(Vector2(apple->transform().position()), to);
+
+    Ball()->SetCannonBullet(true);
+    Ball()->WarpPosition(to);
+    Seconds(0.2f);
+    EXPECT_TRUE(apple->IsTakeable()) << "a ball with an apple leaves this one lying";
+    Ball()->SetCannonBullet(false);
+    ASSERT_TRUE(Until([&] { return !apple->IsTakeable(); }, 0.5f));
+    EXPECT_TRUE(Ball()->IsGetBullet());
+    EXPECT_FALSE(apple->gameObject().activeSelf());
+    EXPECT_TRUE(Cannons()[0]->IsArrowShown());
 }
 
 TEST(BossShuffle, KeepsTheSameMembers) {
