@@ -5,13 +5,14 @@
 #include "game/boss/BossApple.h"
 #include "game/boss/BossValueSwitch.h"
 #include "game/boss/BossWaterCannon.h"
+#include "game/boss/Boss_BigSlime.h"
 #include "game/boss/Boss_Practice.h"
 #include "game/map/FlagKind.h"
 #include "game/objects/ObjectKinds.h"
 
 namespace hamroll {
 
-using BossKinds = KindList<BossValueSwitch, BossWaterCannon, BossApple, Boss_Practice>;
+using BossKinds = KindList<BossValueSwitch, BossWaterCannon, BossApple, Boss_Practice, Boss_BigSlime>;
 
 // Every placed kind: the objects', the monsters' (ObjectKinds.h) and the bosses'.
 using PlacedKinds = KindList<ObjectKinds, MonsterKinds, BossKinds>;

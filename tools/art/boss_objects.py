@@ -9,6 +9,7 @@ Writes
     assets/Sprites/Boss/WaterJet_{0,1}.svg                           the shot's water column (drawn stretched)
     assets/Sprites/Boss/Apple.svg                                    the boss's apple (ammunition)
     assets/Sprites/Boss/Practice_{Idle_0,Idle_1,Act,Hit,Dead}.svg     the practice boss (3 x 3)
+    assets/Sprites/Boss/BigSlime_{Idle_0,Idle_1,Act,Dead}.svg         world 1's boss (4 x 4), the slime's teal
 
 Same style as tools/art/objects.py (one world unit is 64 SVG units): flat shapes, a dark outline,
 rounded and friendly. The switch's valve wheel carries a water drop, the cannon's mark.
@@ -122,6 +123,44 @@ def practice(pose):
     return svg(w, h, body)
 
 
+def big_slime(pose):
+    # the meadow slime grown huge, teal like its small cousins, with a little gold crown; Act
+    # swells up before a ring of shots
+    w = h = 4 * U
+    body, dark, light = "#3CC7B8", "#23897F", "#B8FFF4"
+    if pose == "Dead":
+        body = dark
+    base = 244
+    half, height = {"Idle_0": (104, 150), "Idle_1": (110, 140), "Act": (96, 176), "Dead": (122, 60)}[pose]
+    cx = 128
+    top = base - height
+    s = '<path d="M %g %g Q %g %g %g %g Q %g %g %g %g Z" fill="%s" %s/>\n' % (
+        cx - half, base, cx - half, top - 20, cx, top - 20, cx + half, top - 20, cx + half, base, body, outline(5))
+    s += '<path d="M %g %g q %g 14 %g 0" fill="none" stroke="%s" stroke-width="5" stroke-linecap="round"/>\n' % (
+        cx - half + 16, base - 10, half - 16, 2 * half - 32, dark)
+    # drips along the bottom
+    for dx in (-60, -10, 45):
+        s += '<ellipse cx="%g" cy="%g" rx="9" ry="13" fill="%s" %s/>\n' % (cx + dx, base - 2, body, outline(3))
+    if pose != "Dead":
+        s += '<ellipse cx="%g" cy="%g" rx="22" ry="12" fill="%s" transform="rotate(-30 %g %g)"/>\n' % (
+            cx - half * 0.5, top + 24, light, cx - half * 0.5, top + 24)
+        ey = top + height * 0.42
+        for ex in (cx - 30, cx + 30):
+            s += '<circle cx="%g" cy="%g" r="17" fill="#FFFFFF" %s/>\n' % (ex, ey, outline(4))
+            s += '<circle cx="%g" cy="%g" r="9" fill="%s"/>\n' % (ex + 3, ey + 2, OUTLINE)
+            s += '<circle cx="%g" cy="%g" r="3.5" fill="#FFFFFF"/>\n' % (ex + 6, ey - 2)
+        mouth_h = 20 if pose == "Act" else 9
+        s += '<path d="M %g %g q 16 %g 32 0" fill="%s" %s/>\n' % (cx - 16, ey + 30, mouth_h, "#7A2E3A" if pose == "Act" else "none", outline(4))
+    else:
+        for ex in (cx - 30, cx + 30):
+            s += '<path d="M%g %g l14 14 M%g %g l-14 14" %s/>\n' % (ex - 7, base - 44, ex + 7, base - 44, outline(5))
+    crown_y = top - 14 if pose != "Dead" else base - 70
+    s += ('<path d="M %g %g l 6 -26 l 14 16 l 12 -24 l 12 24 l 14 -16 l 6 26 z" fill="#F6C644" %s/>\n'
+          % (cx - 32, crown_y, outline(4)))
+    s += '<circle cx="%g" cy="%g" r="5" fill="#E5484D"/>\n' % (cx, crown_y - 8)
+    return svg(w, h, s)
+
+
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     write(assets, "Sprites/Boss/ValveSwitch.svg", valve_switch(False))
@@ -133,6 +172,8 @@ def main():
         write(assets, "Sprites/Boss/WaterJet_%d.svg" % f, water_jet(f))
     for pose in ("Idle_0", "Idle_1", "Act", "Hit", "Dead"):
         write(assets, "Sprites/Boss/Practice_%s.svg" % pose, practice(pose))
+    for pose in ("Idle_0", "Idle_1", "Act", "Dead"):
+        write(assets, "Sprites/Boss/BigSlime_%s.svg" % pose, big_slime(pose))
 
 
 if __name__ == "__main__":

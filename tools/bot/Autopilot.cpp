@@ -19,6 +19,8 @@
 #include "game/core/StatusManager.h"
 #include "game/map/MapLibrary.h"
 #include "game/stage/MapManager.h"
+#include "game/monsters/BulletBase.h"
+#include "game/monsters/BulletPool.h"
 #include "game/monsters/MonsterBase.h"
 #include "game/monsters/Monster_Mole.h"
 #include "game/objects/ColorBlock.h"
@@ -276,18 +278,47 @@ struct Autopilot::Impl {
         Press(wanderDir);
     }
 
-    // A boss arena: land on each valve switch still up (falling into the cell above it), then
-    // keep still while the cannons fire.
+    // A boss arena: land on each valve switch still up (falling into the cell above it), and
+    // keep moving while the cannons fire (a still ball is the boss's easiest mark).
+    // The side to roll to away from the first bullet that will pass within a unit of the ball in
+    // the next half second, or 0 when none comes that close.
+    static int Dodge(const Player& ball) {
+        GameCtrl* ctrl = GameCtrl::Current();
+        BulletPool* pool = ctrl ? ctrl->GetBulletPool() : nullptr;
+        if (!pool) return 0;
+        const Vector2 at = ball.transform().position();
+        for (const Ref<BulletBase>& ref : pool->Bullets) {
+            const BulletBase* b = ref.Get();
+            if (!b || !b->gameObject().activeInHierarchy()) continue;
+            const Vector2 r = Vector2(b->transform().position()) - at;
+            const Vector2 v = b->fireDirection() - ball.velocity();
+            const float vv = v.x * v.x + v.y * v.y;
+            const float t = vv > 0 ? std::clamp(-(r.x * v.x + r.y * v.y) / vv, 0.0f, 0.5f) : 0;
+            const Vector2 c{r.x + v.x * t, r.y + v.y * t};
+            if (c.x * c.x + c.y * c.y < 1.0f) return c.x > 0 ? -1 : 1;
+        }
+        return 0;
+    }
+
     void FightBoss(const BossBattleManager& fight, const Player& ball, const BallState& from, double now) {
+        if (const int away = Dodge(ball); away != 0 && !fight.IsDying()) {
+            goal = "dodge";
+            Press(away);
+            return;
+        }
         std::vector<Vector2Int> up;
         for (const BossValueSwitch* sw : fight.ValueSwitches()) {
             if (sw->IsPushed()) continue;
             const Vector3 p = sw->transform().position();
             up.push_back(ReachGrid::CellOf({p.x, p.y}));
         }
-        if (up.empty() || fight.IsDying() || fight.IsCannonFiring()) {
-            goal = "wait for the cannons";
+        if (fight.IsDying()) {
+            goal = "none";
             Press(0);
+            return;
+        }
+        if (up.empty() || fight.IsCannonFiring()) {
+            Wander(ball, now);
             return;
         }
         const std::vector<BallState> path = Plan(from, [&](const BallState& s) {

@@ -72,7 +72,7 @@ bool ReachGrid::IsMonster(const std::string& name) {
     return IsMonsterKind(name, &speedEntry);
 }
 
-bool ReachGrid::IsBoss(const std::string& name) { return name == "PracticeBoss"; }
+bool ReachGrid::IsBoss(const std::string& name) { return name == "PracticeBoss" || name == "BigSlime"; }
 
 ReachGrid::ReachGrid() : cells_(static_cast<size_t>(Width * Height)) {}
 
