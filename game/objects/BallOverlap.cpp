@@ -48,4 +48,12 @@ bool Hurt(const BoxCollider2D& box, int damage) {
     return inside;
 }
 
+Player* Lander(const BoxCollider2D& box) {
+    const Vector2 at = box.transform().position();
+    Collider2D* hit = Physics2D::OverlapBox(at, ScaledSize(box), 0, Layers::Mask({"Player"}));
+    Player* ball = hit ? hit->gameObject().GetComponentInParent<Player>() : nullptr;
+    if (!ball || ball->velocity().y >= 0 || ball->IsGrounded() || ball->transform().position().y <= at.y) return nullptr;
+    return ball;
+}
+
 }  // namespace hamroll::BallOverlap

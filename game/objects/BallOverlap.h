@@ -13,6 +13,7 @@ class BoxCollider2D;
 class Collider2D;
 class Component;
 class GameObject;
+class Player;
 
 namespace BallOverlap {
 // The collider's size times its object's scale: the box the touch tests use.
@@ -27,6 +28,10 @@ Collider2D* First(const BoxCollider2D& box);
 // The contact test of hazards: the ball inside the box takes `damage` (its invincibility after
 // a hit spares it the frames that follow). True when it was inside.
 bool Hurt(const BoxCollider2D& box, int damage = 1);
+// The ball landing on a switch: inside a box of the collider's scaled size at the object's own
+// position (no offset), falling, not grounded and above that position. Null otherwise (rolling
+// in from the side, standing on it, coming from below).
+Player* Lander(const BoxCollider2D& box);
 }  // namespace BallOverlap
 
 }  // namespace hamroll

@@ -49,11 +49,7 @@ void ColorBlockSwitch::ToggleSwitch(bool value) {
 void ColorBlockSwitch::Update() {
     BoxCollider2D* c = col.Get();
     if (!def_.isActive || !c) return;
-    const Vector2 size = BallOverlap::ScaledSize(*c);
-    const Vector2 at = transform().position();
-    Collider2D* hit = Physics2D::OverlapBox(at, size, 0, Layers::Mask({"Player"}));
-    Player* ball = hit ? hit->gameObject().GetComponentInParent<Player>() : nullptr;
-    if (!ball || ball->velocity().y >= 0 || ball->IsGrounded() || ball->transform().position().y <= at.y) return;
+    if (!BallOverlap::Lander(*c)) return;
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlaySE(SoundLibrary::GROUP::SFX, SoundLibrary::SE::GAME_SWITCH_TOGGLE);
     ToggleColor(def_.color);

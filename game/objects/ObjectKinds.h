@@ -25,8 +25,7 @@ using ObjectKinds = KindList<Key, ColorKey, KeyEffect, Door, Portal, TutorialKey
                              Mushroom, HurtObject, Spike, MovingObject, MovingSpike,
                              OneWayPlatform, Fan, BulletGenerator, ElectricTurret>;
 
-// Every placed kind, the objects' and the monsters' (MonsterKinds.h): what the map tools and the
-// kind tests read.
-using PlacedKinds = KindList<ObjectKinds, MonsterKinds>;
+// Every placed kind of the game (PlacedKinds) is listed in game/boss/BossKinds.h, the top of the
+// kind lists.
 
 }  // namespace hamroll

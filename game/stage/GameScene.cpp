@@ -19,6 +19,7 @@
 #include "engine/render/TilemapRenderer.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/boss/BossBattleManager.h"
+#include "game/boss/BossKinds.h"
 #include "game/core/GameCtrl.h"
 #include "game/data/DataComponents.h"
 #include "game/cutscene/IntroScreens.h"
@@ -36,7 +37,6 @@
 #include "game/monsters/EffectManager.h"
 #include "game/monsters/MonsterBase.h"
 #include "game/monsters/MonsterComponents.h"
-#include "game/boss/BossDeviceKinds.h"
 #include "game/objects/ObjectComponents.h"
 #include "game/player/Player.h"
 #include "game/sound/SoundManager.h"
@@ -189,8 +189,8 @@ void GameScene::RegisterComponents() {
     Player::RegisterComponent();
     EffectManager::RegisterComponents();
     MonsterComponents::Register();
-    BossDeviceKinds::RegisterComponents();
     ComponentRegistry::Register<MonsterBase>();  // the drones of the boss's hatches are plain monster bodies
+    BossComponents::Register();
     ComponentRegistry::Register<StatusManager>();
     ComponentRegistry::Register<StatusTimeChecker>();
     // Kinds only authored data names: localised texts, fonts, start-up settings, map layers.

@@ -11,11 +11,16 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/boss/BossBattleManager.h"
+#include "game/boss/BossMonsterBase.h"
+#include "game/boss/BossValueSwitch.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/core/StatusManager.h"
 #include "game/map/MapLibrary.h"
 #include "game/stage/MapManager.h"
+#include "game/monsters/BulletBase.h"
+#include "game/monsters/BulletPool.h"
 #include "game/monsters/MonsterBase.h"
 #include "game/monsters/Monster_Mole.h"
 #include "game/objects/ColorBlock.h"
@@ -89,9 +94,11 @@ struct Autopilot::Impl {
     }
 
     static bool Alive(const MonsterBase& m) { return !m.IsDead() && m.gameObject().activeInHierarchy(); }
+    // The monsters that carry keys; a boss is beaten at the valve switches instead.
+    static bool IsBoss(const MonsterBase& m) { return dynamic_cast<const BossMonsterBase*>(&m) != nullptr; }
     static int AliveMonsters(const MapManager& map) {
         int n = 0;
-        for (const MonsterBase* m : map.All<MonsterBase>()) n += Alive(*m);
+        for (const MonsterBase* m : map.All<MonsterBase>()) n += Alive(*m) && !IsBoss(*m);
         return n;
     }
 
@@ -109,7 +116,8 @@ struct Autopilot::Impl {
         // monsters enlisted in the order the map lists them.
         MapData live = map.Data();
         live.Objects.clear();
-        const std::vector<MonsterBase*> monsters = map.All<MonsterBase>();
+        std::vector<MonsterBase*> monsters = map.All<MonsterBase>();
+        std::erase_if(monsters, [](const MonsterBase* m) { return IsBoss(*m); });
         size_t nextMonster = 0;
         aliveMonsters = 0;
         for (const ObjectInfo& info : map.Data().Objects) {
@@ -270,6 +278,65 @@ struct Autopilot::Impl {
         Press(wanderDir);
     }
 
+    // A boss arena: land on each valve switch still up (falling into the cell above it), and
+    // keep moving while the cannons fire (a still ball is the boss's easiest mark).
+    // The side to roll to away from the first bullet that will pass within a unit of the ball in
+    // the next half second, or 0 when none comes that close.
+    static int Dodge(const Player& ball) {
+        GameCtrl* ctrl = GameCtrl::Current();
+        BulletPool* pool = ctrl ? ctrl->GetBulletPool() : nullptr;
+        if (!pool) return 0;
+        const Vector2 at = ball.transform().position();
+        for (const Ref<BulletBase>& ref : pool->Bullets) {
+            const BulletBase* b = ref.Get();
+            if (!b || !b->gameObject().activeInHierarchy()) continue;
+            const Vector2 r = Vector2(b->transform().position()) - at;
+            const Vector2 v = b->fireDirection() - ball.velocity();
+            const float vv = v.x * v.x + v.y * v.y;
+            const float t = vv > 0 ? std::clamp(-(r.x * v.x + r.y * v.y) / vv, 0.0f, 0.5f) : 0;
+            const Vector2 c{r.x + v.x * t, r.y + v.y * t};
+            if (c.x * c.x + c.y * c.y < 1.0f) return c.x > 0 ? -1 : 1;
+        }
+        return 0;
+    }
+
+    void FightBoss(const BossBattleManager& fight, const Player& ball, const BallState& from, double now) {
+        if (const int away = Dodge(ball); away != 0 && !fight.IsDying()) {
+            goal = "dodge";
+            Press(away);
+            return;
+        }
+        std::vector<Vector2Int> up;
+        for (const BossValueSwitch* sw : fight.ValueSwitches()) {
+            if (sw->IsPushed()) continue;
+            const Vector3 p = sw->transform().position();
+            up.push_back(ReachGrid::CellOf({p.x, p.y}));
+        }
+        if (fight.IsDying()) {
+            goal = "none";
+            Press(0);
+            return;
+        }
+        if (up.empty() || fight.IsCannonFiring()) {
+            Wander(ball, now);
+            return;
+        }
+        const std::vector<BallState> path = Plan(from, [&](const BallState& s) {
+            if (s.phase != Phase::Fall) return false;
+            for (const Vector2Int& c : up)
+                if (s.x == c.x && s.y == ReachGrid::WrapY(c.y + 1)) return true;
+            return false;
+        });
+        if (path.empty()) {
+            Wander(ball, now);
+            return;
+        }
+        goal = "switch (" + std::to_string(path.back().x) + "," + std::to_string(path.back().y - 1) + ")";
+        const float vx = ball.velocity().x;
+        const float error = Aim(path, ball.transform().position().x) - vx * std::fabs(vx) / (2 * kBrake);
+        Press(error > kDeadZone ? 1 : (error < -kDeadZone ? -1 : 0));
+    }
+
     void Tick() {
         GameCtrl* ctrl = GameCtrl::Current();
         MapManager* map = ctrl ? ctrl->GetMapManager() : nullptr;
@@ -292,6 +359,10 @@ struct Autopilot::Impl {
         std::optional<BallState> from = Observe(*ball, colors);
         if (!from) {
             Press(0);
+            return;
+        }
+        if (BossBattleManager* fight = ctrl->GetBossBattleManager(); fight && fight->IsBossBattle()) {
+            FightBoss(*fight, *ball, *from, now);
             return;
         }
 

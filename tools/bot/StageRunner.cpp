@@ -10,6 +10,8 @@
 #include "game/core/GameCtrl.h"
 #include "game/core/GameStartup.h"
 #include "game/stage/MapManager.h"
+#include "game/ui/GameUIManager.h"
+#include "game/ui/UIGameControlPanel.h"
 #include "game/player/Player.h"
 #include "tools/bot/Autopilot.h"
 
@@ -76,7 +78,9 @@ StageRunner::Result StageRunner::Play(GameScene::StartChoice choice, const Optio
         ++mapFrames;
         MapManager* m = map();
         if (!m) return stop("stage " + StageName(choice) + ": the game scene closed on map " + std::to_string(index));
-        if (m->IsStageCleared()) {
+        // A map's last door, or a boss's death sequence, opens the clear popup.
+        UIGameControlPanel* control = GameUIManager::CurrentControl();
+        if (m->IsStageCleared() || (control && control->IsStageClearShown())) {
             result.maps.push_back({index, mapFrames});
             log("map " + std::to_string(index) + ": " + std::to_string(mapFrames) + " frames");
             result.cleared = true;

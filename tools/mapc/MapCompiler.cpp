@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "game/map/FlagLayout.h"
-#include "game/objects/ObjectKinds.h"
+#include "game/boss/BossKinds.h"
 
 namespace hamroll {
 

@@ -15,7 +15,7 @@
 #include "engine/core/CommandLine.h"
 #include "engine/core/Resources.h"
 #include "game/map/FlagLayout.h"
-#include "game/objects/ObjectKinds.h"
+#include "game/boss/BossKinds.h"
 #include "tools/mapc/MapPreview.h"
 #include "tools/mapc/MapSourceTree.h"
 

@@ -88,7 +88,8 @@ bool CarriedFromStart(const Graph& g, const ReachGrid& grid, uint32_t wanted, Go
 
 std::string MapReport::Line() const {
     switch (result) {
-    case Result::Clear: return name + "  clear (" + std::to_string(collectables) + " to collect)";
+    case Result::Clear:
+        return name + "  clear (" + std::to_string(collectables) + (arena ? " switches to press)" : " to collect)");
     case Result::Skipped: return name + "  skipped: " + problem;
     case Result::Fail: return name + "  FAIL  " + item + " at " + CellText(cell) + ": " + problem;
     }
@@ -110,6 +111,7 @@ MapReport MapChecker::Check(const MapData& map, const std::string& name) const {
         return report;
     };
 
+    if (!grid.valveSwitches.empty()) return CheckArena(grid, motion, report);
     if (grid.doors.empty()) {
         report.result = MapReport::Result::Skipped;
         report.problem = "no door (a boss map or a backdrop)";
@@ -241,6 +243,56 @@ MapReport MapChecker::Check(const MapData& map, const std::string& name) const {
     return report;
 }
 
+// A boss arena is won by pressing every valve switch, again and again: each must be landed on
+// from above, and from any landing on one the ball must be able to land on every one again.
+MapReport MapChecker::CheckArena(const ReachGrid& grid, const BallMotion& motion, MapReport report) const {
+    report.collectables = static_cast<int>(grid.valveSwitches.size());
+    report.arena = true;
+    const BallReach reach(grid, motion);
+    std::optional<BallState> start = reach.Place(grid.start);
+    if (!start) {
+        report.result = MapReport::Result::Fail;
+        report.item = "start point";
+        report.cell = grid.start;
+        report.problem = "lies inside something solid";
+        return report;
+    }
+    const Graph g = reach.Explore(*start);
+    // Per switch: the states the ball lands in on it, coming down from the row above.
+    std::vector<std::vector<int>> landings(grid.valveSwitches.size());
+    for (size_t i = 0; i < g.states.size(); ++i) {
+        const BallState& a = g.states[i];
+        if (a.Standing()) continue;
+        for (const Graph::Move& m : g.next[i]) {
+            const BallState& b = g.states[static_cast<size_t>(m.to)];
+            if (m.monster >= 0 || ReachGrid::WrapY(b.y + 1) != a.y) continue;
+            for (size_t k = 0; k < grid.valveSwitches.size(); ++k)
+                if (At(b, grid.valveSwitches[k])) landings[k].push_back(m.to);
+        }
+    }
+    for (size_t k = 0; k < landings.size(); ++k) {
+        if (!landings[k].empty()) continue;
+        report.result = MapReport::Result::Fail;
+        report.item = "ValveSwitch";
+        report.cell = grid.valveSwitches[k];
+        report.problem = "cannot be landed on from above";
+        return report;
+    }
+    for (size_t k = 0; k < landings.size(); ++k) {
+        const std::vector<bool> after = g.From(landings[k]);
+        for (size_t j = 0; j < landings.size(); ++j) {
+            if (std::any_of(landings[j].begin(), landings[j].end(), [&](int s) { return after[static_cast<size_t>(s)]; }))
+                continue;
+            report.result = MapReport::Result::Fail;
+            report.item = "ValveSwitch";
+            report.cell = grid.valveSwitches[j];
+            report.problem = "cannot be landed on again after the switch at " + CellText(grid.valveSwitches[k]);
+            return report;
+        }
+    }
+    return report;
+}
+
 std::string MapChecker::Picture(const MapData& map) const {
     const BallMotion motion = MotionFor(map);
     const ReachGrid grid = ReachGrid::Build(map, library_, motion.constants().fanColumn);
@@ -266,6 +318,7 @@ std::string MapChecker::Picture(const MapData& map) const {
             put({x, y}, ch);
         }
     for (const Vector2Int& f : grid.fans) put(f, 'F');
+    for (const Vector2Int& v : grid.valveSwitches) put(v, 'V');
     for (const ReachGrid::Target& t : grid.targets) put(t.cell, t.kind == ReachGrid::Target::Kind::Monster ? 'M' : 'K');
     for (const ReachGrid::Door& d : grid.doors) put(d.cell, d.keyDoor ? 'D' : 'H');
     put(grid.start, '@');

@@ -13,6 +13,10 @@
 #include "tools/mapcheck/BallMotion.h"
 
 namespace hamroll {
+class ReachGrid;
+}
+
+namespace hamroll {
 
 class MapLibrary;
 
@@ -23,7 +27,8 @@ struct MapReport {
     std::string item;          // on Fail: what cannot be had ("Key", "Slime", "Door", ...)
     Vector2Int cell;           // its cell
     std::string problem;       // on Fail: why; on Skipped: why the map is not checked
-    int collectables = 0;      // keys, colour keys and monsters of the map
+    int collectables = 0;      // keys, colour keys and monsters of the map (valve switches in an arena)
+    bool arena = false;        // a boss arena: its switches were checked
     std::vector<std::string> warnings;
 
     // "W1_S1M2  clear (4 to collect)" or "W1_S1M2  FAIL  Key at (14,26): cannot be reached".
@@ -43,6 +48,7 @@ public:
     static BallMotion MotionFor(const MapData& map) { return BallMotion::ForWorld(map.WorldIndex); }
 
 private:
+    MapReport CheckArena(const ReachGrid& grid, const BallMotion& motion, MapReport report) const;
     const MapLibrary& library_;
 };
 

@@ -11,7 +11,7 @@
 #include "game/map/FlagLayout.h"
 #include "game/map/FlagText.h"
 #include "game/map/MapLibrary.h"
-#include "game/objects/ObjectKinds.h"
+#include "game/boss/BossKinds.h"
 
 namespace hamroll {
 
@@ -37,7 +37,8 @@ bool IsPassive(const std::string& name) {
     static const std::set<std::string> kPassive = {"MovingSpike", "PoisonDrip", "ElectricTurret",
                                                    "BulletTurret", "Mandragora", "TutorialArrow",
                                                    "TutorialGuideTrigger", "BossSprinkler", "BossDroneGenerator",
-                                                   "BossClusterBomb", "BossWebBomb", "BossSpinBullet"};
+                                                   "BossClusterBomb", "BossWebBomb", "BossSpinBullet", "WaterCannon",
+                                                   "WaterCannonSpare", "BossApple"};
     return kPassive.count(name) > 0;
 }
 
@@ -89,6 +90,8 @@ bool ReachGrid::IsMonster(const std::string& name) {
     const char* speedEntry = nullptr;
     return IsMonsterKind(name, &speedEntry);
 }
+
+bool ReachGrid::IsBoss(const std::string& name) { return name == "PracticeBoss" || name == "BigSlime"; }
 
 ReachGrid::ReachGrid() : cells_(static_cast<size_t>(Width * Height)) {}
 
@@ -177,6 +180,13 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
         int color = 0;
         readColor("ColorBlockSwitch", color, c.switchActive);
         c.switchColor = static_cast<int8_t>(color);
+    } else if (name == "ValveSwitch") {
+        valveSwitches.push_back(cell);
+    } else if (IsBoss(name)) {
+        // Big and hurting: the cells around where it is placed are closed to the ball. An arena
+        // keeps its boss on a floor of its own that the ball cannot get onto.
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) Mut(cell.x + dx, cell.y + dy).walker = true;
     } else if (name == "OneWayPlatform") {
         c.floor = true;
     } else if (name == "Launcher" || name == "Mushroom") {

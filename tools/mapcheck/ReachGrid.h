@@ -70,6 +70,8 @@ public:
     bool Walker(int x, int y) const { return At(x, y).walker; }
     // A map object name that is a monster kind (it carries a key and can be stomped).
     static bool IsMonster(const std::string& name);
+    // A map object name that is a boss (it hurts on contact and is beaten by the cannons).
+    static bool IsBoss(const std::string& name);
     // Something the ball stands on from above: solid or a one-way floor.
     bool Support(int x, int y, uint8_t colors) const { return Solid(x, y, colors) || Floor(x, y); }
     // The index of the portal in this cell whose destination exists, or -1.
@@ -88,6 +90,8 @@ public:
     std::vector<Portal> portals;
     std::vector<Track> tracks;
     std::vector<Vector2Int> fans;
+    // A boss arena's valve switches, pressed by landing on them from above.
+    std::vector<Vector2Int> valveSwitches;
     int fanColumn = 0;
     // Things the checker could not take into account (unknown tiles and objects, bad flags).
     std::vector<std::string> warnings;

@@ -5,7 +5,7 @@
 #include "game/map/FlagKind.h"
 #include "game/map/FlagLayout.h"
 #include "game/map/IMapSave.h"
-#include "game/objects/ObjectKinds.h"
+#include "game/boss/BossKinds.h"
 #include "tests/support/TestSupport.h"
 
 namespace hamroll {

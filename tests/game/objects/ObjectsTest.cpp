@@ -20,7 +20,7 @@
 #include "game/objects/Door.h"
 #include "game/objects/Key.h"
 #include "game/objects/KeyEffect.h"
-#include "game/objects/ObjectKinds.h"
+#include "game/boss/BossKinds.h"
 #include "game/objects/Portal.h"
 #include "game/ui/TutorialGuide.h"
 #include "tests/game/core/StageFixture.h"

@@ -42,7 +42,7 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
 
     const StageRunner::Result r = StageRunner::Play({1, stage}, options);
     for (const StageRunner::MapRun& m : r.maps) RecordProperty("map" + std::to_string(m.index) + "_frames", m.frames);
-    ASSERT_TRUE(r.cleared) << r.problem;
+    ASSERT_TRUE(r.cleared) << r.problem;  // stage 4: the boss arena, fought to its clear
     EXPECT_EQ(static_cast<int>(r.maps.size()), r.mapCount);
     EXPECT_TRUE(r.passed.empty());  // every map played by the bot itself
     // The clear ends in the clear popup, and the save holds the result.
@@ -59,7 +59,7 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
         EXPECT_GE(data->Save()->GetMapClear(data->CurrentMapFlag()), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(0, 1, 2, 3),
+INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(0, 1, 2, 3, 4),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
 
 }  // namespace

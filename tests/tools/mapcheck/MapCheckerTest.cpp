@@ -37,8 +37,9 @@ protected:
 
     // Compiles a one-map source of world `world`: the definitions, the grid, then `after` (place
     // lines).
-    std::optional<MapData> Compile(const std::string& defs, const Rows& rows, int world = 1, const std::string& after = "") {
-        std::string source = "world " + std::to_string(world) + "\nstage 1\n" + defs + "\nmap 1\ngrid\n";
+    std::optional<MapData> Compile(const std::string& defs, const Rows& rows, int world = 1, const std::string& after = "",
+                                   int stage = 1) {
+        std::string source = "world " + std::to_string(world) + "\nstage " + std::to_string(stage) + "\n" + defs + "\nmap 1\ngrid\n";
         for (int y = MapData::RoomHeight - 1; y >= 0; --y) {
             auto it = rows.find(y);
             source += (it == rows.end() ? std::string(MapData::RoomWidth, '.') : it->second) + "\n";
@@ -53,8 +54,8 @@ protected:
         }
         return maps[0].data;
     }
-    MapReport Check(const std::string& defs, const Rows& rows, int world = 1) {
-        std::optional<MapData> map = Compile(defs, rows, world);
+    MapReport Check(const std::string& defs, const Rows& rows, int world = 1, int stage = 1) {
+        std::optional<MapData> map = Compile(defs, rows, world, "", stage);
         return map ? MapChecker(*library_).Check(*map, "test") : MapReport{};
     }
 
@@ -74,6 +75,7 @@ struct Case {
     Vector2Int cell;
     const char* problem;  // start of the problem text
     bool stuck = false;   // warns of a place the ball cannot get out of
+    int stage = 1;        // 4: a boss arena, won at its valve switches
 };
 
 TEST_F(MapCheckerTest, FindsWhatTheBallCanAndCannotGet) {
@@ -186,10 +188,21 @@ TEST_F(MapCheckerTest, FindsWhatTheBallCanAndCannotGet) {
          "Door", {13, 4}, "cannot be reached"},
         {"a key door in a map without keys",
          "D = Door\n", WithFloor({{4, ".@............D..."}}), "Door", {14, 4}, "never opens"},
+        {"an arena's switches are landed on by falling round through the floor, again and again",
+         "V = ValveSwitch\n",
+         WithFloor({{17, "..V...........V..."}, {16, ".#####......#####."}, {4, ".........@........"}},
+                   "..##############.."),
+         nullptr, {}, nullptr, false, 4},
+        {"a switch under a roof can only be rolled onto, never landed on",
+         "V = ValveSwitch\n",
+         WithFloor({{18, ".............####."}, {17, "..V...........V..."}, {16, ".#####......#####."},
+                    {4, ".........@........"}},
+                   "..##############.."),
+         "ValveSwitch", {14, 17}, "cannot be landed on from above", false, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MapReport report = Check(c.defs, c.rows);
+        MapReport report = Check(c.defs, c.rows, 1, c.stage);
         if (!c.item) {
             EXPECT_EQ(report.result, MapReport::Result::Clear) << report.Line();
         } else {

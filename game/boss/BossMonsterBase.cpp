@@ -1,0 +1,170 @@
+#include "game/boss/BossMonsterBase.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Json.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/LineRenderer.h"
+#include "game/boss/BossBattleManager.h"
+#include "game/core/GameCtrl.h"
+#include "game/core/MathExtension.h"
+#include "game/player/Player.h"
+
+namespace hamroll {
+
+void BossMonsterBase::Load(JsonReader& in) {
+    MonsterBase::Load(in);
+    in.Read("nameUniqueIndex", nameUniqueIndex);
+    in.Read("detailUniqueIndex", detailUniqueIndex);
+    in.Read("isPlayHitMotion", isPlayHitMotion);
+    in.Read("lineCreationTime", lineCreationTime);
+    in.Read("line", linePath_);
+    in.Read("muzzle", muzzlePath_);
+}
+
+void BossMonsterBase::Awake() {
+    MonsterBase::Awake();
+    if (!linePath_.empty())
+        if (GameObject* l = Child(linePath_)) line = l->GetComponent<LineRenderer>();
+    muzzle = Child(muzzlePath_);
+    HideLine();
+    BindEvent("ToggleAnimationEventTrigger", [this](const std::string&) { ToggleAnimationEventTrigger(); });
+    // A boss never carries a key: its death gives the ball none.
+    SetKeyCreate(false);
+    if (BossBattleManager* fight = BossBattleManager::Current()) {
+        fight->RegisterBoss(this);
+        fight->BossStart(nameUniqueIndex, detailUniqueIndex);
+    }
+}
+
+void BossMonsterBase::Start() {
+    MonsterBase::Start();
+    DoCoroutine(AttackLoop());
+}
+
+Sequence BossMonsterBase::AttackLoop() {
+    step = 0;
+    co_await WaitUntil([this] { return isAttackStart; });
+    co_await WaitSeconds(2);
+    ResetCounters();
+    for (;;) {
+        co_await RunStep(step);
+        co_await WaitFrame();
+    }
+}
+
+Sequence BossMonsterBase::RunStep(int) { co_await WaitFrame(); }
+
+void BossMonsterBase::ResetCounters() {
+    phase = 0;
+    i = 0;
+    targetPosition = {0, 0};
+    lineCreationTimeRemain = 0;
+}
+
+void BossMonsterBase::PlayAppearMotion() { Trigger("appearAction"); }
+
+void BossMonsterBase::Hit() {
+    BossBattleManager::Flash();
+    if (isPlayHitMotion) Trigger("hit");
+}
+
+void BossMonsterBase::DeadAct() {
+    AnimBool("dead", true);
+    Trigger("hit");
+    HideLine();
+    StopAct();
+}
+
+// ---- the script's helpers ----
+
+Sequence BossMonsterBase::NextBeat() {
+    co_await WaitUntil([this] { return isAnimationEventTriggered; });
+    isAnimationEventTriggered = false;
+}
+
+void BossMonsterBase::Act(int index) {
+    if (Animator* a = anim()) {
+        a->SetInteger("actIndex", index);
+        a->SetTrigger("act");
+    }
+}
+
+void BossMonsterBase::Idle() { Trigger("idle"); }
+
+void BossMonsterBase::Repeat(int times, int then) {
+    if (++phase < times) return;
+    phase = 0;
+    step = then;
+}
+
+Vector2 BossMonsterBase::Position() const { return Vector2(transform().position()); }
+
+Vector2 BossMonsterBase::MuzzlePosition() const {
+    const GameObject* m = muzzle.Get();
+    return m ? Vector2(m->transform().position()) : Position();
+}
+
+Vector2 BossMonsterBase::BallPosition() const {
+    GameCtrl* ctrl = GameCtrl::Current();
+    Player* ball = ctrl ? ctrl->GetPlayer() : nullptr;
+    return ball ? Vector2(ball->transform().position()) : Position();
+}
+
+float BossMonsterBase::Direction(Vector2 from, Vector2 to) { return MathExtension::PointDirection(from, to, true); }
+
+BulletBase* BossMonsterBase::Fire(BulletType type, float speed, float direction, Vector2 from) {
+    return Shoot(type, speed, direction, {from.x, from.y, 0});
+}
+
+void BossMonsterBase::FireFan(BulletType type, float speed, float centre, Vector2 from, const std::vector<float>& offsets) {
+    for (float o : offsets) Fire(type, speed, centre + o, from);
+}
+
+void BossMonsterBase::FireRing(BulletType type, float speed, float start, float spacing, int count, Vector2 from) {
+    for (int k = 0; k < count; ++k) Fire(type, speed, start + spacing * static_cast<float>(k), from);
+}
+
+void BossMonsterBase::Shuffle(std::vector<int>& list) {
+    if (list.empty()) return;
+    for (int k = 0; k < 50; ++k) {
+        const auto at = list.begin() + Random::Range(0, static_cast<int>(list.size()));
+        const int value = *at;
+        list.erase(at);
+        list.push_back(value);
+    }
+}
+
+// ---- aiming line ----
+
+Sequence BossMonsterBase::Aim() {
+    if (LineRenderer* l = line.Get()) l->gameObject().SetActive(true);
+    lineCreationTimeRemain = lineCreationTime;
+    while (lineCreationTimeRemain > 0) {
+        lineCreationTimeRemain -= Time::deltaTime();
+        targetPosition = BallPosition();
+        DrawLine();
+        co_await WaitFrame();
+    }
+    DrawLine();
+}
+
+void BossMonsterBase::DrawLine() {
+    LineRenderer* l = line.Get();
+    if (!l) return;
+    const Vector2 from = MuzzlePosition();
+    const Vector2 to = MathExtension::LengthdirRelative_xy(from, LineLength, Direction(from, targetPosition));
+    l->SetUseWorldSpace(true);
+    l->SetPositions({{from.x, from.y, 0}, {to.x, to.y, 0}});
+}
+
+void BossMonsterBase::HideLine() {
+    if (LineRenderer* l = line.Get()) l->gameObject().SetActive(false);
+}
+
+bool BossMonsterBase::IsLineShown() const {
+    const LineRenderer* l = line.Get();
+    return l && l->gameObject().activeSelf();
+}
+
+}  // namespace hamroll

@@ -1,0 +1,300 @@
+// The boss fight on a real game scene: the opening, switches, cannons, the gauge, the death
+// sequence and the shape of a boss's script.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/boss/BossApple.h"
+#include "game/boss/BossBattleManager.h"
+#include "game/boss/BossKinds.h"
+#include "game/monsters/BulletPool.h"
+#include "game/ui/Fade.h"
+#include "game/ui/GameUIManager.h"
+#include "game/ui/GlobalUIManager.h"
+#include "game/ui/UIGameControlPanel.h"
+#include "tests/game/core/StageFixture.h"
+
+namespace hamroll {
+
+// A boss whose script only notes what it reaches: the time of its first step and the beats it
+// has taken.
+class ScriptedBoss : public BossMonsterBase {
+    HAMROLL_COMPONENT(ScriptedBoss)
+public:
+    double firstStepAt = -1;
+    int beats = 0;
+    using BossMonsterBase::Shuffle;
+
+protected:
+    Sequence RunStep(int) override {
+        if (firstStepAt < 0) firstStepAt = Time::time();
+        co_await NextBeat();
+        ++beats;
+        co_await WaitSeconds(0.5f);
+    }
+};
+
+namespace test {
+namespace {
+
+class BossBattleTest : public StageFixture {
+protected:
+    static BossBattleManager* Fight() { return BossBattleManager::Current(); }
+    static std::vector<BossValueSwitch*> Switches() { return StageObjects::All<BossValueSwitch>(); }
+    static std::vector<BossWaterCannon*> Cannons() { return StageObjects::All<BossWaterCannon>(); }
+    static UIGameControlPanel* Control() { return GameUIManager::CurrentControl(); }
+
+    // The arena: a switch at (9.5, 2.5) on the ground, the boss to the left, a cannon that
+    // deals the hit and a spare one to the right.
+    void WriteArena(int world) {
+        MapData map = GroundMap({14.5f, 2.5f});
+        map.WorldIndex = world;
+        map.StageIndex = 4;
+        map.Objects.push_back(Object("PracticeBoss", {2.5f, 4}, "Boss_Practice!0"));
+        map.Objects.push_back(Object("ValveSwitch", {9.5f, 2.5f}));
+        map.Objects.push_back(Object("WaterCannon", {12, 3}));
+        map.Objects.push_back(Object("WaterCannonSpare", {16, 3}));
+        WriteMap(world, 4, 1, map);
+    }
+    // Starts the arena and steps through the opening.
+    bool Fighting(int world) {
+        WriteArena(world);
+        if (!Start(world, 4)) return false;
+        for (int i = 0; i < 600 && Fight()->IsOpening(); ++i) Runtime::Step();
+        return Fight()->IsBossBattle() && !Fight()->IsOpening();
+    }
+    // Drops the ball onto the switch from above; true once it is pushed.
+    static bool LandOnSwitch() {
+        Ball()->WarpPosition({9.5f, 6.5f});
+        for (int i = 0; i < 90; ++i) {
+            Runtime::Step();
+            if (Switches()[0]->IsPushed()) return true;
+        }
+        return false;
+    }
+    static bool Until(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            Runtime::Step();
+            if (done()) return true;
+        }
+        return done();
+    }
+};
+
+TEST_F(BossBattleTest, TheOpeningPausesPlayUntilTheIntroductionThenTheGaugeIsFull) {
+    WriteArena(1);
+    ASSERT_TRUE(Start(1, 4));
+    ASSERT_TRUE(Fight()->IsOpening());
+    Runtime::Step();  // switches and cannons register as they start
+    EXPECT_TRUE(Ball()->isFreeze());
+    EXPECT_EQ(Played("GAME_BOSS_APPEAR"), 1);
+    ASSERT_EQ(Switches().size(), 1u);
+    EXPECT_EQ(Fight()->ValueSwitches().size(), 1u) << "the switch registered after the boss opened the fight";
+    EXPECT_EQ(Fight()->Cannons().size(), 2u);
+    EXPECT_FALSE(Fight()->Boss()->IsAttackStart());
+    EXPECT_FALSE(Fight()->Boss()->IsKey) << "a boss carries no key";
+    ASSERT_TRUE(Until([] { return !Fight()->IsOpening(); }, 5));
+    EXPECT_TRUE(Fight()->Boss()->IsAttackStart());
+    EXPECT_FALSE(Ball()->isFreeze());
+    EXPECT_EQ(Fight()->BossHp(), 3);
+    EXPECT_EQ(BossBattleManager::BossTalkKey(3), "S_BOSS_TALK_3_BOSS");
+    EXPECT_EQ(BossBattleManager::HamsterTalkKey(3, 2), "S_BOSS_TALK_3_HAM_2");
+}
+
+// Each cannon hit costs one point; the last one starts the death sequence, which clears the
+// stage. World 10's first cannon must be loaded with the apple before every shot.
+class BossGaugeTest : public BossBattleTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(BossGaugeTest, TheBossFallsAfterThreeHitsOrFiveInTheLastWorld) {
+    const auto [world, hits] = GetParam();
+    ASSERT_TRUE(Fighting(world));
+    ASSERT_EQ(Fight()->MaxGauge(), hits);
+    BossWaterCannon* first = Cannons()[0];
+    EXPECT_EQ(first->IsNeedToLaunch(), world == 10);
+    EXPECT_FALSE(Cannons()[1]->IsNeedToLaunch());
+    Stat()->GetDamage(-99);  // the practice boss shoots back; this is about the gauge
+    for (int hit = 1; hit <= hits; ++hit) {
+        SCOPED_TRACE("hit " + std::to_string(hit));
+        if (first->IsNeedToLaunch()) {
+            Ball()->SetCannonBullet(true);
+            Ball()->WarpPosition({12, 3});
+            ASSERT_TRUE(Until([&] { return first->IsLaunched(); }, 0.5f));
+            EXPECT_FALSE(Ball()->IsGetBullet());
+        }
+        ASSERT_TRUE(LandOnSwitch());
+        ASSERT_TRUE(Until([&] { return Fight()->BossHp() == hits - hit; }, 3));
+        if (hit < hits) {
+            ASSERT_TRUE(Until([] { return !Switches()[0]->IsPushed(); }, 1));
+        }
+    }
+    EXPECT_TRUE(Fight()->IsDying());
+    ASSERT_TRUE(Until([] { return Control()->IsStageClearShown(); }, 4));
+    EXPECT_FALSE(Fight()->Boss()->gameObject().activeSelf());
+    EXPECT_EQ(Played("GAME_BOSS_DESTROY"), 1);
+}
+// World and hits.
+INSTANTIATE_TEST_SUITE_P(Worlds, BossGaugeTest, ::testing::Values(std::pair{1, 3}, std::pair{10, 5}));
+
+TEST_F(BossBattleTest, AnUnloadedCannonInTheLastWorldOnlyPuffsAndPopsTheSwitchesUp) {
+    ASSERT_TRUE(Fighting(10));
+    ASSERT_TRUE(LandOnSwitch());
+    ASSERT_TRUE(Until([] { return !Switches()[0]->IsPushed(); }, 3));
+    Seconds(2);
+    EXPECT_EQ(Fight()->BossHp(), 5);
+    EXPECT_TRUE(Cannons()[0]->IsLaunchEnabled());
+    EXPECT_FALSE(Fight()->IsCannonLanched());
+}
+
+// Pressed only by landing on it: not by rolling over it, not by resting on it.
+TEST_F(BossBattleTest, OnlyALandingFromAbovePressesAValveSwitch) {
+    struct Case {
+        const char* name;
+        Vector2 from;
+        int hold;  // arrow held: -1 left, 1 right
+        bool pressed;
+    } cases[] = {
+        {"falling onto it", {9.5f, 6.5f}, 0, true},
+        {"rolling over it from the side", {6.5f, 2.5f}, 1, false},
+        {"standing on it", {9.5f, 2.5f}, 0, false},
+    };
+    ASSERT_TRUE(Fighting(1));
+    Stat()->GetDamage(-99);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Switches()[0]->Restore();
+        Runtime::Step();
+        Ball()->WarpPosition(c.from);
+        if (c.hold) Input::SimulateKey(KeyCode::RightArrow, true);
+        bool pressed = false;
+        for (int i = 0; i < 60 && !pressed; ++i) {
+            Runtime::Step();
+            pressed = Switches()[0]->IsPushed();
+        }
+        Input::SimulateKey(KeyCode::RightArrow, false);
+        EXPECT_EQ(pressed, c.pressed);
+        if (c.hold) {
+            EXPECT_GT(Ball()->transform().position().x, 10.5f) << "the ball rolled past the switch";
+        }
+        Seconds(3);  // a press fires the cannon; let it finish
+    }
+}
+
+TEST_F(BossBattleTest, TheClearWaitsForTheBallToComeBack) {
+    ASSERT_TRUE(Fighting(1));
+    for (int hit = 0; hit < 3; ++hit) Fight()->GetDamage(1);
+    ASSERT_TRUE(Fight()->IsDying());
+    Stat()->GetDamage(99);
+    Ball()->Dead();
+    // However long the game goes on while the ball lies dead, the clear does not come.
+    Time::SetTimeScale(1);
+    Seconds(3);
+    EXPECT_FALSE(Control()->IsStageClearShown());
+    Ctrl()->Resurrection();
+    ASSERT_TRUE(Until([] { return Control()->IsStageClearShown(); }, 1));
+}
+
+TEST_F(BossBattleTest, ABossCreatedDuringTheOpeningWaitsForItAndTwoSecondsMore) {
+    WriteArena(1);
+    ASSERT_TRUE(Start(1, 4));
+    ASSERT_TRUE(Fight()->IsOpening());
+    auto* scripted = GameObject::Create("Scripted")->AddComponent<ScriptedBoss>();
+    ASSERT_EQ(Fight()->Boss(), scripted);
+    ASSERT_TRUE(Until([] { return !Fight()->IsOpening(); }, 5));
+    EXPECT_LT(scripted->firstStepAt, 0) << "no step before the attack may start";
+    const double start = Time::time();
+    Seconds(1.9f);
+    EXPECT_LT(scripted->firstStepAt, 0);
+    Seconds(0.2f);
+    EXPECT_NEAR(scripted->firstStepAt - start, 2, 0.05);
+}
+
+// One beat per waiting point; a beat that comes while nothing waits is kept for the next one.
+TEST_F(BossBattleTest, BeatsAreTakenOnePerWaitAndAnEarlyOneIsKept) {
+    WriteArena(1);
+    ASSERT_TRUE(Start(1, 4));
+    auto* scripted = GameObject::Create("Scripted")->AddComponent<ScriptedBoss>();
+    ASSERT_TRUE(Until([&] { return scripted->firstStepAt >= 0; }, 8));
+    Seconds(0.5f);
+    EXPECT_EQ(scripted->beats, 0);
+    scripted->ToggleAnimationEventTrigger();
+    scripted->ToggleAnimationEventTrigger();  // the same beat twice
+    Runtime::Step();
+    Runtime::Step();
+    EXPECT_EQ(scripted->beats, 1);
+    EXPECT_FALSE(scripted->IsBeatPending());
+    scripted->ToggleAnimationEventTrigger();  // early: the script is in its half-second wait
+    Seconds(0.3f);
+    EXPECT_EQ(scripted->beats, 1);
+    EXPECT_TRUE(scripted->IsBeatPending());
+    Seconds(0.3f);
+    EXPECT_EQ(scripted->beats, 2);
+    Seconds(1);
+    EXPECT_EQ(scripted->beats, 2);
+}
+
+TEST_F(BossBattleTest, AHitFlashesTheScreenWithOrWithoutItsMotion) {
+    ASSERT_TRUE(Fighting(1));
+    for (bool motion : {true, false}) {
+        SCOPED_TRACE(motion ? "with the hit motion" : "without it");
+        Seconds(0.5f);
+        Fade* fade = GlobalUIManager::CurrentFade();
+        ASSERT_NE(fade, nullptr);
+        ASSERT_FALSE(fade->IsFading());
+        Fight()->Boss()->isPlayHitMotion = motion;
+        Fight()->GetDamage(1);
+        EXPECT_TRUE(fade->IsFading());
+        EXPECT_EQ(fade->OverlayColor(), Color::White());
+    }
+}
+
+// Thrown, the apple lands on one of its points with its arrow; a ball already carrying one
+// passes over it, a ball without takes it, and the cannon to load points at itself.
+TEST_F(BossBattleTest, TheBallTakesALandedAppleOnlyWhenItCarriesNone) {
+    MapData map = GroundMap({14.5f, 2.5f});
+    map.Objects.push_back(Object("ValveSwitch", {9.5f, 2.5f}));
+    map.Objects.push_back(Object("WaterCannon", {12, 3}));
+    map.Objects.push_back(Object("BossApple", {9, 2.5f}));
+    map.Objects.push_back(Object("PracticeBoss", {2.5f, 4}, "Boss_Practice!0"));
+    WriteMap(10, 4, 1, map);
+    ASSERT_TRUE(Start(10, 4));
+    ASSERT_TRUE(Until([] { return !Fight()->IsOpening(); }, 5));
+    BossApple* apple = StageObjects::Last<BossApple>();
+    ASSERT_NE(apple, nullptr);
+    EXPECT_FALSE(apple->gameObject().activeSelf());
+    apple->Throw();
+    const Vector2 to = apple->Destination();
+    EXPECT_TRUE(std::any_of(apple->ThrowPositions().begin(), apple->ThrowPositions().end(),
+                            [&](const auto& p) { return p[0] == to.x && p[1] == to.y; }));
+    ASSERT_TRUE(Until([&] { return apple->IsTakeable(); }, 4));
+    EXPECT_TRUE(apple->IsArrowShown());
+    EXPECT_EQ(Vector2(apple->transform().position()), to);
+
+    Ball()->SetCannonBullet(true);
+    Ball()->WarpPosition(to);
+    Seconds(0.2f);
+    EXPECT_TRUE(apple->IsTakeable()) << "a ball with an apple leaves this one lying";
+    Ball()->SetCannonBullet(false);
+    ASSERT_TRUE(Until([&] { return !apple->IsTakeable(); }, 0.5f));
+    EXPECT_TRUE(Ball()->IsGetBullet());
+    EXPECT_FALSE(apple->gameObject().activeSelf());
+    EXPECT_TRUE(Cannons()[0]->IsArrowShown());
+}
+
+TEST(BossShuffle, KeepsTheSameMembers) {
+    Random::Seed(3);
+    for (size_t n : {0u, 1u, 2u, 7u}) {
+        std::vector<int> list(n);
+        for (size_t k = 0; k < n; ++k) list[k] = static_cast<int>(k * 10);
+        std::vector<int> shuffled = list;
+        ScriptedBoss::Shuffle(shuffled);
+        std::sort(shuffled.begin(), shuffled.end());
+        EXPECT_EQ(shuffled, list);
+    }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace hamroll
