@@ -368,6 +368,9 @@ void SaveData::CheckDataExtend() {
 void SaveData::Delete() {
     SaveFile(SaveFilePath(), cipher_, ProgressCheck(SaveFilePath())).Delete();
     SaveFile(OptionFilePath(), cipher_, OptionCheck(OptionFilePath())).Delete();
+    // The game quits after this; until it does (timers, closing popups) nothing writes the
+    // records still in memory back, which would undo the deletion.
+    progressUnreadable_ = optionUnreadable_ = true;
 }
 
 bool SaveData::SaveOption() {

@@ -2,12 +2,14 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "game/core/GameData.h"
 #include "game/data/StringLoader.h"
 #include "game/save/SaveData.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIOptionPopup.h"
 
 namespace hamroll {
 
@@ -37,6 +39,8 @@ void MenuUIManager::Awake() {
             default: break;
         }
     }
+    if (Transform* t = transform().Find("Frame/TopMenu/Option"))
+        if (auto* b = t->gameObject().GetComponent<Button>()) b->onClick = [this] { ShowOptionPopup(); };
     menuTutorial = gameObject().GetComponentInChildren<UIMenuTutorial>(true);
     if (!menuTutorial) {
         GameObject* t = GameObject::Create("MenuTutorial", &transform());
@@ -135,7 +139,10 @@ int MenuUIManager::CheckTutorial() {
     return guide;
 }
 
-void MenuUIManager::ShowOptionPopup() { ShowComingSoon("UI_MENU_35"); }
+void MenuUIManager::ShowOptionPopup() {
+    if (PopupManager* p = Popups())
+        if (auto* popup = p->FindOrMake<UIOptionPopup>(UIOptionPopup::TemplateName)) popup->Show();
+}
 void MenuUIManager::ShowAdPopup() { ShowComingSoon("UI_MENU_32"); }
 
 void MenuUIManager::LateUpdate() {

@@ -150,11 +150,16 @@ void UITopMenu::GetAchievement() {
         return;
     }
     PlaySE(SoundLibrary::SE::MENU_BUTTON_DENIED);
+    AskSignIn();
+}
+
+void UITopMenu::AskSignIn() {
+    PopupManager* popups = Popups();
     if (!popups) return;
     std::string detail = StringLoader::GetString("S_POPUP_2");
     std::string service = StringLoader::GetString(Application::platform() == RuntimePlatform::Android ? "S_MISC_1" : "S_MISC_2");
     if (size_t i = detail.find("{0}"); i != std::string::npos) detail.replace(i, 3, service);
-    popups->ShowDefaultPopup(detail, StringLoader::GetString("UI_MENU_24"), [this] { Login(); },
+    popups->ShowDefaultPopup(detail, StringLoader::GetString("UI_MENU_24"), [] { Login(); },
                              StringLoader::GetString("UI_MENU_25"));
 }
 

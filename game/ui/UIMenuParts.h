@@ -48,7 +48,9 @@ public:
     void Refresh();
     // The achievements button: the service's screen when signed in, else the sign-in question.
     void GetAchievement();
-    void Login();
+    // The game-services sign-in question ("S_POPUP_2" naming the service); yes signs in.
+    static void AskSignIn();
+    static void Login();
 
     std::string CoinText() const;
     std::string SeedText() const;
