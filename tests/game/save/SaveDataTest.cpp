@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -277,7 +278,7 @@ TEST_F(SaveTest, ADamagedFileFallsBackToTheBackup) {
     EXPECT_NE(Decoded(File("game.sav.bak")), "");  // the damaged file never became the backup
 }
 
-TEST_F(SaveTest, DeleteRemovesFilesAndBackupsButNotMemory) {
+TEST_F(SaveTest, DeleteRemovesFilesAndBackupsButNotMemoryAndNothingWritesThemBack) {
     SaveData save;
     save.SetCoin(99, Op::Overwrite);
     ASSERT_TRUE(save.Save());
@@ -286,6 +287,11 @@ TEST_F(SaveTest, DeleteRemovesFilesAndBackupsButNotMemory) {
     save.Delete();
     EXPECT_TRUE(FilesWith(".sav").empty());
     EXPECT_EQ(save.GetCoin(), 99);
+    // The game quits after a deletion; a timer or a closing popup saving before it does would
+    // bring the deleted progress back.
+    EXPECT_FALSE(save.Save());
+    EXPECT_FALSE(save.SaveOption());
+    EXPECT_TRUE(FilesWith(".sav").empty());
     SaveData again;
     EXPECT_FALSE(again.Load());
     EXPECT_FALSE(again.IsOptionExists());
@@ -298,6 +304,10 @@ TEST_F(SaveTest, ValuesOutOfRangeAreRepairedAtLoadWithOneLineEach) {
         {"setting.sav", R"({"moveType":-3})", "/moveType"},
         {"setting.sav", R"({"BGMVolume":7.5})", "/BGMVolume"},
         {"setting.sav", R"({"SEVolume":-0.5})", "/SEVolume"},
+        {"setting.sav", R"({"keyLeft":"Escape"})", "/keyLeft"},
+        {"setting.sav", R"({"keyRight":"Pad_x"})", "/keyRight"},
+        {"setting.sav", R"({"padLeft":"Q"})", "/padLeft"},
+        {"setting.sav", R"({"padRight":"NoSuchButton"})", "/padRight"},
         {"game.sav", R"({"Seed":-4})", "/Seed"},
     };
     for (const Case& c : cases) {
@@ -316,6 +326,9 @@ TEST_F(SaveTest, ValuesOutOfRangeAreRepairedAtLoadWithOneLineEach) {
         EXPECT_GE(save.GetSEVolume(), 0);
         EXPECT_LE(save.GetSEVolume(), 1);
         EXPECT_EQ(save.GetSeed(), std::string(c.member) == "/Seed" ? 0 : 20);
+        const OptionDataParameter defaults;
+        EXPECT_EQ(std::tie(save.optionData.keyLeft, save.optionData.keyRight, save.optionData.padLeft, save.optionData.padRight),
+                  std::tie(defaults.keyLeft, defaults.keyRight, defaults.padLeft, defaults.padRight));
         std::filesystem::remove(File(c.file));
     }
 }
