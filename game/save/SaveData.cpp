@@ -376,6 +376,9 @@ void SaveData::Delete() {
 bool SaveData::SaveOption() {
     if (optionUnreadable_) return false;
     fs::path path = OptionFilePath();
+    // Once the file exists its language is the one the game starts in; the first file written
+    // (the player never chose one) keeps the language in use rather than the record's default.
+    if (!IsOptionExists()) optionData.language = StringLoader::Language();
     return SaveFile(path, cipher_, OptionCheck(path)).Store(DumpJson(optionData.ToJson()));
 }
 

@@ -137,6 +137,8 @@ public:
     // neither file is written again for the rest of the session.
     void Delete();
     // The option file, as Save and Load (an unreadable file stops SaveOption the same way).
+    // The first option file written stores the language in use (StringLoader::Language), so
+    // writing it never changes the language of the next start.
     bool SaveOption();
     bool LoadOption();
     bool IsOptionExists() const;

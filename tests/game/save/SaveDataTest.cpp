@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/data/StringLoader.h"
 #include "game/data/TableManager.h"
 #include "game/save/SaveData.h"
 #include "tests/game/save/SaveTestSupport.h"
@@ -206,6 +207,25 @@ TEST_F(SaveTest, SaveAndLoadRoundTrip) {
 
     // The file is the record's compact JSON under the cipher, and nothing else.
     EXPECT_EQ(Decoded(File("game.sav")), DumpJson(save.data.ToJson()));
+}
+
+// Once an option file exists the game starts in its language, so the first one written keeps the
+// language the player has been seeing (not the record's default); a chosen one is kept after.
+TEST_F(SaveTest, TheFirstOptionFileKeepsTheLanguageInUse) {
+    const auto inUse = StringLoader::Language();
+    StringLoader::SetLanguage(StringLoader::LanguageSetting::Japanese);
+    SaveData save;
+    ASSERT_TRUE(save.SaveOption());
+    SaveData again;
+    ASSERT_TRUE(again.LoadOption());
+    EXPECT_EQ(again.GetCurrentLanguage(), StringLoader::LanguageSetting::Japanese);
+    again.SetCurrentLanguage(StringLoader::LanguageSetting::Spanish);
+    StringLoader::SetLanguage(StringLoader::LanguageSetting::Japanese);  // still in use until the restart
+    ASSERT_TRUE(again.SaveOption());
+    SaveData third;
+    ASSERT_TRUE(third.LoadOption());
+    EXPECT_EQ(third.GetCurrentLanguage(), StringLoader::LanguageSetting::Spanish);
+    StringLoader::SetLanguage(inUse);
 }
 
 TEST_F(SaveTest, MissingFilesKeepTheDefaults) {

@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -26,7 +28,9 @@
 #include "game/player/Player.h"
 #include "game/save/SaveData.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/Fade.h"
 #include "game/ui/GameUIManager.h"
+#include "game/ui/GlobalUIManager.h"
 #include "game/ui/MenuUIManager.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIDebugMode.h"
@@ -99,11 +103,26 @@ TEST_F(OptionPopupTest, VolumesSnapToTenthsApplyAtOnceAndAreStoredOnClose) {
         EXPECT_FLOAT_EQ(options::RoundVolume(c.in), c.out) << c.in;
     EXPECT_EQ(options::VolumeLabel(0.3f), "30");
 
+    // An option file from an earlier session: its switch and binding apply from start-up.
+    {
+        SaveData earlier;
+        earlier.SetBGMVolume(0.8f);
+        earlier.SetSEVolume(0.5f);
+        earlier.optionData.reducedFlashing = true;
+        earlier.optionData.keyRight = "L";
+        ASSERT_TRUE(earlier.SaveOption());
+    }
     ToMenu();
-    Save()->SetBGMVolume(0.8f);
+    EXPECT_TRUE(GlobalUIManager::CurrentFade()->IsReducedFlashing());
+    const std::vector<std::string> right = Input::GetButtonSources("Right");
+    EXPECT_NE(std::find(right.begin(), right.end(), "L"), right.end());
+    Shot("0_menu");
     OpenOptions();
     Slider* music = Options()->BGMScroll();
     EXPECT_FLOAT_EQ(music->value(), 0.8f);
+    // The flashing switch by a click acts at once.
+    ClickAt(At<UIOptionPopup>("Window/Flashing"));
+    EXPECT_FALSE(GlobalUIManager::CurrentFade()->IsReducedFlashing());
     EXPECT_TRUE(Options()->IsTouchChecked());
     EXPECT_FALSE(Options()->IsSwipeChecked());
     Shot("1_popup");
@@ -126,6 +145,7 @@ TEST_F(OptionPopupTest, VolumesSnapToTenthsApplyAtOnceAndAreStoredOnClose) {
     ASSERT_TRUE(fresh.LoadOption());
     EXPECT_FLOAT_EQ(fresh.GetBGMVolume(), 0.4f);
     EXPECT_EQ(fresh.GetMoveType(), OptionDataParameter::MoveType::Joystick);
+    EXPECT_FALSE(fresh.optionData.reducedFlashing);
 }
 
 TEST_F(OptionPopupTest, ALanguageChangeAsksForTheRestartAndTheCreditsCloseFirst) {
