@@ -105,6 +105,7 @@ TEST_F(OptionPopupTest, VolumesSnapToTenthsApplyAtOnceAndAreStoredOnClose) {
 
     // An option file from an earlier session: its switch and binding apply from start-up.
     {
+        StringLoader::SetLanguage(Language::English);  // the device's, as the font library picks it
         SaveData earlier;
         earlier.SetBGMVolume(0.8f);
         earlier.SetSEVolume(0.5f);
