@@ -45,8 +45,8 @@ public:
     // a binding that names no key (or no pad button) to its default.
     void RepairRanges(const std::string& where);
 
-    // The input sources of the steering button "Left" or "Right": the fixed ones and the bound
-    // key and pad button.
+    // The input sources of the steering button "Left" or "Right": the two fixed ones (arrow,
+    // d-pad side) first, then the bound key and pad button.
     std::vector<std::string> SteeringSources(bool left) const;
     // Hands the steering bindings to the engine's input.
     void ApplySteering() const;

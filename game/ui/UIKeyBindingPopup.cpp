@@ -1,6 +1,8 @@
 #include "game/ui/UIKeyBindingPopup.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -98,13 +100,20 @@ void UIKeyBindingPopup::Listen(Slot slot) {
 bool UIKeyBindingPopup::Bind(Slot slot, const std::string& source) {
     listening_ = false;
     OptionDataParameter* o = Options();
-    if (!o || !OptionDataParameter::IsBindable(source, IsPadSlot(slot))) {
+    const bool left = slot == Slot::KeyLeft || slot == Slot::PadLeft;
+    // The other side's fixed keys would make both sides one press that cancels itself.
+    const std::vector<std::string> otherFixed = o ? o->SteeringSources(!left) : std::vector<std::string>{};
+    const bool otherSidesOwn = o && std::find(otherFixed.begin(), otherFixed.begin() + 2, source) != otherFixed.begin() + 2;
+    if (!o || otherSidesOwn || !OptionDataParameter::IsBindable(source, IsPadSlot(slot))) {
         PlayUISE(SoundLibrary::SE::MENU_BUTTON_DENIED);
         SetHint("S_OPTION_BIND_REFUSED");
         Refresh();
         return false;
     }
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
+    // Chosen for the other side already: the two sides swap.
+    const Slot twin = static_cast<Slot>(static_cast<int>(slot) ^ 1);
+    if (*Field(*o, twin) == source) *Field(*o, twin) = *Field(*o, slot);
     *Field(*o, slot) = source;
     o->ApplySteering();
     SetHint("S_OPTION_BIND_HINT");

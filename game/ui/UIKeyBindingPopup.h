@@ -27,7 +27,8 @@ public:
     void Listen(Slot slot);
     bool IsListening() const { return listening_; }
     // Binds a source (its input name, "Q", "Pad_x") to the slot: false, with the refusal hint,
-    // for one that cannot steer.
+    // for one that cannot steer or that always steers the other way (its arrow, its d-pad
+    // side). One bound to the other side already swaps the two sides.
     bool Bind(Slot slot, const std::string& source);
     // The bindings of a new option record.
     void ResetBindings();

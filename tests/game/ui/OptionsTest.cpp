@@ -281,8 +281,15 @@ TEST_F(OptionPopupTest, InGameOptionsAndRemappedKeysSteerTheBall) {
     PressKey(KeyCode::Q);
     EXPECT_FALSE(bindings->IsListening());
     EXPECT_EQ(Save()->optionData.keyLeft, "Q");
-    // A key the game keeps is refused; Escape while waiting only stops the wait.
+    // A key the game keeps, or one that always steers the other way, is refused; the other
+    // side's key swaps the two; Escape while waiting only stops the wait.
     EXPECT_FALSE(bindings->Bind(UIKeyBindingPopup::Slot::KeyRight, "F3"));
+    EXPECT_FALSE(bindings->Bind(UIKeyBindingPopup::Slot::KeyRight, "LeftArrow"));
+    EXPECT_FALSE(bindings->Bind(UIKeyBindingPopup::Slot::PadLeft, "Pad_dpright"));
+    ASSERT_TRUE(bindings->Bind(UIKeyBindingPopup::Slot::KeyRight, "Q"));
+    EXPECT_EQ(Save()->optionData.keyLeft, "D");
+    ASSERT_TRUE(bindings->Bind(UIKeyBindingPopup::Slot::KeyLeft, "Q"));
+    EXPECT_EQ(Save()->optionData.keyRight, "D");
     bindings->Listen(UIKeyBindingPopup::Slot::PadRight);
     Runtime::Step();
     PressPad(SDL_CONTROLLER_BUTTON_Y);
