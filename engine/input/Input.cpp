@@ -607,7 +607,6 @@ std::vector<std::string> Input::GetButtonSources(const std::string& button) {
     return names;
 }
 
-void Input::ResetButtonSources() { St().steering = DefaultSteering(); }
 bool Input::IsSourceName(const std::string& name) { return SourceFromName(name) >= 0; }
 
 namespace {

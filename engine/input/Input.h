@@ -79,7 +79,6 @@ public:
     // unknown name. Runtime::Reset brings the defaults back.
     static bool SetButtonSources(const std::string& button, const std::vector<std::string>& sources);
     static std::vector<std::string> GetButtonSources(const std::string& button);
-    static void ResetButtonSources();
     static bool IsSourceName(const std::string& name);
     // The source name of a keyboard key / pad button that went down this frame ("" for none),
     // for a screen that waits for the key to bind.
