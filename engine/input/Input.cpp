@@ -72,10 +72,23 @@ struct State {
     RecordingWriter record;
     RecordingReader replay;
     bool replaying = false;
+
+    // The steering buttons' sources, by button name.
+    std::map<std::string, std::vector<int>> steering;
 };
+
+std::map<std::string, std::vector<int>> DefaultSteering() {
+    return {
+        {"Left", {KeySource(KeyCode::LeftArrow), KeySource(KeyCode::A), PadSource(SDL_CONTROLLER_BUTTON_DPAD_LEFT)}},
+        {"Right", {KeySource(KeyCode::RightArrow), KeySource(KeyCode::D), PadSource(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)}},
+        {"Down", {KeySource(KeyCode::DownArrow), KeySource(KeyCode::S), PadSource(SDL_CONTROLLER_BUTTON_DPAD_DOWN)}},
+        {"Up", {KeySource(KeyCode::UpArrow), KeySource(KeyCode::W), PadSource(SDL_CONTROLLER_BUTTON_DPAD_UP)}},
+    };
+}
 
 State& St() {
     static State st;
+    if (st.steering.empty()) st.steering = DefaultSteering();
     return st;
 }
 
@@ -173,13 +186,14 @@ float StickValue(const State& st, int axis) {
     return v > 0 ? 1.0f : -1.0f;
 }
 
-float Axis(const FrameState& f, float stick, int negKey1, int negKey2, int posKey1, int posKey2, int negPad, int posPad) {
-    float v = 0;
-    if (f.held[negKey1] || f.held[negKey2]) v -= 1;
-    if (f.held[posKey1] || f.held[posKey2]) v += 1;
-    if (f.held[negPad]) v -= 1;
-    if (f.held[posPad]) v += 1;
-    v += stick;
+// -1, 0 or 1: the stick past its dead zone plus the steering buttons held, each side once.
+float Axis(const FrameState& f, float stick, const std::vector<int>& negative, const std::vector<int>& positive) {
+    auto any = [&](const std::vector<int>& sources) {
+        return std::any_of(sources.begin(), sources.end(), [&](int s) { return f.held[s]; });
+    };
+    float v = stick;
+    if (any(negative)) v -= 1;
+    if (any(positive)) v += 1;
     return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f;
 }
 
@@ -262,12 +276,8 @@ void BuildLiveFrame(State& st) {
     st.carried = std::move(carry);
 
     f.mouse = st.mouse;
-    f.axisX = Axis(f, StickValue(st, SDL_CONTROLLER_AXIS_LEFTX), KeySource(KeyCode::LeftArrow), KeySource(KeyCode::A),
-                   KeySource(KeyCode::RightArrow), KeySource(KeyCode::D), PadSource(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
-                   PadSource(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
-    f.axisY = Axis(f, -StickValue(st, SDL_CONTROLLER_AXIS_LEFTY), KeySource(KeyCode::DownArrow), KeySource(KeyCode::S),
-                   KeySource(KeyCode::UpArrow), KeySource(KeyCode::W), PadSource(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
-                   PadSource(SDL_CONTROLLER_BUTTON_DPAD_UP));
+    f.axisX = Axis(f, StickValue(st, SDL_CONTROLLER_AXIS_LEFTX), st.steering["Left"], st.steering["Right"]);
+    f.axisY = Axis(f, -StickValue(st, SDL_CONTROLLER_AXIS_LEFTY), st.steering["Down"], st.steering["Up"]);
     f.touches.clear();
     for (const auto& s : st.slots) f.touches.push_back(s.touch);
 }
@@ -328,7 +338,10 @@ void ClearState(State& st) {
     st.frame = FrameState{};
 }
 
-void InputHook::OnReset() { ClearState(St()); }
+void InputHook::OnReset() {
+    ClearState(St());
+    St().steering = DefaultSteering();
+}
 
 Vector2 FromWindow(int x, int y) {
     const State& st = St();
@@ -537,6 +550,7 @@ std::vector<int> ButtonSources(const std::string& button) {
     if (button == "NavRight") return {KeySource(KeyCode::RightArrow), PadSource(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)};
     if (button == "NavUp") return {KeySource(KeyCode::UpArrow), PadSource(SDL_CONTROLLER_BUTTON_DPAD_UP)};
     if (button == "NavDown") return {KeySource(KeyCode::DownArrow), PadSource(SDL_CONTROLLER_BUTTON_DPAD_DOWN)};
+    if (auto it = St().steering.find(button); it != St().steering.end()) return it->second;
     return {};
 }
 
@@ -573,6 +587,39 @@ bool Input::GetKey(KeyCode key) { return Held(KeySources(key)); }
 bool Input::GetKeyDown(KeyCode key) { return Down(KeySources(key)); }
 bool Input::GetKeyUp(KeyCode key) { return Up(KeySources(key)); }
 bool Input::anyKeyDown() { return St().frame.down.any(); }
+
+bool Input::SetButtonSources(const std::string& button, const std::vector<std::string>& sources) {
+    auto it = St().steering.find(button);
+    if (it == St().steering.end()) return false;
+    std::vector<int> ids;
+    for (const std::string& name : sources) {
+        const int id = SourceFromName(name);
+        if (id < 0) return false;
+        ids.push_back(id);
+    }
+    it->second = std::move(ids);
+    return true;
+}
+
+std::vector<std::string> Input::GetButtonSources(const std::string& button) {
+    std::vector<std::string> names;
+    for (int s : ButtonSources(button)) names.push_back(SourceName(s));
+    return names;
+}
+
+bool Input::IsSourceName(const std::string& name) { return SourceFromName(name) >= 0; }
+
+namespace {
+std::string FirstDown(int from, int to) {
+    const FrameState& f = St().frame;
+    for (int s = from; s < to; ++s)
+        if (f.down[s]) return SourceName(s);
+    return {};
+}
+}  // namespace
+
+std::string Input::KeyDownThisFrame() { return FirstDown(1, kKeyCount); }
+std::string Input::PadButtonDownThisFrame() { return FirstDown(kPadBase, kSources); }
 
 bool Input::GetMouseButton(int button) {
     return button >= 0 && button < kMouseButtons && St().frame.held[MouseSource(button)];

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -32,6 +33,8 @@ enum class KeyCode {
     LeftShift, RightShift,
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    // The rest of the letters, so any of them can be chosen for the steering buttons.
+    B, C, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, T, U, V, Y,
     Count
 };
 
@@ -69,6 +72,18 @@ public:
     static bool GetButton(const std::string& button);
     static bool GetButtonDown(const std::string& button);
     static bool GetButtonUp(const std::string& button);
+    // "Left", "Right", "Up", "Down" are the steering buttons: with the left stick they make the
+    // "Horizontal" and "Vertical" axes. Their sources (defaults: the arrows, A / D / S / W and
+    // the d-pad) can be replaced by source names ("LeftArrow", "Q", "Pad_leftshoulder"; the
+    // names of the input recordings). False, with nothing changed, for another button or an
+    // unknown name. Runtime::Reset brings the defaults back.
+    static bool SetButtonSources(const std::string& button, const std::vector<std::string>& sources);
+    static std::vector<std::string> GetButtonSources(const std::string& button);
+    static bool IsSourceName(const std::string& name);
+    // The source name of a keyboard key / pad button that went down this frame ("" for none),
+    // for a screen that waits for the key to bind.
+    static std::string KeyDownThisFrame();
+    static std::string PadButtonDownThisFrame();
     // Escape also reads as held/down while the pad's B or Back is (the back key).
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);

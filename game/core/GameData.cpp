@@ -72,6 +72,7 @@ void GameData::Awake() {
     save_->SetSEVolume(0.5f);
     save_->Load();
     save_->LoadOption();
+    save_->optionData.ApplySteering();
     // The first hamster and ball are always owned, whatever the file says.
     save_->SetHamsterIndex(0, true);
     save_->SetBallIndex(0, true);

@@ -1,9 +1,12 @@
 #include "game/save/OptionDataParameter.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 #include "game/save/RecordReader.h"
 
@@ -17,6 +20,11 @@ Json OptionDataParameter::ToJson() const {
     j["SEVolume"] = FloatJson(SEVolume);
     j["language"] = static_cast<int>(language);
     j["moveType"] = static_cast<int>(moveType);
+    j["reducedFlashing"] = reducedFlashing;
+    j["keyLeft"] = keyLeft;
+    j["keyRight"] = keyRight;
+    j["padLeft"] = padLeft;
+    j["padRight"] = padRight;
     return j;
 }
 
@@ -34,6 +42,11 @@ std::optional<OptionDataParameter> OptionDataParameter::FromJson(const Json& jso
     in.Float("SEVolume", r.SEVolume);
     in.Int("language", language);
     in.Int("moveType", moveType);
+    in.Bool("reducedFlashing", r.reducedFlashing);
+    in.Text("keyLeft", r.keyLeft);
+    in.Text("keyRight", r.keyRight);
+    in.Text("padLeft", r.padLeft);
+    in.Text("padRight", r.padRight);
     if (!in.Ok()) {
         if (error) *error = in.Error();
         return std::nullopt;
@@ -63,6 +76,40 @@ void OptionDataParameter::RepairRanges(const std::string& where) {
         warn("moveType", std::to_string(static_cast<int>(moveType)), "using two-hand touch");
         moveType = MoveType::Touch;
     }
+    const OptionDataParameter defaults;
+    const std::pair<const char*, std::string OptionDataParameter::*> bindings[] = {
+        {"keyLeft", &OptionDataParameter::keyLeft},
+        {"keyRight", &OptionDataParameter::keyRight},
+        {"padLeft", &OptionDataParameter::padLeft},
+        {"padRight", &OptionDataParameter::padRight},
+    };
+    for (auto [member, field] : bindings) {
+        const bool pad = member[0] == 'p';
+        if (IsBindable(this->*field, pad)) continue;
+        warn(member, "\"" + this->*field + "\"", pad ? "not a pad button; using the default" : "not a key; using the default");
+        this->*field = defaults.*field;
+    }
+}
+
+bool OptionDataParameter::IsBindable(const std::string& source, bool pad) {
+    // The back key and the keys the game keeps for itself (focus, debug, fullscreen, screenshot).
+    static const std::vector<std::string> kept = {"Escape", "Tab", "Pad_b", "Pad_back", "Pad_guide"};
+    if (!Input::IsSourceName(source) || std::find(kept.begin(), kept.end(), source) != kept.end()) return false;
+    if (source.size() >= 2 && source[0] == 'F' && std::isdigit(static_cast<unsigned char>(source[1]))) return false;
+    const bool isPad = source.rfind("Pad_", 0) == 0;
+    return pad ? isPad : !isPad && source.rfind("Mouse", 0) != 0;
+}
+
+std::vector<std::string> OptionDataParameter::SteeringSources(bool left) const {
+    std::vector<std::string> sources = {left ? "LeftArrow" : "RightArrow", left ? "Pad_dpleft" : "Pad_dpright"};
+    for (const std::string& bound : {left ? keyLeft : keyRight, left ? padLeft : padRight})
+        if (std::find(sources.begin(), sources.end(), bound) == sources.end()) sources.push_back(bound);
+    return sources;
+}
+
+void OptionDataParameter::ApplySteering() const {
+    if (!Input::SetButtonSources("Left", SteeringSources(true)) || !Input::SetButtonSources("Right", SteeringSources(false)))
+        Log::Warning("options: a steering binding names no input; the defaults stay");
 }
 
 std::optional<OptionDataParameter> OptionDataParameter::FromText(const std::string& text, const std::string& where, std::string* error) {

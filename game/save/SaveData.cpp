@@ -371,11 +371,17 @@ void SaveData::CheckDataExtend() {
 void SaveData::Delete() {
     SaveFile(SaveFilePath(), cipher_, ProgressCheck(SaveFilePath())).Delete();
     SaveFile(OptionFilePath(), cipher_, OptionCheck(OptionFilePath())).Delete();
+    // The game quits after this; until it does (timers, closing popups) nothing writes the
+    // records still in memory back, which would undo the deletion.
+    progressUnreadable_ = optionUnreadable_ = true;
 }
 
 bool SaveData::SaveOption() {
     if (optionUnreadable_) return false;
     fs::path path = OptionFilePath();
+    // Once the file exists its language is the one the game starts in; the first file written
+    // (the player never chose one) keeps the language in use rather than the record's default.
+    if (!IsOptionExists()) optionData.language = StringLoader::Language();
     return SaveFile(path, cipher_, OptionCheck(path)).Store(DumpJson(optionData.ToJson()));
 }
 

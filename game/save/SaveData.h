@@ -137,9 +137,12 @@ public:
     void RepairCurrentSelection();
     // Lengthens the arrays of a record written by an older version.
     void CheckDataExtend();
-    // Removes the progress and option files (and their backups); memory is left as it is.
+    // Removes the progress and option files (and their backups); memory is left as it is, and
+    // neither file is written again for the rest of the session.
     void Delete();
     // The option file, as Save and Load (an unreadable file stops SaveOption the same way).
+    // The first option file written stores the language in use (StringLoader::Language), so
+    // writing it never changes the language of the next start.
     bool SaveOption();
     bool LoadOption();
     bool IsOptionExists() const;
@@ -173,7 +176,7 @@ private:
     std::unique_ptr<ISavePopup> popup_;
     std::function<void(int)> achievementCheck_;
     std::shared_ptr<bool> alive_;  // cloud answers arriving after destruction are dropped
-    bool progressUnreadable_ = false;  // the files could not be read: never written this session
+    bool progressUnreadable_ = false;  // unreadable or deleted: never written this session
     bool optionUnreadable_ = false;
 };
 

@@ -1,6 +1,9 @@
 #include "game/ui/Fade.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Image.h"
+#include "game/core/GameData.h"
+#include "game/save/SaveData.h"
 
 namespace hamroll {
 
@@ -14,6 +17,7 @@ Image* Fade::GetFadeImage() const { return fadeImage.Get(); }
 
 void Fade::Awake() {
     if (!fadeImage) fadeImage = GetComponent<Image>();
+    if (GameData* data = GameData::Instance(); data && data->Save()) reducedFlashing_ = data->Save()->optionData.reducedFlashing;
     SetOpacity(0);
 }
 
@@ -34,11 +38,15 @@ void Fade::StartFade(FadeType type) {
         case FadeType::WHITE_IN: next = FadeIn(Color::White()); break;
         case FadeType::BLACK_OUT: next = FadeOut(Color::Black()); break;
         case FadeType::WHITE_OUT: next = FadeOut(Color::White()); break;
-        case FadeType::FLASH: next = Flash(Color::White()); break;
-        case FadeType::FLASH_RED: next = Flash(Color::Red()); break;
+        case FadeType::FLASH: next = reducedFlashing_ ? SoftFlash(Color::White()) : Flash(Color::White()); break;
+        case FadeType::FLASH_RED: next = reducedFlashing_ ? SoftFlash(Color::Red()) : Flash(Color::Red()); break;
         default: return;
     }
     if (task_) StopSequence(task_);
+    // A softened flash that follows another goes on from the other's opacity.
+    const bool continuing = softFlashing_;
+    softFlashing_ = false;
+    if (!continuing && reducedFlashing_ && (type == FadeType::FLASH || type == FadeType::FLASH_RED)) SetOpacity(0);
     task_ = StartSequence(std::move(next));
 }
 
@@ -77,6 +85,31 @@ Sequence Fade::FadeOut(Color color) {
         SetOpacity(fadeImageGroup + FadeAmount >= 1 - kOpacityEpsilon ? 1 : fadeImageGroup + FadeAmount);
     }
     co_await WaitSeconds(0.2f);
+    task_ = {};
+}
+
+Sequence Fade::SoftFlash(Color color) {
+    softFlashing_ = true;
+    color_ = color;
+    SetDrawn(true);
+    SetOpacity(fadeImageGroup);
+    const double now = Time::unscaledTime();
+    if (now - lastSoftFlash_ >= softFlashGap) {
+        lastSoftFlash_ = now;
+        const float from = fadeImageGroup;
+        for (float t = 0; t < softFlashRise;) {
+            co_await WaitEndOfFrame();
+            t += Time::unscaledDeltaTime();
+            SetOpacity(from + (softFlashPeak - from) * Mathf::Clamp01(t / softFlashRise));
+        }
+    }
+    // Down from wherever it is at the rate that takes a full peak to 0 in softFlashFall.
+    while (fadeImageGroup > kOpacityEpsilon) {
+        co_await WaitEndOfFrame();
+        SetOpacity(fadeImageGroup - softFlashPeak * Time::unscaledDeltaTime() / softFlashFall);
+    }
+    SetDrawn(false);
+    softFlashing_ = false;
     task_ = {};
 }
 

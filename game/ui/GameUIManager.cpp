@@ -116,6 +116,10 @@ UIBossBattle* GameUIManager::CurrentBoss() {
 void GameUIManager::SetCurrentJoystickActive(bool value) {
     if (GameUIManager* g = Current()) g->SetJoystickActive(value);
 }
+JoystickInput* GameUIManager::CurrentJoystick() {
+    GameUIManager* g = Current();
+    return g ? g->Joystick() : nullptr;
+}
 RegenerationCounter* GameUIManager::CurrentCounter() {
     GameUIManager* g = Current();
     return g ? g->Counter() : nullptr;

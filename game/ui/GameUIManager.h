@@ -46,6 +46,8 @@ public:
     static UIBossBattle* CurrentBoss();
     static RegenerationCounter* CurrentCounter();
     static void SetCurrentJoystickActive(bool value);
+    // The in-game joystick of the current interface (null when there is none).
+    static JoystickInput* CurrentJoystick();
 
     // Authored values: child paths "start", "status", "control", "boss", "counter".
     void Load(JsonReader& in) override;

@@ -15,6 +15,7 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIAdRewardPopup.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIOptionPopup.h"
 #include "game/ui/UIParts.h"
 #include "game/ui/UIScoreCalculatorPanel.h"
 #include "game/ui/UIServiceBoardPopup.h"
@@ -25,12 +26,6 @@ namespace {
 PopupManager* Popups() {
     UIManager* ui = UIManager::Instance();
     return ui ? ui->Popup() : nullptr;
-}
-// A popup of a menu still to come: its name and "coming soon".
-void ShowComingSoon(const char* nameKey) {
-    if (PopupManager* p = Popups())
-        p->ShowDefaultPopup(StringLoader::GetString(nameKey) + "\n" + StringLoader::GetString("S_UI_COMING_SOON"),
-                            StringLoader::GetString("UI_MENU_19"));
 }
 }  // namespace
 
@@ -50,6 +45,8 @@ void MenuUIManager::Awake() {
     }
     if (UIMenuPanel* p = score.Get()) scorePanel = p->GetComponent<UIScoreCalculatorPanel>();
     InstallServiceBoard();
+    if (Transform* t = transform().Find("Frame/TopMenu/Option"))
+        if (auto* b = t->gameObject().GetComponent<Button>()) b->onClick = [this] { ShowOptionPopup(); };
     menuTutorial = gameObject().GetComponentInChildren<UIMenuTutorial>(true);
     if (!menuTutorial) {
         GameObject* t = GameObject::Create("MenuTutorial", &transform());
@@ -174,7 +171,10 @@ int MenuUIManager::CheckTutorial() {
     return guide;
 }
 
-void MenuUIManager::ShowOptionPopup() { ShowComingSoon("UI_MENU_35"); }
+void MenuUIManager::ShowOptionPopup() {
+    if (PopupManager* p = Popups())
+        if (auto* popup = p->FindOrMake<UIOptionPopup>(UIOptionPopup::TemplateName)) popup->Show();
+}
 void MenuUIManager::ShowAdPopup() {
     PopupManager* layer = Popups();
     if (!layer) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "game/ui/UIDefaultPopup.h"
 
@@ -86,6 +87,20 @@ void PopupManager::CloseAll() {
     // A copy: each Hide takes its popup off the stack.
     for (UIPopupBase* p : popupStack()) p->Hide();
     stack_.clear();
+}
+
+GameObject* PopupManager::FindOrMakeObject(const std::string& templateName) {
+    if (Transform* t = transform().Find(templateName)) return &t->gameObject();
+    if (!Templates::Get(templateName)) {
+        Log::Error("ui: popup template \"", templateName, "\" not found");
+        return nullptr;
+    }
+    GameObject* object = Templates::Instantiate(templateName, &transform());
+    if (object) {
+        object->SetName(templateName);
+        object->SetActive(false);
+    }
+    return object;
 }
 
 }  // namespace hamroll

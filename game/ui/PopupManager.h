@@ -32,6 +32,14 @@ public:
     void ShowSeedLeft(int current, int minus);
     void HidePopup();
 
+    // The popup of a template under this layer: the one made before, else a new hidden one.
+    // Null, with one log line, when there is no such template or it holds no T.
+    template <class T> T* FindOrMake(const std::string& templateName) {
+        GameObject* object = FindOrMakeObject(templateName);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    GameObject* FindOrMakeObject(const std::string& templateName);
+
     void Register(UIPopupBase* popup);
     void Release(UIPopupBase* popup);
     bool IsTop(const UIPopupBase* popup) const;

@@ -1,5 +1,6 @@
 #include "game/ui/UIManager.h"
 
+
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -41,6 +42,10 @@
 #include "game/ui/UIServiceBoardPopup.h"
 #include "game/ui/UIMessagePopup.h"
 #include "game/ui/UIStatusPanel.h"
+#include "game/ui/UIDebugMode.h"
+#include "game/ui/UIKeyBindingPopup.h"
+#include "game/ui/UIOptionPopup.h"
+#include "game/ui/UISimplifiedOption.h"
 
 namespace hamroll {
 
@@ -142,6 +147,10 @@ void UIManager::RegisterComponents() {
     ComponentRegistry::Register<UIAdventureModePopup>();
     ComponentRegistry::Register<UIItemInventory>();
     ComponentRegistry::Register<UIItemSlot>();
+    ComponentRegistry::Register<UIOptionPopup>();
+    ComponentRegistry::Register<UISimplifiedOption>();
+    ComponentRegistry::Register<UIKeyBindingPopup>();
+    ComponentRegistry::Register<UIDebugMode>();
     ComponentRegistry::Register<GameUIManager>();
     ComponentRegistry::Register<UIGameStartPanel>();
     ComponentRegistry::Register<UIStatusPanel>();

@@ -154,6 +154,10 @@ void UITopMenu::GetAchievement() {
 
 void AskGameServicesSignIn() {
     PlaySE(SoundLibrary::SE::MENU_BUTTON_DENIED);
+    UITopMenu::AskSignIn();
+}
+
+void UITopMenu::AskSignIn() {
     PopupManager* popups = Popups();
     if (!popups) return;
     std::string detail = StringLoader::GetString("S_POPUP_2");

@@ -48,6 +48,8 @@ public:
     void Refresh();
     // The achievements button: the service's screen when signed in, else the sign-in question.
     void GetAchievement();
+    // The game-services sign-in question ("S_POPUP_2" naming the service); yes signs in.
+    static void AskSignIn();
     // Signs the local user in; GameData::UserName becomes the name, or "LOGIN FAILED".
     static void Login();
 

@@ -11,6 +11,7 @@
 #include "game/ui/UIGameControlPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIParts.h"
+#include "game/ui/UISimplifiedOption.h"
 #include "game/ui/UISound.h"
 
 namespace hamroll {
@@ -100,8 +101,8 @@ void UIPausePopup::Quit() {
 void UIPausePopup::Option() {
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_CLICK);
     UIManager* ui = UIManager::Instance();
-    if (PopupManager* popup = ui ? ui->Popup() : nullptr)
-        popup->ShowDefaultPopup(StringLoader::GetString("S_UI_COMING_SOON"), StringLoader::GetString("UI_MENU_19"));
+    PopupManager* layer = ui ? ui->Popup() : nullptr;
+    if (auto* options = layer ? layer->FindOrMake<UISimplifiedOption>(UISimplifiedOption::TemplateName) : nullptr) options->Show();
 }
 
 }  // namespace hamroll

@@ -1,6 +1,6 @@
 #pragma once
 // The pause popup: the game stands still (time scale 0) while it is open. Continue closes it;
-// options (a "coming soon" note until the options popup exists); restart and quit ask first
+// options opens the in-game options over it; restart and quit ask first
 // and hand over to the run controller. Restarting from here is free.
 #include "game/ui/UIPopupBase.h"
 

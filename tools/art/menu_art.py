@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # Generates the title, intro and main-menu art: the meadow backdrops (title and the five menu
 # tabs), the title logo (letters as rounded strokes, the "O" a hamster in its ball), the big
-# title hamster, the intro's team mark, tab and top-bar icons, the "new" marker and the
+# title hamster, the intro's team mark, tab and top-bar icons (the options gear among them), the "new" marker and the
 # tutorial's pointer. Flat shapes, dark outlines, the meadow palette of world 1.
 import math, os, random, re
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites")
@@ -144,6 +144,17 @@ def icons():
                     f'fill="#FFFFFF" stroke="{INK}" stroke-width="8" stroke-linejoin="round"/>')
     icon("Lock", f'<path d="M40 58 L40 40 Q40 16 64 16 Q88 16 88 40 L88 58" fill="none" stroke="{INK}" stroke-width="10"/><rect x="26" y="56" width="76" height="58" rx="14" fill="{GOLD}" stroke="{INK}" stroke-width="8"/><circle cx="64" cy="84" r="8" fill="{INK}"/>')
 
+def gear():
+    # Eight rounded teeth around a wheel with a hole: the options button of the top bar.
+    teeth = []
+    for i in range(8):
+        a = i * math.pi / 4
+        x, y = 64 + 44 * math.cos(a), 64 + 44 * math.sin(a)
+        teeth.append(f'<rect x="{x - 13:.1f}" y="{y - 13:.1f}" width="26" height="26" rx="7" fill="#9AA7B8" stroke="{INK}" stroke-width="7" '
+                     f'transform="rotate({i * 45} {x:.1f} {y:.1f})"/>')
+    icon("Gear", "".join(teeth) + f'<circle cx="64" cy="64" r="40" fill="#9AA7B8" stroke="{INK}" stroke-width="8"/>'
+                 f'<circle cx="64" cy="64" r="15" fill="{LIGHT}" stroke="{INK}" stroke-width="7"/>')
+
 def card_hills(W, H, y, amp, color, seed, n, inset=12, r=40):
     # hills that end in the card's rounded bottom corners
     rnd = random.Random(seed)
@@ -175,4 +186,5 @@ logo()
 title_hamster()
 team_mark()
 icons()
+gear()
 world_card()

@@ -115,6 +115,33 @@ TEST_F(InputTest, HorizontalAxisFromArrowsAndAD) {
     }
 }
 
+// The steering buttons take other sources; a name that is no input changes nothing, and a
+// reset of the runtime brings the defaults back.
+TEST_F(InputTest, SteeringButtonsCanBeBoundToOtherSources) {
+    ASSERT_TRUE(Input::SetButtonSources("Left", {"LeftArrow", "Q", "Pad_x"}));
+    EXPECT_FALSE(Input::SetButtonSources("Left", {"Q", "NoSuchKey"}));
+    EXPECT_FALSE(Input::SetButtonSources("Fire1", {"Q"}));
+    const struct { SDL_Scancode key; const char* name; float axis; } cases[] = {
+        {SDL_SCANCODE_Q, "Q", -1}, {SDL_SCANCODE_A, "A", 0}, {SDL_SCANCODE_LEFT, "LeftArrow", -1}, {SDL_SCANCODE_D, "D", 1}};
+    for (const auto& c : cases) {
+        Key(c.key, true);
+        Step();
+        EXPECT_EQ(Input::GetAxisRaw("Horizontal"), c.axis) << c.name;
+        EXPECT_EQ(Input::GetButton("Left"), c.axis < 0);
+        EXPECT_EQ(Input::KeyDownThisFrame(), c.name);
+        Key(c.key, false);
+        Step();
+    }
+    Input::SimulateControllerButton(SDL_CONTROLLER_BUTTON_X, true);
+    Step();
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1);
+    EXPECT_EQ(Input::PadButtonDownThisFrame(), "Pad_x");
+    EXPECT_EQ(Input::KeyDownThisFrame(), "");
+    Input::SimulateControllerButton(SDL_CONTROLLER_BUTTON_X, false);
+    Runtime::Reset();
+    EXPECT_EQ(Input::GetButtonSources("Left"), (std::vector<std::string>{"LeftArrow", "A", "Pad_dpleft"}));
+}
+
 TEST_F(InputTest, ButtonsGoDownStayHeldAndComeUp) {
     const struct {
         SDL_Scancode key;

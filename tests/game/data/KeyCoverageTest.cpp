@@ -122,6 +122,12 @@ const FormedPattern kFormedPatterns[] = {
                  keys.push_back("S_HAM_" + std::to_string(h) + "_TALK_0" + std::to_string(stars));
          return keys;
      }},
+    {"S_LANGUAGE_",  // + language (0..5): the option popup's language list
+     [](const std::vector<int>&) {
+         std::vector<std::string> keys;
+         for (int language = 0; language <= 5; ++language) keys.push_back("S_LANGUAGE_" + std::to_string(language));
+         return keys;
+     }},
     {"S_WORLD_NAME_",  // + world (1..10)
      [](const std::vector<int>&) {
          std::vector<std::string> keys;

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/data/StringLoader.h"
 #include "game/data/TableManager.h"
 #include "game/save/SaveData.h"
 #include "tests/game/save/SaveTestSupport.h"
@@ -220,6 +222,25 @@ TEST_F(SaveTest, SaveAndLoadRoundTrip) {
     EXPECT_EQ(Decoded(File("game.sav")), DumpJson(save.data.ToJson()));
 }
 
+// Once an option file exists the game starts in its language, so the first one written keeps the
+// language the player has been seeing (not the record's default); a chosen one is kept after.
+TEST_F(SaveTest, TheFirstOptionFileKeepsTheLanguageInUse) {
+    const auto inUse = StringLoader::Language();
+    StringLoader::SetLanguage(StringLoader::LanguageSetting::Japanese);
+    SaveData save;
+    ASSERT_TRUE(save.SaveOption());
+    SaveData again;
+    ASSERT_TRUE(again.LoadOption());
+    EXPECT_EQ(again.GetCurrentLanguage(), StringLoader::LanguageSetting::Japanese);
+    again.SetCurrentLanguage(StringLoader::LanguageSetting::Spanish);
+    StringLoader::SetLanguage(StringLoader::LanguageSetting::Japanese);  // still in use until the restart
+    ASSERT_TRUE(again.SaveOption());
+    SaveData third;
+    ASSERT_TRUE(third.LoadOption());
+    EXPECT_EQ(third.GetCurrentLanguage(), StringLoader::LanguageSetting::Spanish);
+    StringLoader::SetLanguage(inUse);
+}
+
 TEST_F(SaveTest, MissingFilesKeepTheDefaults) {
     SaveData save;
     save.SetCoin(5, Op::Overwrite);
@@ -290,7 +311,7 @@ TEST_F(SaveTest, ADamagedFileFallsBackToTheBackup) {
     EXPECT_NE(Decoded(File("game.sav.bak")), "");  // the damaged file never became the backup
 }
 
-TEST_F(SaveTest, DeleteRemovesFilesAndBackupsButNotMemory) {
+TEST_F(SaveTest, DeleteRemovesFilesAndBackupsButNotMemoryAndNothingWritesThemBack) {
     SaveData save;
     save.SetCoin(99, Op::Overwrite);
     ASSERT_TRUE(save.Save());
@@ -299,6 +320,11 @@ TEST_F(SaveTest, DeleteRemovesFilesAndBackupsButNotMemory) {
     save.Delete();
     EXPECT_TRUE(FilesWith(".sav").empty());
     EXPECT_EQ(save.GetCoin(), 99);
+    // The game quits after a deletion; a timer or a closing popup saving before it does would
+    // bring the deleted progress back.
+    EXPECT_FALSE(save.Save());
+    EXPECT_FALSE(save.SaveOption());
+    EXPECT_TRUE(FilesWith(".sav").empty());
     SaveData again;
     EXPECT_FALSE(again.Load());
     EXPECT_FALSE(again.IsOptionExists());
@@ -311,6 +337,10 @@ TEST_F(SaveTest, ValuesOutOfRangeAreRepairedAtLoadWithOneLineEach) {
         {"setting.sav", R"({"moveType":-3})", "/moveType"},
         {"setting.sav", R"({"BGMVolume":7.5})", "/BGMVolume"},
         {"setting.sav", R"({"SEVolume":-0.5})", "/SEVolume"},
+        {"setting.sav", R"({"keyLeft":"Escape"})", "/keyLeft"},
+        {"setting.sav", R"({"keyRight":"Pad_x"})", "/keyRight"},
+        {"setting.sav", R"({"padLeft":"Q"})", "/padLeft"},
+        {"setting.sav", R"({"padRight":"NoSuchButton"})", "/padRight"},
         {"game.sav", R"({"Seed":-4})", "/Seed"},
     };
     for (const Case& c : cases) {
@@ -329,6 +359,9 @@ TEST_F(SaveTest, ValuesOutOfRangeAreRepairedAtLoadWithOneLineEach) {
         EXPECT_GE(save.GetSEVolume(), 0);
         EXPECT_LE(save.GetSEVolume(), 1);
         EXPECT_EQ(save.GetSeed(), std::string(c.member) == "/Seed" ? 0 : 20);
+        const OptionDataParameter defaults;
+        EXPECT_EQ(std::tie(save.optionData.keyLeft, save.optionData.keyRight, save.optionData.padLeft, save.optionData.padRight),
+                  std::tie(defaults.keyLeft, defaults.keyRight, defaults.padLeft, defaults.padRight));
         std::filesystem::remove(File(c.file));
     }
 }

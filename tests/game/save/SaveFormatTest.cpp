@@ -1,5 +1,6 @@
 // The file format of the progress and option files: the records' JSON text and the cipher.
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,9 @@ TEST(SaveRecordFormat, NewRecordsWriteEveryMemberInOrder) {
 
     OptionDataParameter options;
     options.BGMVolume = 0.3f;  // written in its shortest form
-    EXPECT_EQ(DumpJson(options.ToJson()), R"({"BGMVolume":0.3,"SEVolume":0.0,"language":0,"moveType":1})");
+    EXPECT_EQ(DumpJson(options.ToJson()), R"({"BGMVolume":0.3,"SEVolume":0.0,"language":0,"moveType":1,)"
+                                          R"("reducedFlashing":false,"keyLeft":"A","keyRight":"D",)"
+                                          R"("padLeft":"Pad_leftshoulder","padRight":"Pad_rightshoulder"})");
 }
 
 TEST(SaveRecordFormat, TextRoundTripsAndMissingMembersKeepDefaults) {
@@ -60,6 +63,19 @@ TEST(SaveRecordFormat, TextRoundTripsAndMissingMembersKeepDefaults) {
     ASSERT_TRUE(options);
     EXPECT_FLOAT_EQ(options->SEVolume, 0.25f);
     EXPECT_EQ(options->moveType, OptionDataParameter::MoveType::Touch);
+
+    // An option file written before the flashing switch and the bindings: its own members are
+    // read, the new ones take their defaults, and it writes back with them after its own.
+    const OptionDataParameter defaults;
+    auto before = OptionDataParameter::FromText(R"({"BGMVolume":0.7,"SEVolume":0.2,"language":4,"moveType":0})", "old");
+    ASSERT_TRUE(before);
+    EXPECT_FLOAT_EQ(before->BGMVolume, 0.7f);
+    EXPECT_EQ(before->language, StringLoader::LanguageSetting::Japanese);
+    EXPECT_EQ(before->moveType, OptionDataParameter::MoveType::Joystick);
+    EXPECT_FALSE(before->reducedFlashing);
+    EXPECT_EQ(std::tie(before->keyLeft, before->keyRight, before->padLeft, before->padRight),
+              std::tie(defaults.keyLeft, defaults.keyRight, defaults.padLeft, defaults.padRight));
+    EXPECT_EQ(DumpJson(before->ToJson()).rfind(R"({"BGMVolume":0.7,"SEVolume":0.2,"language":4,"moveType":0,)", 0), 0u);
 }
 
 TEST(SaveRecordFormat, MembersOfTheWrongKindMakeTheRecordUnreadable) {
@@ -81,6 +97,8 @@ TEST(SaveRecordFormat, MembersOfTheWrongKindMakeTheRecordUnreadable) {
         EXPECT_NE(error.find(c.where), std::string::npos) << c.text << " -> " << error;
     }
     EXPECT_FALSE(OptionDataParameter::FromText(R"({"BGMVolume":"loud"})", "setting.sav"));
+    EXPECT_FALSE(OptionDataParameter::FromText(R"({"reducedFlashing":1})", "setting.sav"));
+    EXPECT_FALSE(OptionDataParameter::FromText(R"({"keyLeft":7})", "setting.sav"));
     std::string error;
     EXPECT_FALSE(OptionDataParameter::FromText(R"({"SEVolume":1e39})", "setting.sav", &error));  // beyond float
     EXPECT_NE(error.find("/SEVolume: is not a finite number"), std::string::npos) << error;

@@ -1,6 +1,9 @@
 // The fade overlay's sequences and the scene transition's events, on the real global layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -73,6 +76,54 @@ TEST_F(FadeTest, FlashDuringAFadeOutStopsItAndHidesTheOverlay) {
     Runtime::Steps(30);
     EXPECT_FALSE(fade_->IsDrawn()) << "the fade-out does not go on";
     EXPECT_FLOAT_EQ(fade_->Opacity(), 1) << "a flash leaves the opacity it set";
+}
+
+// Reduced flashing: a flash climbs to a third of full opacity and fades out over about half a
+// second of real time (the game may be frozen, as while a boss dies); flashes coming in quick
+// succession never light the screen up again, one after the gap does.
+TEST_F(FadeTest, ReducedFlashingSoftensFlashesAndNeverStrobes) {
+    fade_->SetReducedFlashing(true);
+    Time::SetTimeScale(0);
+    struct Run { float peak = 0; int relights = 0; int frames = 0; };
+    auto watch = [&](const std::vector<int>& flashesAt) {
+        Run run;
+        float last = fade_->Opacity();
+        bool falling = false;
+        while (fade_->IsDrawn() && run.frames < 120) {
+            for (int at : flashesAt)
+                if (run.frames == at) fade_->StartFade(at % 2 ? Fade::FadeType::FLASH_RED : Fade::FadeType::FLASH);
+            Runtime::Step();
+            ++run.frames;
+            const float now = fade_->Opacity();
+            if (now < last - 1e-5f) falling = true;
+            if (falling && now > last + 1e-5f) ++run.relights;
+            run.peak = std::max(run.peak, now);
+            last = now;
+        }
+        return run;
+    };
+    fade_->StartFade(Fade::FadeType::FLASH);
+    EXPECT_TRUE(fade_->IsDrawn());
+    EXPECT_LT(fade_->Opacity(), 0.05f) << "no full-strength first frame";
+    const Run hits = watch({9, 16, 23});  // three more hits, a few frames apart
+    EXPECT_NEAR(hits.peak, Fade::softFlashPeak, 1e-3f);
+    EXPECT_EQ(hits.relights, 0);
+    EXPECT_GE(hits.frames, 24) << "slow: a flash lasts at least 0.4 s";
+    EXPECT_LT(hits.frames, 120);
+    EXPECT_FALSE(fade_->IsDrawn());
+    EXPECT_EQ(fade_->OverlayColor(), Color::Red()) << "the last hit's colour";
+
+    Runtime::Steps(30);  // past the gap: the next flash rises again
+    fade_->StartFade(Fade::FadeType::FLASH_RED);
+    EXPECT_NEAR(watch({}).peak, Fade::softFlashPeak, 1e-3f);
+
+    // Switched off, flashes are the full-strength instant ones again.
+    fade_->SetReducedFlashing(false);
+    fade_->StartFade(Fade::FadeType::FLASH);
+    EXPECT_FLOAT_EQ(fade_->Opacity(), 1);
+    Runtime::Steps(2);
+    EXPECT_FALSE(fade_->IsDrawn());
+    Time::SetTimeScale(1);
 }
 
 TEST_F(FadeTest, TypeOutsideTheListLeavesTheRunningFadeAlone) {
