@@ -18,6 +18,8 @@
 #include "game/save/SaveData.h"
 #include "game/objects/JumpObject.h"
 #include "game/objects/MovingObject.h"
+#include "game/monsters/BulletBase.h"
+#include "game/objects/WaterDrop.h"
 #include "tests/game/core/StageFixture.h"
 
 namespace hamroll::test {
@@ -281,6 +283,46 @@ TEST_F(LaunchTest, ThornsHurtARetractedSpikeDoesNot) {
     Ball()->WarpPosition({12.5f, 2.6f});
     Seconds(0.2f);
     EXPECT_EQ(Stat()->CurrentHP(), hp - 1) << "on thorns: one hit, then invincibility";
+}
+
+// A drip written 1.5,0.5 shows its warning line 1 s after its first wait, down to the ground
+// below or 50 units with none; at the end of its firing animation the line goes and its own
+// drop falls from a unit below it, hurts the ball under it once, and is back with the drip,
+// hidden, while the next cycle starts.
+TEST_F(LaunchTest, PoisonDripWarnsThenDrops) {
+    MapData map = GroundMap({14.5f, 2.5f});
+    map.Objects.push_back(Object("StaticGround", {6, 12}));   // ceiling over the first drip
+    map.Objects.push_back(Object("PoisonDrip", {5.5f, 11}, "WaterDrop!1.5,0.5"));
+    std::erase_if(map.tiles, [](const WorldTile& t) { return t.LocalPlace.x == 10; });  // a hole
+    map.Objects.push_back(Object("PoisonDrip", {10.5f, 20}, "WaterDrop!1.5,0.5"));  // over the hole
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    auto at = [](float x) {
+        return Map()->Find<WaterDrop>([&](const WaterDrop& w) { return w.transform().position().x == x; });
+    };
+    WaterDrop* drip = at(5.5f);
+    WaterDrop* open = at(10.5f);
+    ASSERT_TRUE(drip && open && drip->Poison());
+    const int hp = Stat()->CurrentHP();
+    Ball()->WarpPosition({5.5f, 2.6f});
+    Seconds(1.4f);
+    EXPECT_FALSE(drip->IsLineShown()) << "still waiting";
+    EXPECT_FALSE(drip->Poison()->gameObject().activeSelf()) << "the drop waits hidden";
+    Seconds(0.2f);
+    ASSERT_TRUE(drip->IsLineShown());
+    EXPECT_NEAR(drip->LineEnd().y, 2.0f, 1e-3f) << "down to the ground's top";
+    EXPECT_NEAR(open->LineEnd().y, 20.5f - 50, 1e-3f) << "nothing below: 50 units";
+    Seconds(0.5f);
+    EXPECT_FALSE(drip->IsLineShown()) << "hidden as it drops";
+    BulletBase* drop = drip->Poison();
+    ASSERT_TRUE(drop->gameObject().activeSelf());
+    EXPECT_NEAR(drop->fireDirection().y, -WaterDrop::dropSpeed, 1e-3f);
+    EXPECT_EQ(drop->destroyEffect(), EffectLibrary::EffectType::SMOKE);
+    EXPECT_LT(drop->transform().position().y, 10.0f) << "from a unit below the drip";
+    Seconds(1.0f);
+    EXPECT_EQ(Stat()->CurrentHP(), hp - 1) << "the drop hit the ball below";
+    EXPECT_FALSE(drop->gameObject().activeSelf());
+    EXPECT_EQ(drop->transform().parent(), &drip->transform()) << "back with its drip, not the pool";
 }
 
 }  // namespace
