@@ -204,14 +204,15 @@ void ReachGrid::CloseHazardReach(const ObjectInfo& object, const std::string& wh
         if (!f.Ok()) bad(f.Error());
         CloseLine(at, f.Float("direction").value_or(270), Width + Height, false);
     } else if (object.name == "ElectricTurret") {
-        // The beam runs along the turret's facing from half a unit behind it; an unreadable
-        // length is taken as the longest beam.
+        // The beam's box starts half a unit behind the turret and its hit ray runs the beam's
+        // length on from the turret: both are closed. An unreadable length is taken as the
+        // room's width.
         EntryFields f(object, "ElectricTurret");
         if (!f.Ok()) bad(f.Error());
         const float facing = object.rotation.AngleZDegrees();
         const float rad = facing * 3.14159265f / 180;
         const float length = static_cast<float>(f.Int("electricLength").value_or(Width));
-        CloseLine(at - Vector2{std::cos(rad), std::sin(rad)} * 0.5f, facing, length, true);
+        CloseLine(at - Vector2{std::cos(rad), std::sin(rad)} * 0.5f, facing, length + 0.5f, true);
     }
 }
 
