@@ -4,7 +4,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/StageObjects.h"
 #include "game/monsters/BulletBase.h"
@@ -27,7 +26,7 @@ void WaterDrop::Load(JsonReader& in) {
 void WaterDrop::Awake() {
     StageObjects::Enlist(this);
     anim = BallOverlap::ChildOrSelf(*this, animPath_).GetComponent<Animator>();
-    line = BallOverlap::ChildOrSelf(*this, linePath_).GetComponent<LineRenderer>();
+    line.Bind(BallOverlap::ChildOrSelf(*this, linePath_).GetComponent<LineRenderer>());
     if (Transform* p = transform().Find(poisonPath_)) {
         dropPoison = p->gameObject().GetComponent<BulletBase>();
         poisonAnim = p->gameObject().GetComponentInChildren<Animator>(true);
@@ -44,7 +43,7 @@ void WaterDrop::Start() {
         p->gameObject().SetActive(false);
         p->transform().SetLocalPosition({0, 0, 0});
     }
-    HideLine();
+    line.Hide();
     drop_ = StartSequence(Drop(true));
 }
 
@@ -52,12 +51,12 @@ Sequence WaterDrop::Drop(bool first) {
     if (first) co_await WaitSeconds(def_.startDelay);
     if (Animator* a = anim.Get()) a->SetTrigger("idle");
     co_await WaitSeconds(def_.dropDelay - kFireLead);
-    DrawLine();
+    line.Draw(transform().position() + Vector3{0, 0.5f, 0}, {0, -1}, openLine, openLine);
     if (Animator* a = anim.Get()) a->SetTrigger("fire");
 }
 
 void WaterDrop::DropBullet() {
-    HideLine();
+    line.Hide();
     if (BulletBase* p = dropPoison.Get()) {
         p->Fire(dropSpeed, 270, transform().position() - Vector3{0, 1, 0});
         p->SetEffectType(EffectLibrary::EffectType::SMOKE);
@@ -67,29 +66,8 @@ void WaterDrop::DropBullet() {
     drop_ = StartSequence(Drop(false));
 }
 
-void WaterDrop::DrawLine() {
-    LineRenderer* l = line.Get();
-    if (!l) return;
-    const Vector3 from = transform().position() + Vector3{0, 0.5f, 0};
-    RaycastHit2D hit = Physics2D::Raycast(from, {0, -1}, openLine, Layers::Mask({"Ground"}));
-    const Vector2 end = hit ? hit.point : Vector2(from) + Vector2{0, -openLine};
-    l->SetUseWorldSpace(true);
-    l->SetPositions({from, {end.x, end.y, 0}});
-    l->SetEnabled(true);
-}
+bool WaterDrop::IsLineShown() const { return line.IsShown(); }
 
-void WaterDrop::HideLine() {
-    if (LineRenderer* l = line.Get()) l->SetEnabled(false);
-}
-
-bool WaterDrop::IsLineShown() const {
-    const LineRenderer* l = line.Get();
-    return l && l->enabled();
-}
-
-Vector3 WaterDrop::LineEnd() const {
-    const LineRenderer* l = line.Get();
-    return l && l->positionCount() > 1 ? l->GetPosition(1) : transform().position();
-}
+Vector3 WaterDrop::LineEnd() const { return line.End(transform().position()); }
 
 }  // namespace hamroll

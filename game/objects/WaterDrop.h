@@ -15,12 +15,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "game/map/FlagKind.h"
+#include "game/objects/AimingLine.h"
 
 namespace hamroll {
 
 class Animator;
 class BulletBase;
-class LineRenderer;
 
 struct WaterDropDef {
     float dropDelay = 1.5f;
@@ -57,12 +57,10 @@ public:
 
 private:
     Sequence Drop(bool first);
-    void DrawLine();
-    void HideLine();
 
     std::string animPath_, linePath_ = "Line", poisonPath_ = "Poison";
     Ref<Animator> anim;
-    Ref<LineRenderer> line;
+    AimingLine line;
     Ref<BulletBase> dropPoison;
     Ref<Animator> poisonAnim;
     SequenceHandle drop_;
