@@ -215,11 +215,11 @@ def tentacle_segment():
 
 
 def tentacle_weight():
-    # a round weight on a ring, with a warning band: it swings, it does not hurt
+    # a round weight on a ring with a brass band; it swings but does not hurt, so no warning colours
     body = '<circle cx="32" cy="8" r="6" fill="none" stroke="%s" stroke-width="5"/>\n' % OUTLINE
     body += '<circle cx="32" cy="8" r="6" fill="none" stroke="#D8DCE4" stroke-width="2"/>\n'
     body += '<circle cx="32" cy="38" r="22" fill="#5A5F7A" %s/>\n' % outline()
-    body += '<path d="M12 34 h40 v8 h-40 z" fill="%s"/>\n' % WARN
+    body += '<path d="M11 34 h42 v8 h-42 z" fill="#E3B778"/>\n'
     body += '<circle cx="24" cy="28" r="5" fill="#FFFFFF" fill-opacity="0.35"/>\n'
     return svg(U, U, body)
 
