@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/StatusManager.h"
+#include "game/monsters/BulletBase.h"
 #include "game/monsters/MonsterBase.h"
 #include "game/objects/BulletGenerator.h"
 #include "game/objects/ColorBlock.h"
@@ -18,7 +19,6 @@
 #include "game/save/SaveData.h"
 #include "game/objects/JumpObject.h"
 #include "game/objects/MovingObject.h"
-#include "game/monsters/BulletBase.h"
 #include "game/objects/WaterDrop.h"
 #include "tests/game/core/StageFixture.h"
 
@@ -202,7 +202,7 @@ TEST_F(LaunchTest, FanColumnStopsAtTheBlockAbove) {
 }
 
 // A turret shows its aiming line 0.7 s before each shot: to the ground ahead, or 50 units long
-// when nothing lies ahead.
+// when nothing lies ahead; the shot flies along its direction either way.
 TEST_F(LaunchTest, TurretAimingLine) {
     MapData map = GroundMap();
     map.Objects.push_back(Object("BulletTurret", {6.5f, 4.5f}, "BulletGenerator!1.5,0.5,6,90"));
@@ -223,6 +223,17 @@ TEST_F(LaunchTest, TurretAimingLine) {
     EXPECT_NEAR(down->LineEnd().y, 2.0f, 1e-3f) << "down to the ground's top";
     Seconds(0.5f);
     EXPECT_FALSE(up->IsLineShown()) << "hidden as it fires";
+    // The shots fly as aimed, the open line notwithstanding.
+    Seconds(0.3f);
+    std::vector<Vector2> flying;
+    for (BulletBase* b : GameObject::FindObjectsOfType<BulletBase>())
+        if (!b->isReturn()) flying.push_back(b->fireDirection());
+    ASSERT_EQ(flying.size(), 2u);
+    std::sort(flying.begin(), flying.end(), [](Vector2 a, Vector2 b) { return a.y < b.y; });
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(flying[i].x, 0, 1e-3f);
+        EXPECT_NEAR(flying[i].y, i == 0 ? -6.0f : 6.0f, 1e-3f);
+    }
 }
 
 // A beam longer than the turret's segments is cut to them, and so is its reach; a ball standing
