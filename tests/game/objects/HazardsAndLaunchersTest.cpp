@@ -202,7 +202,8 @@ TEST_F(LaunchTest, FanColumnStopsAtTheBlockAbove) {
 }
 
 // A turret shows its aiming line 0.7 s before each shot: to the ground ahead, or 50 units long
-// when nothing lies ahead; the shot flies along its direction either way.
+// when nothing lies ahead; it recoils as it fires and the shot flies along its direction either
+// way.
 TEST_F(LaunchTest, TurretAimingLine) {
     MapData map = GroundMap();
     map.Objects.push_back(Object("BulletTurret", {6.5f, 4.5f}, "BulletGenerator!1.5,0.5,6,90"));
@@ -223,6 +224,9 @@ TEST_F(LaunchTest, TurretAimingLine) {
     EXPECT_NEAR(down->LineEnd().y, 2.0f, 1e-3f) << "down to the ground's top";
     Seconds(0.5f);
     EXPECT_FALSE(up->IsLineShown()) << "hidden as it fires";
+    Animator* barrel = up->transform().Find("Barrel")->gameObject().GetComponent<Animator>();
+    ASSERT_TRUE(barrel);
+    EXPECT_TRUE(barrel->IsInState("Fire")) << "the firing recoil plays out, " << barrel->currentStateName();
     // The shots fly as aimed, the open line notwithstanding.
     Seconds(0.3f);
     std::vector<Vector2> flying;
@@ -260,6 +264,19 @@ TEST_F(LaunchTest, ElectricBeamReachAndRepeatedHits) {
     Seconds(0.8f);
     ASSERT_TRUE(turret->IsBeamOn());
     EXPECT_EQ(Stat()->CurrentHP(), hp - 2) << "hit again once invincibility is over";
+}
+
+// Ending a beam while none is on (as a boss may) does not spoil the next charge: it fires.
+TEST_F(LaunchTest, BeamEndedAtRestStillFiresNext) {
+    MapData map = GroundMap({14.5f, 2.5f});
+    map.Objects.push_back(Object("ElectricTurret", {3.5f, 2.5f}, "ElectricTurret!3,1,2,2"));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    ElectricTurret* turret = Map()->All<ElectricTurret>().at(0);
+    Seconds(0.2f);
+    turret->FireEnd();
+    Seconds(1.5f);
+    EXPECT_TRUE(turret->IsBeamOn());
 }
 
 // A spike written False,2,0.5 is raised at once, retracts after 0.5 s and then toggles every 2 s.
