@@ -279,7 +279,8 @@ TEST_F(LaunchTest, BeamEndedAtRestStillFiresNext) {
     EXPECT_TRUE(turret->IsBeamOn());
 }
 
-// A spike written False,2,0.5 is raised at once, retracts after 0.5 s and then toggles every 2 s.
+// A spike written False,2,0.5 is raised at once, retracts after 0.5 s and then toggles every 2 s,
+// and it looks it all along.
 TEST_F(LaunchTest, SpikeTiming) {
     MapData map = GroundMap();
     map.Objects.push_back(Object("Spike", {8.5f, 2.5f}, "Spike!False,2,0.5"));
@@ -287,6 +288,8 @@ TEST_F(LaunchTest, SpikeTiming) {
     ASSERT_TRUE(Start(1, 1));
     Spike* spike = Map()->All<Spike>().empty() ? nullptr : Map()->All<Spike>().at(0);
     ASSERT_TRUE(spike);
+    Animator* look = spike->transform().Find("Sprite")->gameObject().GetComponent<Animator>();
+    ASSERT_TRUE(look);
     struct Sample { float at; bool burrowed; };
     const Sample samples[] = {{0.25f, false}, {0.75f, true}, {2.25f, true}, {2.75f, false}, {4.25f, false}, {4.75f, true}};
     float now = 0;
@@ -294,6 +297,7 @@ TEST_F(LaunchTest, SpikeTiming) {
         Seconds(s.at - now);
         now = s.at;
         EXPECT_EQ(spike->IsBurrowed(), s.burrowed) << "at " << s.at << " s";
+        EXPECT_TRUE(look->IsInState(s.burrowed ? "Burrowed" : "Raised")) << "it looks as it is, at " << s.at << " s";
     }
 }
 
