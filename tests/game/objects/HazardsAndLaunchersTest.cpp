@@ -37,6 +37,10 @@ protected:
         }
         return peak;
     }
+    // The map's object of kind T placed at x.
+    template <class T> static T* At(float x) {
+        return Map()->Find<T>([&](const T& o) { return o.transform().position().x == x; });
+    }
     static Animator* SkinOf(const char* kind) {
         for (JumpObject* j : Map()->All<JumpObject>())
             if (std::string(j->TypeName()) == kind) return j->transform().Find("Sprite")->gameObject().GetComponent<Animator>();
@@ -210,11 +214,8 @@ TEST_F(LaunchTest, TurretAimingLine) {
     map.Objects.push_back(Object("BulletTurret", {12.5f, 4.5f}, "BulletGenerator!1.5,0.5,6,270"));
     WriteMap(1, 1, 1, map);
     ASSERT_TRUE(Start(1, 1));
-    auto at = [](float x) {
-        return Map()->Find<BulletGenerator>([&](const BulletGenerator& b) { return b.transform().position().x == x; });
-    };
-    BulletGenerator* up = at(6.5f);
-    BulletGenerator* down = at(12.5f);
+    BulletGenerator* up = At<BulletGenerator>(6.5f);
+    BulletGenerator* down = At<BulletGenerator>(12.5f);
     ASSERT_TRUE(up && down);
     Seconds(1.0f);
     EXPECT_FALSE(up->IsLineShown()) << "before the warning";
@@ -329,11 +330,8 @@ TEST_F(LaunchTest, PoisonDripWarnsThenDrops) {
     map.Objects.push_back(Object("PoisonDrip", {10.5f, 20}, "WaterDrop!1.5,0.5"));  // over the hole
     WriteMap(1, 1, 1, map);
     ASSERT_TRUE(Start(1, 1));
-    auto at = [](float x) {
-        return Map()->Find<WaterDrop>([&](const WaterDrop& w) { return w.transform().position().x == x; });
-    };
-    WaterDrop* drip = at(5.5f);
-    WaterDrop* open = at(10.5f);
+    WaterDrop* drip = At<WaterDrop>(5.5f);
+    WaterDrop* open = At<WaterDrop>(10.5f);
     ASSERT_TRUE(drip && open && drip->Poison());
     const int hp = Stat()->CurrentHP();
     Ball()->WarpPosition({5.5f, 2.6f});
