@@ -1,6 +1,7 @@
 // The stage objects gallery: world 1's first act starts as usual, then its map is replaced by a
 // gallery room holding one of every launcher, platform, fan, colour block and switch, hazard and turret,
-// all working, with the ball dropped onto the launcher.
+// all working, with the ball dropped onto the launcher; a poison drip and a weight swinging on its
+// rope hang from ceilings of their own.
 #include "app/Demo.h"
 #include "app/demos/GalleryStage.h"
 
@@ -20,6 +21,8 @@ MapData Gallery() {
     Ground(map, 14, 17, 17);  // the fan's roof
     Ground(map, 0, 0, 22);    // walls of the moving platform's run
     Ground(map, 10, 10, 22);
+    Ground(map, 6, 9, 17);    // the poison drip's ceiling
+    Ground(map, 12, 15, 22);  // the swinging weight's ceiling
     map.Objects = {
         Placed("Launcher", {2.5f, 2.5f}),
         Placed("Mushroom", {4.5f, 2.5f}),
@@ -39,6 +42,8 @@ MapData Gallery() {
         Placed("MovingSpike", {8.5f, 27.5f}, "MovingSpike!3,0"),
         Placed("BulletTurret", {16.5f, 25.5f}, "BulletGenerator!1.5,0.5,5,180"),
         Placed("ElectricTurret", {1.5f, 19.5f}, "ElectricTurret!4,0.5,2,1"),
+        Placed("PoisonDrip", {7.5f, 16.5f}, "WaterDrop!1.5,0.5"),
+        Placed("Tentacle", {13.5f, 21.5f}),
         Placed("Door", {16.5f, 2.5f}, "Door!-1"),
     };
     return map;

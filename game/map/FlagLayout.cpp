@@ -14,7 +14,6 @@ using T = FlagLayout::Type;
 // (FlagLayout::Of) when the class comes; until then the compiler and the checker read it here.
 // Tutorial arrows: BLUE 0, GREEN 1.
 const std::vector<FlagLayout> kPlainRows = {
-    {"WaterDrop", ",", {{"dropDelay", T::Float}, {"startDelay", T::Float}}},
     {"TutorialArrow", ",", {{"arrowType", T::Int, false, 0, 1}}},
     {"TutorialGuideTrigger", ",", {{"tutorialIndex", T::Int, false, 0, 99}}},
 };

@@ -6,7 +6,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/StageObjects.h"
@@ -40,7 +39,7 @@ void BulletGenerator::Awake() {
     StageObjects::Enlist(this);
     anim = BallOverlap::ChildOrSelf(*this, animPath_).GetComponent<Animator>();
     sprite_ = &BallOverlap::ChildOrSelf(*this, spritePath_);
-    line = BallOverlap::ChildOrSelf(*this, linePath_).GetComponent<LineRenderer>();
+    line.Bind(BallOverlap::ChildOrSelf(*this, linePath_).GetComponent<LineRenderer>());
     OnFlagsSet();
 }
 
@@ -51,7 +50,7 @@ void BulletGenerator::OnFlagsSet() {
 }
 
 void BulletGenerator::Start() {
-    HideLine();
+    line.Hide();
     StartSequence(Shoot());
 }
 
@@ -63,7 +62,7 @@ Sequence BulletGenerator::Shoot() {
         DrawLine();
         co_await WaitSeconds(kWarning);
         if (Animator* a = anim.Get()) a->SetTrigger("fire");
-        HideLine();
+        line.Hide();
         co_await WaitSeconds(fireAnimationDelay);
         Fire();
         if (Animator* a = anim.Get()) a->SetTrigger("idle");
@@ -82,30 +81,12 @@ void BulletGenerator::Fire() {
 }
 
 void BulletGenerator::DrawLine() {
-    LineRenderer* l = line.Get();
-    if (!l) return;
-    const Vector3 from = transform().position() + Vector3{0, 0.5f, 0};
     const float rad = def_.direction * 3.14159265f / 180;
-    const Vector2 dir{std::cos(rad), std::sin(rad)};
-    RaycastHit2D hit = Physics2D::Raycast(from, dir, kRayLength, Layers::Mask({"Ground"}));
-    const Vector2 end = hit ? hit.point : Vector2(from) + dir * kOpenLine;
-    l->SetUseWorldSpace(true);
-    l->SetPositions({from, {end.x, end.y, 0}});
-    l->SetEnabled(true);
+    line.Draw(transform().position() + Vector3{0, 0.5f, 0}, {std::cos(rad), std::sin(rad)}, kRayLength, kOpenLine);
 }
 
-void BulletGenerator::HideLine() {
-    if (LineRenderer* l = line.Get()) l->SetEnabled(false);
-}
+bool BulletGenerator::IsLineShown() const { return line.IsShown(); }
 
-bool BulletGenerator::IsLineShown() const {
-    const LineRenderer* l = line.Get();
-    return l && l->enabled();
-}
-
-Vector3 BulletGenerator::LineEnd() const {
-    const LineRenderer* l = line.Get();
-    return l && l->positionCount() > 1 ? l->GetPosition(1) : transform().position();
-}
+Vector3 BulletGenerator::LineEnd() const { return line.End(transform().position()); }
 
 }  // namespace hamroll

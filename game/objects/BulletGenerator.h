@@ -9,13 +9,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "game/map/FlagKind.h"
+#include "game/objects/AimingLine.h"
 #include "game/monsters/BulletLibrary.h"
 #include "game/monsters/EffectLibrary.h"
 
 namespace hamroll {
 
 class Animator;
-class LineRenderer;
 
 struct BulletGeneratorDef {
     float shotDelay = 1.5f;
@@ -55,7 +55,6 @@ protected:
 private:
     Sequence Shoot();
     void DrawLine();
-    void HideLine();
 
     float fireAnimationDelay = 0.3f;
     int bulletType_ = 0;
@@ -63,7 +62,7 @@ private:
     std::string animPath_, spritePath_, linePath_ = "Line";
     Ref<Animator> anim;
     Ref<GameObject> sprite_;
-    Ref<LineRenderer> line;
+    AimingLine line;
 };
 
 }  // namespace hamroll

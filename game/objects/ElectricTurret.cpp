@@ -77,7 +77,12 @@ Sequence ElectricTurret::Flicker() {
 
 // The firing animation, waited on frame by frame until it reaches its moment; then the beam.
 Sequence ElectricTurret::Charge() {
-    if (Animator* a = animator.Get()) a->SetTrigger("fire");
+    if (Animator* a = animator.Get()) {
+        // A beam ended while none was on (FireEnd from a boss at rest) leaves "fireend" waiting;
+        // it must not send the charge straight back to rest, or the beam would never come.
+        a->ResetTrigger("fireend");
+        a->SetTrigger("fire");
+    }
     isTriggered = false;
     if (!animator) isTriggered = true;  // nothing to wait for
     while (!isTriggered) co_await WaitFrame();

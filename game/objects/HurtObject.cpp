@@ -36,7 +36,12 @@ void Spike::Update() {
 }
 
 void Spike::Apply() {
-    if (Animator* a = anim.Get()) a->SetTrigger(def_.isBurrowed ? "burrow" : "unburrow");
+    if (Animator* a = anim.Get()) {
+        // A trigger set while already in its state stays set; the opposite one must not be
+        // left waiting to undo this look on the next frame.
+        a->ResetTrigger(def_.isBurrowed ? "unburrow" : "burrow");
+        a->SetTrigger(def_.isBurrowed ? "burrow" : "unburrow");
+    }
     if (BoxCollider2D* c = col.Get()) c->SetEnabled(!def_.isBurrowed);
 }
 

@@ -12,18 +12,23 @@
 #include "game/objects/ElectricTurret.h"
 #include "game/objects/Fan.h"
 #include "game/objects/HurtObject.h"
+#include "game/objects/JointSetter.h"
 #include "game/objects/JumpObject.h"
 #include "game/objects/Key.h"
 #include "game/objects/KeyEffect.h"
 #include "game/objects/MovingObject.h"
 #include "game/objects/Portal.h"
+#include "game/objects/Tentacle.h"
+#include "game/objects/TentacleSegment.h"
 #include "game/objects/TutorialKeyWeb.h"
+#include "game/objects/WaterDrop.h"
 
 namespace hamroll {
 
 using ObjectKinds = KindList<Key, ColorKey, KeyEffect, Door, Portal, TutorialKeyWeb, ColorBlock, ColorBlockSwitch, JumpObject,
                              Mushroom, HurtObject, Spike, MovingObject, MovingSpike,
-                             OneWayPlatform, Fan, BulletGenerator, ElectricTurret>;
+                             OneWayPlatform, Fan, BulletGenerator, ElectricTurret, WaterDrop, Tentacle,
+                             TentacleSegment, TentacleFollower, JointSetter>;
 
 // Every placed kind of the game (PlacedKinds) is listed in game/boss/BossKinds.h, the top of the
 // kind lists.

@@ -13,6 +13,8 @@ Writes
     assets/Sprites/Objects/TurretBase.svg, TurretBarrel.svg            bullet turret (the barrel turns)
     assets/Sprites/Objects/ElectricTurret.svg, ElectricTurret_Charge.svg, ElectricBeam_{0,1,2}.svg
     assets/Sprites/Objects/Thorns.svg, Spike_Up.svg, Spike_Down.svg hazards
+    assets/Sprites/Objects/PoisonDrip.svg, PoisonDrip_Fire.svg, PoisonDrop.svg   poison drip (hangs from a ceiling) and its drop
+    assets/Sprites/Objects/TentacleSegment.svg, TentacleWeight.svg    trailing rope of segments and its swinging weight
 
 Same style as tools/art/objects.py (one world unit is 64 SVG units). Hazards carry the warning
 accent: black and yellow stripes on their base and a red tip. Colour blocks and switches carry
@@ -177,6 +179,51 @@ def spikes(tip_y, base_y, count=3):
     return body
 
 
+POISON = "#8BD346"
+
+
+def poison_drip(swollen):
+    # a cracked pipe mouth under the ceiling, warning band on top, green poison gathering below
+    body = stripes(0, 10)
+    body += '<path d="M14 10 h36 v10 a6 6 0 0 1 -6 6 h-24 a6 6 0 0 1 -6 -6 z" fill="#6C7682" %s/>\n' % outline()
+    body += '<rect x="22" y="24" width="20" height="8" rx="3" fill="#4A505C" %s/>\n' % outline()
+    r = 11 if swollen else 7
+    cy = 32 + r + (6 if swollen else 2)
+    body += '<path d="M27 30 Q32 %g %g %g A%g %g 0 1 0 %g %g Q32 %g 37 30 z" fill="%s" %s/>\n' % (
+        cy - r, 32 - r * 0.7, cy - r * 0.7, r, r, 32 + r * 0.7, cy - r * 0.7, cy - r, POISON, outline())
+    body += '<circle cx="%g" cy="%g" r="%g" fill="#FFFFFF" fill-opacity="0.7"/>\n' % (32 - r * 0.4, cy - r * 0.3, r * 0.25)
+    # a warning-red dot on the pipe: this one hurts
+    body += '<circle cx="32" cy="17" r="3.5" fill="%s"/>\n' % TIP
+    return svg(U, U, body)
+
+
+def poison_drop():
+    # a falling drop drawn along its flight (pointing right); the game turns it downwards
+    w, h = 0.8 * U, 0.6 * U
+    body = '<path d="M4 %g Q%g 4 %g 6 A%g %g 0 1 1 %g %g Q%g %g 4 %g z" fill="%s" %s/>\n' % (
+        h / 2, w * 0.45, w * 0.62, h / 2 - 6, h / 2 - 6, w * 0.62, h - 6, w * 0.45, h - 4, h / 2, POISON, outline())
+    body += '<circle cx="%g" cy="%g" r="4" fill="#FFFFFF" fill-opacity="0.75"/>\n' % (w * 0.72, h * 0.35)
+    return svg(w, h, body)
+
+
+def tentacle_segment():
+    # one rounded link of the rope, drawn along +x, a warm rope brown with a lighter twist
+    w, h = U / 2, U / 2
+    body = '<rect x="2" y="8" width="%g" height="16" rx="8" fill="#B07A45" %s/>\n' % (w - 4, outline())
+    body += '<path d="M9 12 l6 8 M17 12 l6 8" stroke="%s" stroke-width="2.5" stroke-linecap="round"/>\n' % shade("#B07A45", 1.4)
+    return svg(w, h, body)
+
+
+def tentacle_weight():
+    # a round weight on a ring with a brass band; it swings but does not hurt, so no warning colours
+    body = '<circle cx="32" cy="8" r="6" fill="none" stroke="%s" stroke-width="5"/>\n' % OUTLINE
+    body += '<circle cx="32" cy="8" r="6" fill="none" stroke="#D8DCE4" stroke-width="2"/>\n'
+    body += '<circle cx="32" cy="38" r="22" fill="#5A5F7A" %s/>\n' % outline()
+    body += '<path d="M11 34 h42 v8 h-42 z" fill="#E3B778"/>\n'
+    body += '<circle cx="24" cy="28" r="5" fill="#FFFFFF" fill-opacity="0.35"/>\n'
+    return svg(U, U, body)
+
+
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     objects = "Sprites/Objects/"
@@ -202,6 +249,11 @@ def main():
     write(assets, objects + "Thorns.svg", svg(U, U, spikes(8, 52) + stripes(52, 12)))
     write(assets, objects + "Spike_Up.svg", svg(U, U, spikes(8, 52) + stripes(52, 12)))
     write(assets, objects + "Spike_Down.svg", svg(U, U, spikes(40, 52) + stripes(52, 12)))
+    write(assets, objects + "PoisonDrip.svg", poison_drip(False))
+    write(assets, objects + "PoisonDrip_Fire.svg", poison_drip(True))
+    write(assets, objects + "PoisonDrop.svg", poison_drop())
+    write(assets, objects + "TentacleSegment.svg", tentacle_segment())
+    write(assets, objects + "TentacleWeight.svg", tentacle_weight())
 
 
 if __name__ == "__main__":

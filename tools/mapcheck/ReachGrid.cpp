@@ -29,13 +29,14 @@ bool IsMonsterKind(const std::string& name, const char** speedEntry) {
     return true;
 }
 
-// Objects that neither block nor carry the ball: hazards the ball may pass (at a cost; the
-// mandragora is a plant, not a monster, and carries no key) and tutorial helpers.
+// Objects that neither block nor carry the ball: the mandragora (a plant, not a monster: it
+// carries no key), decorations and tutorial helpers. Moving spikes, drips and turrets are
+// hazards whose reach is closed once the terrain is complete.
 bool IsPassive(const std::string& name) {
     // The boss's sprinklers and drone hatches do not hurt by themselves (their sprays and drones
     // come and go), and its bombs and rings wait at home between shots.
     static const std::set<std::string> kPassive = {"MovingSpike", "PoisonDrip", "ElectricTurret",
-                                                   "BulletTurret", "Mandragora", "TutorialArrow",
+                                                   "BulletTurret", "Mandragora", "Tentacle", "TutorialArrow",
                                                    "TutorialGuideTrigger", "BossSprinkler", "BossDroneGenerator",
                                                    "BossClusterBomb", "BossWebBomb", "BossSpinBullet", "WaterCannon",
                                                    "WaterCannonSpare", "BossApple"};
@@ -135,6 +136,8 @@ ReachGrid ReachGrid::Build(const MapData& map, const MapLibrary& library, int fa
         const Vector2 speed{f.Float("speedX").value_or(0), f.Float("speedY").value_or(0)};
         for (const Vector2Int& c : grid.TracePath(CellOf(object.position), speed)) grid.Mut(c.x, c.y).thorns = true;
     }
+    for (size_t i = 0; i < map.Objects.size(); ++i)
+        grid.CloseHazardReach(map.Objects[i], "object " + std::to_string(i) + " (" + map.Objects[i].name + ")");
     grid.SettleMonsters();
     return grid;
 }
@@ -205,6 +208,45 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
         // platforms are traced once the terrain is complete; the rest does not change the way
     } else {
         warnings.push_back(where + ": unknown object; ignored");
+    }
+}
+
+void ReachGrid::CloseLine(Vector2 from, float degrees, float length, bool throughGround) {
+    // Half-cell steps along the line: a cell it crosses only at a corner may be left open, but a
+    // ball there is more than a shot's half width from the line's centre.
+    const float rad = degrees * 3.14159265f / 180;
+    const Vector2 dir{std::cos(rad), std::sin(rad)};
+    for (float d = 0; d <= length; d += 0.25f) {
+        const Vector2 p = from + dir * d;
+        if (p.x < 0 || p.x >= Width || p.y < 0 || p.y >= Height) return;  // shots leave the room
+        const Vector2Int c = CellOf(p);
+        if (!throughGround && At(c.x, c.y).ground) return;
+        Mut(c.x, c.y).thorns = true;
+    }
+}
+
+void ReachGrid::CloseHazardReach(const ObjectInfo& object, const std::string& where) {
+    const Vector2 at = object.position;
+    auto bad = [&](const std::string& error) { warnings.push_back(where + ": bad flag; its reach taken as the whole line (" + error + ")"); };
+    if (object.name == "PoisonDrip") {
+        // The drop falls from a unit below the drip to the ground, at any moment.
+        if (EntryFields f(object, "WaterDrop"); !f.Ok()) bad(f.Error());
+        CloseLine(at - Vector2{0, 1}, 270, Height, false);
+    } else if (object.name == "BulletTurret") {
+        // Its shots fly straight along its direction until they meet ground.
+        EntryFields f(object, "BulletGenerator");
+        if (!f.Ok()) bad(f.Error());
+        CloseLine(at, f.Float("direction").value_or(270), Width + Height, false);
+    } else if (object.name == "ElectricTurret") {
+        // The beam's box starts half a unit behind the turret and its hit ray runs the beam's
+        // length on from the turret: both are closed. An unreadable length is taken as the
+        // room's width.
+        EntryFields f(object, "ElectricTurret");
+        if (!f.Ok()) bad(f.Error());
+        const float facing = object.rotation.AngleZDegrees();
+        const float rad = facing * 3.14159265f / 180;
+        const float length = static_cast<float>(f.Int("electricLength").value_or(Width));
+        CloseLine(at - Vector2{std::cos(rad), std::sin(rad)} * 0.5f, facing, length + 0.5f, true);
     }
 }
 

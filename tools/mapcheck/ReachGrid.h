@@ -1,7 +1,9 @@
 #pragma once
 // A map seen cell by cell, as the map checker needs it: which cells are solid, which hold a
 // one-way floor, a launcher, a portal, a colour block or switch, where moving platforms run
-// and fans blow, and where the things the ball must collect lie. Built from a map record
+// and fans blow, where hazards reach (thorns, spikes, the paths of moving spikes, the fall of
+// poison drops, the line of a turret's shots and of its beam: all closed to the ball), and
+// where the things the ball must collect lie. Built from a map record
 // through the map library's tile catalogue; objects are told apart by their catalogue name.
 //
 // Colours: a colour switch flips every block, switch and colour key of its colour, so the
@@ -117,6 +119,11 @@ private:
     Cell& Mut(int x, int y) { return cells_[static_cast<size_t>(WrapY(y) * Width + WrapX(x))]; }
     void AddObject(const ObjectInfo& object, const std::string& where);
     void AddTrack(Vector2Int from, Vector2 speed);
+    // Closes the cells a drip's drops, a turret's shots or its beam pass through.
+    void CloseHazardReach(const ObjectInfo& object, const std::string& where);
+    // Closes the cells along a line from `from` (degrees, up to `length` units or the room's
+    // edge), stopping at ground unless `throughGround`.
+    void CloseLine(Vector2 from, float degrees, float length, bool throughGround);
     // The cells a mover from `from` at `speed` passes through around one cycle, turning at ground.
     std::vector<Vector2Int> TracePath(Vector2Int from, Vector2 speed) const;
     void SettleMonsters();

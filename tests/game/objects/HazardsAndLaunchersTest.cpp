@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/StatusManager.h"
+#include "game/monsters/BulletBase.h"
 #include "game/monsters/MonsterBase.h"
 #include "game/objects/BulletGenerator.h"
 #include "game/objects/ColorBlock.h"
@@ -18,6 +19,7 @@
 #include "game/save/SaveData.h"
 #include "game/objects/JumpObject.h"
 #include "game/objects/MovingObject.h"
+#include "game/objects/WaterDrop.h"
 #include "tests/game/core/StageFixture.h"
 
 namespace hamroll::test {
@@ -34,6 +36,10 @@ protected:
             peak = std::max(peak, Ball()->transform().position().y);
         }
         return peak;
+    }
+    // The map's object of kind T placed at x.
+    template <class T> static T* At(float x) {
+        return Map()->Find<T>([&](const T& o) { return o.transform().position().x == x; });
     }
     static Animator* SkinOf(const char* kind) {
         for (JumpObject* j : Map()->All<JumpObject>())
@@ -200,18 +206,16 @@ TEST_F(LaunchTest, FanColumnStopsAtTheBlockAbove) {
 }
 
 // A turret shows its aiming line 0.7 s before each shot: to the ground ahead, or 50 units long
-// when nothing lies ahead.
+// when nothing lies ahead; it recoils as it fires and the shot flies along its direction either
+// way.
 TEST_F(LaunchTest, TurretAimingLine) {
     MapData map = GroundMap();
     map.Objects.push_back(Object("BulletTurret", {6.5f, 4.5f}, "BulletGenerator!1.5,0.5,6,90"));
     map.Objects.push_back(Object("BulletTurret", {12.5f, 4.5f}, "BulletGenerator!1.5,0.5,6,270"));
     WriteMap(1, 1, 1, map);
     ASSERT_TRUE(Start(1, 1));
-    auto at = [](float x) {
-        return Map()->Find<BulletGenerator>([&](const BulletGenerator& b) { return b.transform().position().x == x; });
-    };
-    BulletGenerator* up = at(6.5f);
-    BulletGenerator* down = at(12.5f);
+    BulletGenerator* up = At<BulletGenerator>(6.5f);
+    BulletGenerator* down = At<BulletGenerator>(12.5f);
     ASSERT_TRUE(up && down);
     Seconds(1.0f);
     EXPECT_FALSE(up->IsLineShown()) << "before the warning";
@@ -221,6 +225,20 @@ TEST_F(LaunchTest, TurretAimingLine) {
     EXPECT_NEAR(down->LineEnd().y, 2.0f, 1e-3f) << "down to the ground's top";
     Seconds(0.5f);
     EXPECT_FALSE(up->IsLineShown()) << "hidden as it fires";
+    Animator* barrel = up->transform().Find("Barrel")->gameObject().GetComponent<Animator>();
+    ASSERT_TRUE(barrel);
+    EXPECT_TRUE(barrel->IsInState("Fire")) << "the firing recoil plays out, " << barrel->currentStateName();
+    // The shots fly as aimed, the open line notwithstanding.
+    Seconds(0.3f);
+    std::vector<Vector2> flying;
+    for (BulletBase* b : GameObject::FindObjectsOfType<BulletBase>())
+        if (!b->isReturn()) flying.push_back(b->fireDirection());
+    ASSERT_EQ(flying.size(), 2u);
+    std::sort(flying.begin(), flying.end(), [](Vector2 a, Vector2 b) { return a.y < b.y; });
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(flying[i].x, 0, 1e-3f);
+        EXPECT_NEAR(flying[i].y, i == 0 ? -6.0f : 6.0f, 1e-3f);
+    }
 }
 
 // A beam longer than the turret's segments is cut to them, and so is its reach; a ball standing
@@ -249,7 +267,21 @@ TEST_F(LaunchTest, ElectricBeamReachAndRepeatedHits) {
     EXPECT_EQ(Stat()->CurrentHP(), hp - 2) << "hit again once invincibility is over";
 }
 
-// A spike written False,2,0.5 is raised at once, retracts after 0.5 s and then toggles every 2 s.
+// Ending a beam while none is on (as a boss may) does not spoil the next charge: it fires.
+TEST_F(LaunchTest, BeamEndedAtRestStillFiresNext) {
+    MapData map = GroundMap({14.5f, 2.5f});
+    map.Objects.push_back(Object("ElectricTurret", {3.5f, 2.5f}, "ElectricTurret!3,1,2,2"));
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    ElectricTurret* turret = Map()->All<ElectricTurret>().at(0);
+    Seconds(0.2f);
+    turret->FireEnd();
+    Seconds(1.5f);
+    EXPECT_TRUE(turret->IsBeamOn());
+}
+
+// A spike written False,2,0.5 is raised at once, retracts after 0.5 s and then toggles every 2 s,
+// and it looks it all along.
 TEST_F(LaunchTest, SpikeTiming) {
     MapData map = GroundMap();
     map.Objects.push_back(Object("Spike", {8.5f, 2.5f}, "Spike!False,2,0.5"));
@@ -257,6 +289,8 @@ TEST_F(LaunchTest, SpikeTiming) {
     ASSERT_TRUE(Start(1, 1));
     Spike* spike = Map()->All<Spike>().empty() ? nullptr : Map()->All<Spike>().at(0);
     ASSERT_TRUE(spike);
+    Animator* look = spike->transform().Find("Sprite")->gameObject().GetComponent<Animator>();
+    ASSERT_TRUE(look);
     struct Sample { float at; bool burrowed; };
     const Sample samples[] = {{0.25f, false}, {0.75f, true}, {2.25f, true}, {2.75f, false}, {4.25f, false}, {4.75f, true}};
     float now = 0;
@@ -264,6 +298,7 @@ TEST_F(LaunchTest, SpikeTiming) {
         Seconds(s.at - now);
         now = s.at;
         EXPECT_EQ(spike->IsBurrowed(), s.burrowed) << "at " << s.at << " s";
+        EXPECT_TRUE(look->IsInState(s.burrowed ? "Burrowed" : "Raised")) << "it looks as it is, at " << s.at << " s";
     }
 }
 
@@ -281,6 +316,43 @@ TEST_F(LaunchTest, ThornsHurtARetractedSpikeDoesNot) {
     Ball()->WarpPosition({12.5f, 2.6f});
     Seconds(0.2f);
     EXPECT_EQ(Stat()->CurrentHP(), hp - 1) << "on thorns: one hit, then invincibility";
+}
+
+// A drip written 1.5,0.5 shows its warning line 1 s after its first wait, down to the ground
+// below or 50 units with none; at the end of its firing animation the line goes and its own
+// drop falls from a unit below it, hurts the ball under it once, and is back with the drip,
+// hidden, while the next cycle starts.
+TEST_F(LaunchTest, PoisonDripWarnsThenDrops) {
+    MapData map = GroundMap({14.5f, 2.5f});
+    map.Objects.push_back(Object("StaticGround", {6, 12}));   // ceiling over the first drip
+    map.Objects.push_back(Object("PoisonDrip", {5.5f, 11}, "WaterDrop!1.5,0.5"));
+    std::erase_if(map.tiles, [](const WorldTile& t) { return t.LocalPlace.x == 10; });  // a hole
+    map.Objects.push_back(Object("PoisonDrip", {10.5f, 20}, "WaterDrop!1.5,0.5"));  // over the hole
+    WriteMap(1, 1, 1, map);
+    ASSERT_TRUE(Start(1, 1));
+    WaterDrop* drip = At<WaterDrop>(5.5f);
+    WaterDrop* open = At<WaterDrop>(10.5f);
+    ASSERT_TRUE(drip && open && drip->Poison());
+    const int hp = Stat()->CurrentHP();
+    Ball()->WarpPosition({5.5f, 2.6f});
+    Seconds(1.4f);
+    EXPECT_FALSE(drip->IsLineShown()) << "still waiting";
+    EXPECT_FALSE(drip->Poison()->gameObject().activeSelf()) << "the drop waits hidden";
+    Seconds(0.2f);
+    ASSERT_TRUE(drip->IsLineShown());
+    EXPECT_NEAR(drip->LineEnd().y, 2.0f, 1e-3f) << "down to the ground's top";
+    EXPECT_NEAR(open->LineEnd().y, 20.5f - 50, 1e-3f) << "nothing below: 50 units";
+    Seconds(0.5f);
+    EXPECT_FALSE(drip->IsLineShown()) << "hidden as it drops";
+    BulletBase* drop = drip->Poison();
+    ASSERT_TRUE(drop->gameObject().activeSelf());
+    EXPECT_NEAR(drop->fireDirection().y, -WaterDrop::dropSpeed, 1e-3f);
+    EXPECT_EQ(drop->destroyEffect(), EffectLibrary::EffectType::SMOKE);
+    EXPECT_LT(drop->transform().position().y, 10.0f) << "from a unit below the drip";
+    Seconds(1.0f);
+    EXPECT_EQ(Stat()->CurrentHP(), hp - 1) << "the drop hit the ball below";
+    EXPECT_FALSE(drop->gameObject().activeSelf());
+    EXPECT_EQ(drop->transform().parent(), &drip->transform()) << "back with its drip, not the pool";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIGameControlPanel.h"
 #include "game/ui/UIStageClearPopup.h"
+#include "tests/game/core/StageFixture.h"
 #include "tests/support/TestSupport.h"
 #include "tools/bot/StageRunner.h"
 
@@ -57,6 +58,27 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
         EXPECT_EQ(data->Save()->GetTutorialStageClear(), 1);
     else
         EXPECT_GE(data->Save()->GetMapClear(data->CurrentMapFlag()), 1);
+}
+
+class AutopilotHazards : public StageFixture {};
+
+// The short way from the start to the key door runs under an electric beam that never stops
+// (deterministic, unlike a drip's or a turret's timing, which the same closed cells keep the bot
+// from too): the bot takes the long way round the room's edge and arrives unhurt.
+TEST_F(AutopilotHazards, GoesRoundABeamOnTheShortWay) {
+    MapData map = GroundMap({1.5f, 2.5f});
+    ObjectInfo beam = Object("ElectricTurret", {6.5f, 4.5f}, "ElectricTurret!3,0,99,0.1");
+    beam.rotation = Quaternion::AngleZ(270);  // facing down across the floor
+    map.Objects.push_back(beam);
+    map.Objects.push_back(Object("Key", {8.5f, 2.5f}));     // 7 cells on to the right, 11 round to the left
+    map.Objects.push_back(Object("Door", {10.5f, 2.5f}, "Door!-1"));
+    WriteMap(1, 1, 1, map);
+    StageRunner::Options options;
+    options.framesAfterClear = 0;
+    const StageRunner::Result r = StageRunner::Play({1, 1}, options);
+    ASSERT_TRUE(r.cleared) << r.problem;
+    ASSERT_TRUE(Stat());
+    EXPECT_TRUE(Stat()->IsMaxHp()) << "hit on the way: HP " << Stat()->CurrentHP();
 }
 
 INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(0, 1, 2, 3, 4),

@@ -25,6 +25,15 @@ Rows WithFloor(Rows rows, const std::string& floor = kSolid) {
     return rows;
 }
 
+// A corridor at row 4 walled at both ends under a ceiling at row 7, from the start past the key
+// to the door, with `hazard` in its middle at row 6 and `below` under that at row 5.
+Rows Corridor(const std::string& below, const std::string& hazard) {
+    return WithFloor({{7, kSolid},
+                      {6, "#......." + hazard + ".......#."},
+                      {5, "#......." + below + ".......#."},
+                      {4, "#@.K..........D.#."}});
+}
+
 class MapCheckerTest : public test::RuntimeTest {
 protected:
     void SetUp() override {
@@ -186,6 +195,19 @@ TEST_F(MapCheckerTest, FindsWhatTheBallCanAndCannotGet) {
                     {5, "............R.R..."}, {4, ".....K......RDR..."}},
                    "#..###############"),
          "Door", {13, 4}, "cannot be reached"},
+        {"a poison drip's drops fall across the corridor to the door",
+         std::string(kKeys) + "p = PoisonDrip\n", Corridor(".", "p"), "Door", {14, 4}, "cannot be reached"},
+        {"ground under the drip catches its drops",
+         std::string(kKeys) + "p = PoisonDrip\n", Corridor("#", "p"), nullptr},
+        {"a turret shooting down across the corridor",
+         std::string(kKeys) + "t = BulletTurret direction=270\n", Corridor(".", "t"), "Door", {14, 4}, "cannot be reached"},
+        {"a turret shooting along the ceiling",
+         std::string(kKeys) + "t = BulletTurret direction=0\n", Corridor(".", "t"), nullptr},
+        {"a beam facing down reaching the corridor's floor",
+         std::string(kKeys) + "e = ElectricTurret electricLength=2 rotation=270\n", Corridor(".", "e"),
+         "Door", {14, 4}, "cannot be reached"},
+        {"a beam too short to reach the ball's row",
+         std::string(kKeys) + "e = ElectricTurret electricLength=1 rotation=270\n", Corridor(".", "e"), nullptr},
         {"a key door in a map without keys",
          "D = Door\n", WithFloor({{4, ".@............D..."}}), "Door", {14, 4}, "never opens"},
         {"an arena's switches are landed on by falling round through the floor, again and again",
