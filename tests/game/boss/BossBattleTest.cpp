@@ -13,7 +13,9 @@
 #include "game/boss/BossKinds.h"
 #include "game/monsters/BulletBase.h"
 #include "game/monsters/BulletPool.h"
+#include "game/data/StringLoader.h"
 #include "game/ui/Fade.h"
+#include "game/ui/UIDialoguePanel.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalUIManager.h"
 #include "game/ui/UIGameControlPanel.h"
@@ -104,6 +106,42 @@ TEST_F(BossBattleTest, TheOpeningPausesPlayUntilTheIntroductionThenTheGaugeIsFul
     EXPECT_EQ(Fight()->BossHp(), 3);
     EXPECT_EQ(BossBattleManager::BossTalkKey(3), "S_BOSS_TALK_3_BOSS");
     EXPECT_EQ(BossBattleManager::HamsterTalkKey(3, 2), "S_BOSS_TALK_3_HAM_2");
+}
+
+// With a talk box in the global layer, the opening shows the boss's line, then the hamster's,
+// each until it is closed, and only then lets the fight begin.
+TEST_F(BossBattleTest, TheOpeningWaitsForTheBossLineAndTheHamstersAnswer) {
+    {
+        const std::filesystem::path path = assets_.path() / "UI/Parts.json";
+        std::ifstream in(path);
+        Json parts = *ParseJson(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        for (Json& t : parts["templates"])
+            if (t["name"] == "UIGlobal")
+                t["children"][0]["children"].push_back(Json::parse(R"({"name": "Dialogue", "active": false,
+                    "components": [{"type": "RectTransform"}, {"type": "UIDialoguePanel"}],
+                    "children": [{"name": "Box", "components": [{"type": "RectTransform"}], "children": [
+                        {"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text", "size": 40}]}]}]})"));
+        std::ofstream(path) << DumpJson(parts);
+    }
+    WriteArena(1);
+    ASSERT_TRUE(Start(1, 4));
+    UIDialoguePanel* talk = GlobalUIManager::Current()->Dialogue();
+    ASSERT_NE(talk, nullptr);
+    Seconds(2.1f);
+    ASSERT_TRUE(talk->IsShow());
+    EXPECT_EQ(talk->TextShown(), StringLoader::GetString("S_BOSS_TALK_1_BOSS"));
+    Seconds(3);
+    EXPECT_TRUE(Fight()->IsOpening()) << "the line waits for the player";
+    talk->Close();
+    Runtime::Step();
+    ASSERT_TRUE(talk->IsShow());
+    EXPECT_EQ(talk->TextShown(), StringLoader::GetString("S_BOSS_TALK_1_HAM_100001"));
+    EXPECT_EQ(Played("BGM_BOSS"), 0);
+    talk->Close();
+    ASSERT_TRUE(Until([] { return !Fight()->IsOpening(); }, 1));
+    EXPECT_FALSE(talk->IsShow());
+    EXPECT_EQ(Played("BGM_BOSS"), 1);
+    EXPECT_FALSE(Ball()->isFreeze());
 }
 
 // Each cannon hit costs one point; the last one starts the death sequence, which clears the
