@@ -19,6 +19,8 @@
 #include "game/core/StatusManager.h"
 #include "game/map/MapLibrary.h"
 #include "game/stage/MapManager.h"
+#include "game/ui/GlobalUIManager.h"
+#include "game/ui/UIDialoguePanel.h"
 #include "game/monsters/BulletBase.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/MonsterBase.h"
@@ -337,7 +339,23 @@ struct Autopilot::Impl {
         Press(error > kDeadZone ? 1 : (error < -kDeadZone ? -1 : 0));
     }
 
+    // A line in the talk box (a boss's opening) is read by a press of Enter, one frame down and
+    // the next up, as often as it takes.
+    bool ReadDialogue() {
+        GlobalUIManager* ui = GlobalUIManager::Current();
+        UIDialoguePanel* talk = ui ? ui->Dialogue() : nullptr;
+        const bool showing = talk && talk->IsShow();
+        if (!showing && !enterDown) return false;
+        enterDown = showing && !enterDown;
+        Input::SimulateKey(KeyCode::Return, enterDown);
+        goal = "read the line";
+        Press(0);
+        return true;
+    }
+    bool enterDown = false;
+
     void Tick() {
+        if (ReadDialogue()) return;
         GameCtrl* ctrl = GameCtrl::Current();
         MapManager* map = ctrl ? ctrl->GetMapManager() : nullptr;
         Player* ball = ctrl ? ctrl->GetPlayer() : nullptr;

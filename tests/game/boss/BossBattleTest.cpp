@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -10,8 +11,11 @@
 #include "game/boss/BossApple.h"
 #include "game/boss/BossBattleManager.h"
 #include "game/boss/BossKinds.h"
+#include "game/monsters/BulletBase.h"
 #include "game/monsters/BulletPool.h"
+#include "game/data/StringLoader.h"
 #include "game/ui/Fade.h"
+#include "game/ui/UIDialoguePanel.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalUIManager.h"
 #include "game/ui/UIGameControlPanel.h"
@@ -102,6 +106,42 @@ TEST_F(BossBattleTest, TheOpeningPausesPlayUntilTheIntroductionThenTheGaugeIsFul
     EXPECT_EQ(Fight()->BossHp(), 3);
     EXPECT_EQ(BossBattleManager::BossTalkKey(3), "S_BOSS_TALK_3_BOSS");
     EXPECT_EQ(BossBattleManager::HamsterTalkKey(3, 2), "S_BOSS_TALK_3_HAM_2");
+}
+
+// With a talk box in the global layer, the opening shows the boss's line, then the hamster's,
+// each until it is closed, and only then lets the fight begin.
+TEST_F(BossBattleTest, TheOpeningWaitsForTheBossLineAndTheHamstersAnswer) {
+    {
+        const std::filesystem::path path = assets_.path() / "UI/Parts.json";
+        std::ifstream in(path);
+        Json parts = *ParseJson(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        for (Json& t : parts["templates"])
+            if (t["name"] == "UIGlobal")
+                t["children"][0]["children"].push_back(Json::parse(R"({"name": "Dialogue", "active": false,
+                    "components": [{"type": "RectTransform"}, {"type": "UIDialoguePanel"}],
+                    "children": [{"name": "Box", "components": [{"type": "RectTransform"}], "children": [
+                        {"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text", "size": 40}]}]}]})"));
+        std::ofstream(path) << DumpJson(parts);
+    }
+    WriteArena(1);
+    ASSERT_TRUE(Start(1, 4));
+    UIDialoguePanel* talk = GlobalUIManager::Current()->Dialogue();
+    ASSERT_NE(talk, nullptr);
+    Seconds(2.1f);
+    ASSERT_TRUE(talk->IsShow());
+    EXPECT_EQ(talk->TextShown(), StringLoader::GetString("S_BOSS_TALK_1_BOSS"));
+    Seconds(3);
+    EXPECT_TRUE(Fight()->IsOpening()) << "the line waits for the player";
+    talk->Close();
+    Runtime::Step();
+    ASSERT_TRUE(talk->IsShow());
+    EXPECT_EQ(talk->TextShown(), StringLoader::GetString("S_BOSS_TALK_1_HAM_100001"));
+    EXPECT_EQ(Played("BGM_BOSS"), 0);
+    talk->Close();
+    ASSERT_TRUE(Until([] { return !Fight()->IsOpening(); }, 1));
+    EXPECT_FALSE(talk->IsShow());
+    EXPECT_EQ(Played("BGM_BOSS"), 1);
+    EXPECT_FALSE(Ball()->isFreeze());
 }
 
 // Each cannon hit costs one point; the last one starts the death sequence, which clears the
@@ -281,6 +321,60 @@ TEST_F(BossBattleTest, TheBallTakesALandedAppleOnlyWhenItCarriesNone) {
     EXPECT_TRUE(Ball()->IsGetBullet());
     EXPECT_FALSE(apple->gameObject().activeSelf());
     EXPECT_TRUE(Cannons()[0]->IsArrowShown());
+}
+
+// The big slime's cycle: ten rings of four, each turned 25 degrees from the last, then sixteen
+// shots at the ball, then the rings again.
+TEST_F(BossBattleTest, TheBigSlimeFiresTenTurningRingsThenSixteenShotsAtTheBall) {
+    MapData map = GroundMap({9.5f, 2.5f});
+    for (float x : {6.5f, 8.5f, 10.5f, 12.5f}) map.Objects.push_back(Object("StaticGround", {x, 19.5f}));
+    map.Objects.push_back(Object("BigSlime", {9.5f, 22}));
+    WriteMap(1, 4, 1, map);
+    ASSERT_TRUE(Start(1, 4));
+    Stat()->GetDamage(-999);
+    Ball()->isInvincible = true;
+    BulletPool* pool = Ctrl()->GetBulletPool();
+    struct Shot {
+        BulletLibrary::BulletType type;
+        float direction;
+        float toBall;  // the direction from where it is to the ball, when first seen
+    };
+    std::vector<Shot> shots;
+    // A bullet is a new shot when it is first seen active, or when it turns up again next to the
+    // boss (a bullet spent and fired again within one frame).
+    std::map<const BulletBase*, Vector2> flying;
+    for (int frame = 0; frame < 60 * 40 && shots.size() < 60; ++frame) {
+        Runtime::Step();
+        for (const Ref<BulletBase>& ref : pool->Bullets) {
+            const BulletBase* b = ref.Get();
+            if (!b) continue;
+            if (!b->gameObject().activeInHierarchy()) {
+                flying.erase(b);
+                continue;
+            }
+            const Vector2 at = b->transform().position();
+            const auto seen = flying.find(b);
+            const bool fresh = seen == flying.end() || (seen->second - at).Magnitude() > 1.5f;
+            flying[b] = at;
+            if (fresh)
+                shots.push_back({b->currentType(), b->currentDirection(),
+                                 BossMonsterBase::Direction(Vector2(b->transform().position()),
+                                                            Vector2(Ball()->transform().position()))});
+        }
+    }
+    ASSERT_GE(shots.size(), 60u);
+    for (int ring = 0; ring < 10; ++ring)
+        for (int k = 0; k < 4; ++k) {
+            const Shot& shot = shots[static_cast<size_t>(ring * 4 + k)];
+            EXPECT_EQ(shot.type, BulletLibrary::BulletType::CIRCLE_PASS) << "ring " << ring;
+            EXPECT_NEAR(shot.direction, 25.0f * ring + 90.0f * k, 0.01f) << "ring " << ring;
+        }
+    for (size_t n = 40; n < 56; ++n) {
+        EXPECT_EQ(shots[n].type, BulletLibrary::BulletType::TRIANGLE_PASS) << "shot " << n;
+        EXPECT_NEAR(shots[n].direction, shots[n].toBall, 3) << "straight at the ball";
+    }
+    EXPECT_EQ(shots[56].type, BulletLibrary::BulletType::CIRCLE_PASS) << "the rings again";
+    EXPECT_FALSE(Fight()->Boss()->isPlayHitMotion);
 }
 
 TEST(BossShuffle, KeepsTheSameMembers) {
