@@ -11,6 +11,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/GameData.h"
 #include "game/core/MapSelectResourceLibrary.h"
 #include "game/core/SceneChanger.h"
@@ -161,6 +163,9 @@ void CutsceneExecuter::HandleTracks() {
             };
             if (hamster == 0) panel->Display(key, read);
             else panel->Display(hamster, key, read);
+            // Enter, Space and pad A read the line too; the panel takes no focus of its own here, so
+            // the skip button beside it stays pressable.
+            if (auto* button = panel->GetComponent<Button>()) EventSystem::SetFocus(button);
             director->SetSpeed(0);
         },
         [director](int, const TimelineClip&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -166,6 +167,7 @@ void IntroScenes::Register() {
     ComponentRegistry::Register<IntroTimeline>();
     ComponentRegistry::Register<IntroController>();
     ComponentRegistry::Register<CutsceneExecuter>();
+    ComponentRegistry::Register<AudioSource>();  // the cutscenes' sound actors
     const Color night{0.12f, 0.11f, 0.18f, 1};
     SceneManager::Register(LoadingScreen::SceneName, [night] {
         Camera::CreateMain()->SetBackgroundColor(night);

@@ -21,6 +21,7 @@
 #include "game/boss/BossBattleManager.h"
 #include "game/core/GameCtrl.h"
 #include "game/data/DataComponents.h"
+#include "game/cutscene/CutsceneExecuter.h"
 #include "game/cutscene/IntroScreens.h"
 #include "game/core/GameData.h"
 #include "game/core/MapTiles.h"
@@ -85,7 +86,15 @@ void BuildInitializeScene() {
         GameObject* object = GameObject::Create("SceneChanger");
         GameObject::DontDestroyOnLoad(object);
         auto* changer = object->AddComponent<SceneChanger>();
-        if (const auto& start = PendingStart()) {
+        if (const auto& start = PendingStart(); start && start->cutscene > 0) {
+            GameScene::ChooseStage(*start);
+            if (GameData* data = GameData::Instance()) {
+                data->CurrentCutsceneIndex = start->cutscene;
+                data->IsGoToNextLevelAfterCutscene = false;
+                data->IsCutsceneSkippable = start->cutscene != CutsceneExecuter::EndingCutscene;
+            }
+            changer->startScene = SceneChanger::SceneFlow::Cutscene;
+        } else if (start) {
             GameScene::ChooseStage(*start);
             changer->startScene = SceneChanger::SceneFlow::Game;
         } else {
