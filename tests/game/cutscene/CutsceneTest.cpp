@@ -99,6 +99,15 @@ TEST_F(CutsceneTest, EveryCutscenePlaysItsLinesInOrderEachHoldingTheTimelineUnti
             }
         }
         EXPECT_EQ(shown, Lines(data));
+        // The cutscene's sounds play at half volume while there is no option file yet.
+        ASSERT_FALSE(GameData::Instance()->Save()->IsOptionExists());
+        int sounds = 0;
+        for (const AudioEvent& e : AudioDevice::History())
+            if (e.source == "Sound" && e.kind == AudioEventKind::Play) {
+                ++sounds;
+                EXPECT_FLOAT_EQ(e.volume, 0.5f) << e.clip;
+            }
+        EXPECT_GT(sounds, 0);
         EXPECT_EQ(Changer()->CurrentScene(), Flow::MainMenu) << "the last step leaves for the main menu";
         EXPECT_FALSE(Panel()->IsShow());
         EXPECT_FALSE(SkipButton()->gameObject().activeSelf());
