@@ -223,31 +223,20 @@ void TimelineDirector::Update() {
     Step();
 }
 
-void TimelineDirector::StartClip(int track, size_t clip) {
-    states_[static_cast<size_t>(track)][clip] = ClipState::Running;
-    const TimelineTrack& t = timeline_.tracks[static_cast<size_t>(track)];
-    const TimelineClip& c = t.clips[clip];
-    GameObject* bound = Binding(track);
-    if (t.type == "Animation") {
-        if (bound) AnimationStart(*bound, c.data);
-    } else if (t.type == "Activation") {
-        if (bound) bound->SetActive(true);
-    } else if (auto h = handlers_.find(t.type); h != handlers_.end() && h->second.start) {
-        h->second.start(track, c);
-    }
-}
+void TimelineDirector::StartClip(int track, size_t clip) { RunClip(track, clip, true); }
+void TimelineDirector::StopClip(int track, size_t clip) { RunClip(track, clip, false); }
 
-void TimelineDirector::StopClip(int track, size_t clip) {
-    states_[static_cast<size_t>(track)][clip] = ClipState::Done;
+void TimelineDirector::RunClip(int track, size_t clip, bool starting) {
+    states_[static_cast<size_t>(track)][clip] = starting ? ClipState::Running : ClipState::Done;
     const TimelineTrack& t = timeline_.tracks[static_cast<size_t>(track)];
     const TimelineClip& c = t.clips[clip];
     GameObject* bound = Binding(track);
     if (t.type == "Animation") {
-        if (bound) AnimationStop(*bound, c.data);
+        if (bound) (starting ? AnimationStart : AnimationStop)(*bound, c.data);
     } else if (t.type == "Activation") {
-        if (bound) bound->SetActive(false);
-    } else if (auto h = handlers_.find(t.type); h != handlers_.end() && h->second.stop) {
-        h->second.stop(track, c);
+        if (bound) bound->SetActive(starting);
+    } else if (auto h = handlers_.find(t.type); h != handlers_.end()) {
+        if (const ClipHandler& run = starting ? h->second.start : h->second.stop) run(track, c);
     }
 }
 

@@ -102,6 +102,7 @@ private:
     void Step();
     void StartClip(int track, size_t clip);
     void StopClip(int track, size_t clip);
+    void RunClip(int track, size_t clip, bool starting);
     void ApplyMoves();
 
     Timeline timeline_;
