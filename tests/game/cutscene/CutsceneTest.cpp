@@ -152,6 +152,7 @@ TEST_F(CutsceneTest, TheSkipButtonAndTheBackKeyLeaveOnceIntoTheStageTheOpeningLe
         EXPECT_FALSE(SkipButton()->gameObject().activeSelf());
         Seconds(3.0f);
         EXPECT_EQ(ActiveScene(), GameScene::SceneName);
+        Shot(std::string("skipped_by_") + c.how);
     }
 }
 
