@@ -12,8 +12,10 @@ bool Fail(JsonReader& in, const char* member, const std::string& problem) {
 }
 
 // The cutscene's own clip members, checked once here so playing never meets a bad one.
-bool CheckClips(JsonReader& timeline, const Json& tracks) {
-    for (size_t t = 0; t < tracks.size(); ++t) {
+bool CheckClips(JsonReader& timeline) {
+    const Json* list = timeline.Get("tracks");
+    for (size_t t = 0; list && t < list->size(); ++t) {
+        const Json& tracks = *list;
         JsonReader track = timeline.Element(tracks[t], t, "tracks");
         const std::string type = tracks[t].value("type", std::string());
         const Json* clips = track.Get("clips");
@@ -84,7 +86,7 @@ std::optional<TimelineData> TimelineData::Parse(const std::string& text, const s
     }
     JsonReader tl = in.Child("timeline");
     std::optional<Timeline> parsed = Timeline::Parse(tl);
-    if (!parsed || !CheckClips(tl, (*timeline)["tracks"])) return failed();
+    if (!parsed || !CheckClips(tl)) return failed();
     data.timeline = std::move(*parsed);
 
     if (const Json* contents = in.Get("contents")) {
