@@ -1,16 +1,19 @@
 // The cutscene player on the real assets: each cutscene plays to its end with its lines held
-// until read, the skip button (mouse, touch) and the back key (keyboard, pad) leave once, and a
-// missing or broken cutscene file is one error line after which the game goes on.
+// until read, the skip button (mouse, touch) and the back key (keyboard, pad) leave once, a
+// hiding clip does not hold the clock, and a missing or broken cutscene file is one error line
+// after which the game goes on.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Timeline.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/tilemap/Tilemap.h"
@@ -168,6 +171,39 @@ TEST_F(CutsceneTest, AMissingCutsceneFileIsOneErrorLineAndTheSceneGoesOn) {
     Log::SetSink(nullptr);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Cutscene/TimelineData_12"), std::string::npos) << errors[0];
+    EXPECT_EQ(Changer()->CurrentScene(), Flow::MainMenu);
+}
+
+TEST_F(CutsceneTest, AHidingClipOnlyHidesTheLineAndAnActorNotThereIsPassedOver) {
+    // The real assets, with one cutscene of the test's own beside them.
+    TempDir root;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetsDir()))
+        if (entry.path().filename() != "Cutscene") std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename().string());
+    root.Write("Cutscene/TimelineData_20.json", R"({"version": 1, "worldType": 1, "mapIndex": 1,
+      "timeline": {"duration": 4, "tracks": [
+        {"type": "Dialogue", "clips": [
+          {"start": 0.5, "duration": 2, "characterUniqueIndex": 100001, "talkStringIndex": "S_CUTSCENE_1_2"},
+          {"start": 1.5, "duration": 0.5, "isHideCutscene": true}]},
+        {"type": "Move", "keys": [{"time": 0, "x": 1, "y": 1}]},
+        {"type": "NextLevel", "clips": [{"start": 3, "duration": 0.5}]}]},
+      "contents": [{"trackIndex": 1, "sourceName": "Nobody"}]})");
+    Resources::SetRoot(root.path());
+    CutsceneExecuter* player = Start(20);
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->TimelineDataLoaded());
+    TimelineDirector* director = player->Director();
+    EXPECT_EQ(director->Binding(1), nullptr);
+    Seconds(1.0f);
+    ASSERT_TRUE(Panel()->IsShow());
+    EXPECT_DOUBLE_EQ(director->time(), 0.5);
+    ClickAt({270, 480});
+    EXPECT_TRUE(Panel()->IsShow()) << "read, the line stays until its clip ends or is hidden";
+    while (director->time() < 1.5) Runtime::Step();
+    EXPECT_FALSE(Panel()->IsShow()) << "hidden by the hiding clip";
+    const double hiddenAt = director->time();
+    Seconds(0.5f);
+    EXPECT_NEAR(director->time(), hiddenAt + 0.5, 0.02) << "and the clock runs on";
+    Seconds(1.5f);
     EXPECT_EQ(Changer()->CurrentScene(), Flow::MainMenu);
 }
 
