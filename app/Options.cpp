@@ -68,6 +68,11 @@ void DeclareOptions(CLI::App& app, Options& o) {
     app.add_flag_callback("--no-vsync", [&o] { o.vsync = false; }, "do not wait for the display's refresh");
     AddStageOption(app, o.stage,
                    "start straight in world W (1-10), stage S (0 tutorial, 1-3 acts, 4 boss, 5 adventure)");
+    app.add_option("--cutscene", o.cutscene,
+                   "play cutscene N (1-10 a world's opening, 11 the ending), then go to the main menu")
+        ->type_name("N")
+        ->check(CLI::Range(1, 11))
+        ->excludes("--stage");
     app.add_option("--demo", o.demo, "run a demo scene: render, physics, text, sound, effects")->type_name("NAME");
     app.add_option("--lang", o.lang, "language: ko, en, ja, zh-Hans, zh-Hant, es (default: from the system locale)")
         ->type_name("CODE");

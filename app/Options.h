@@ -26,6 +26,7 @@ struct Options {
     std::string screenshot;         // PNG written after the last frame (with --frames)
     std::string demo;               // --demo NAME
     std::optional<GameScene::StartChoice> stage;  // --stage W:S, checked by GameScene::ParseStage
+    int cutscene = 0;               // --cutscene N: 1..11
     std::string lang;               // --lang ko|en|ja|zh-Hans|zh-Hant|es
     std::string record, replay;     // input recording
     bool fullscreen = false;

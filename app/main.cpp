@@ -7,11 +7,13 @@
 // last of them draws. Headless runs step as fast as they can and draw only for a screenshot.
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -231,8 +233,10 @@ int main(int argc, char** argv) {
             // The phone path: the in-game interface adds the touch controls, the mouse acting as a finger.
             Application::SetPlatform(RuntimePlatform::Android);
         }
-        GameScene::RegisterScenes(options->stage);
-        SceneManager::LoadScene(GameScene::FirstScene(options->stage));
+        std::optional<GameScene::StartChoice> start = options->stage;
+        if (options->cutscene > 0) start = GameScene::StartChoice{std::min(options->cutscene, 10), 1, options->cutscene};
+        GameScene::RegisterScenes(start);
+        SceneManager::LoadScene(GameScene::FirstScene(start));
     } else if (!DemoRegistry::Run(options->demo, *options)) {
         std::fprintf(stderr, "hamroll: unknown demo \"%s\"; demos:", options->demo.c_str());
         for (const auto& name : DemoRegistry::Names()) std::fprintf(stderr, " %s", name.c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -11,12 +12,15 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
 #include "game/core/GameData.h"
+#include "game/core/MapTiles.h"
 #include "game/core/GameStartup.h"
 #include "game/core/SceneChanger.h"
+#include "game/cutscene/CutsceneExecuter.h"
 #include "game/data/FontLibrary.h"
 #include "game/data/StringLoader.h"
 #include "game/data/TableManager.h"
@@ -39,14 +43,6 @@ GameObject* ScreenFromTemplate(const char* name) {
     return nullptr;
 }
 
-void MoveTo(SceneChanger::SceneFlow flow) {
-    if (SceneChanger* c = SceneChanger::Instance()) c->MoveScene(flow);
-}
-
-bool Pressed() {
-    return Input::GetMouseButtonDown(0) || Input::GetButtonDown("Submit") || Input::GetKeyDown(KeyCode::Escape) ||
-           (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began);
-}
 }  // namespace
 
 // --- loading screen ---------------------------------------------------------------------------
@@ -164,46 +160,14 @@ void IntroController::Update() {
     if (SceneChanger* c = SceneChanger::Instance()) c->MoveSceneWithoutTransitionEffect(SceneChanger::SceneFlow::Title);
 }
 
-// --- cutscene stand-in ------------------------------------------------------------------------
-
-void CutsceneStandIn::Start() {
-    GameData* data = GameData::Instance();
-    int index = data ? data->CurrentCutsceneIndex : 1;
-    if (Text* t = GetComponentInChildren<Text>())
-        t->SetText(index >= 11 ? StringLoader::GetString("S_UI_ENDING")
-                               : StringLoader::GetString("S_UI_OPENING") + "\n" +
-                                     StringLoader::GetString("S_WORLD_NAME_" + std::to_string(index)));
-}
-
-void CutsceneStandIn::Update() {
-    if (done_) return;
-    elapsed_ += Time::unscaledDeltaTime();
-    SceneChanger* changer = SceneChanger::Instance();
-    if (changer && changer->IsDuringMoveScene()) return;
-    GameData* data = GameData::Instance();
-    bool skip = data && data->IsCutsceneSkippable && !UIManager::IsInputTaken() && Pressed();
-    if (elapsed_ < autoSeconds && !skip) return;
-    done_ = true;
-    Finish();
-}
-
-void CutsceneStandIn::Finish() {
-    GameData* data = GameData::Instance();
-    if (data && data->IsGoToNextLevelAfterCutscene) {
-        if (SaveData* save = data->Save()) save->SetCutsceneView(static_cast<int>(data->CurrentWorld), true);
-        MoveTo(SceneChanger::SceneFlow::Game);
-    } else {
-        MoveTo(SceneChanger::SceneFlow::MainMenu);
-    }
-}
-
 // --- scenes -----------------------------------------------------------------------------------
 
 void IntroScenes::Register() {
     ComponentRegistry::Register<LoadingScreen>();
     ComponentRegistry::Register<IntroTimeline>();
     ComponentRegistry::Register<IntroController>();
-    ComponentRegistry::Register<CutsceneStandIn>();
+    ComponentRegistry::Register<CutsceneExecuter>();
+    ComponentRegistry::Register<AudioSource>();  // the cutscenes' sound actors
     const Color night{0.12f, 0.11f, 0.18f, 1};
     SceneManager::Register(LoadingScreen::SceneName, [night] {
         Camera::CreateMain()->SetBackgroundColor(night);
@@ -215,17 +179,23 @@ void IntroScenes::Register() {
     });
     // Title and main menu: their screens are parts of the interface root.
     SceneManager::Register("MenuScene", [] { Camera::CreateMain()->SetBackgroundColor({0.55f, 0.82f, 0.95f, 1}); });
+    // The cutscene: the world's picture, the backdrop map's three tile layers and the player,
+    // whose children are the actors.
     SceneManager::Register("MovieScene", [night] {
         Camera::CreateMain()->SetBackgroundColor(night);
-        GameObject* canvas = GameObject::Create("Movie");
-        canvas->AddComponent<Canvas>();
-        GameObject* label = GameObject::Create("Text", &canvas->transform());
-        ui::Stretch(label);
-        auto* text = label->AddComponent<Text>();
-        text->SetFontSize(72);
-        text->SetAlignment(TextAnchor::MiddleCenter);
-        text->SetOutline({0.1f, 0.08f, 0.14f, 1}, 4);
-        canvas->AddComponent<CutsceneStandIn>();
+        SpriteRenderer* background = MapTiles::CreateRoomSprite("Background", nullptr, "Background", 0);
+        GameObject* grid = GameObject::Create("Grid");
+        Tilemap* back = MapTiles::CreateLayer("Background", &grid->transform(), "Background", 10, false);
+        Tilemap* main = MapTiles::CreateLayer("Main", &grid->transform(), "Tilemap", 0, false);
+        Tilemap* front = MapTiles::CreateLayer("Foreground", &grid->transform(), "Foreground", 0, false);
+        GameObject* player = GameObject::Create("CutsceneExecuter");
+        player->BeginConstruction();
+        auto* executer = player->AddComponent<CutsceneExecuter>();
+        executer->SetTilemapLayer(0, back);
+        executer->SetTilemapLayer(1, main);
+        executer->SetTilemapLayer(2, front);
+        executer->SetBackground(background);
+        player->EndConstruction();
     });
     SceneManager::Register(SceneChanger::BlankScene, [night] { Camera::CreateMain()->SetBackgroundColor(night); });
 }

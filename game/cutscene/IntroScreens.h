@@ -1,7 +1,7 @@
 #pragma once
 // The screens that frame the game: the loading screen of the very first scene, the logo intro of
-// "LogoScene" (a short timeline the player can fast-forward once) and, until the cutscene player
-// exists, the stand-in of "MovieScene" that names the cutscene and goes on where it would.
+// "LogoScene" (a short timeline the player can fast-forward once), and the scenes that hold them
+// and the cutscene player (CutsceneExecuter).
 #include <string>
 #include <vector>
 
@@ -82,23 +82,6 @@ private:
     Ref<IntroTimeline> director_;
     bool isEnd_ = false;
     SequenceHandle touchCheck_;
-};
-
-// "MovieScene" until cutscenes play: the cutscene's name on a dark screen; after a few seconds,
-// or at once on a press, it goes on as a finished cutscene would: into the next stage (the
-// world's opening then counts as seen) or back to the main menu.
-class CutsceneStandIn : public Component {
-    HAMROLL_COMPONENT(CutsceneStandIn)
-public:
-    float autoSeconds = 3;
-    void Start() override;
-    void Update() override;
-    // Where a finished cutscene leads.
-    static void Finish();
-
-private:
-    bool done_ = false;
-    float elapsed_ = 0;
 };
 
 namespace IntroScenes {

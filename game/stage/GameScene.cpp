@@ -11,19 +11,18 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/TilemapCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TilemapRenderer.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/boss/BossBattleManager.h"
 #include "game/boss/BossKinds.h"
 #include "game/core/GameCtrl.h"
 #include "game/data/DataComponents.h"
+#include "game/cutscene/CutsceneExecuter.h"
 #include "game/cutscene/IntroScreens.h"
 #include "game/core/GameData.h"
+#include "game/core/MapTiles.h"
 #include "game/core/MapSelectResourceLibrary.h"
 #include "game/core/GameStartup.h"
 #include "game/core/InitializeSettings.h"
@@ -50,30 +49,6 @@ namespace {
 std::optional<GameScene::StartChoice>& PendingStart() {
     static std::optional<GameScene::StartChoice> start;
     return start;
-}
-
-Tilemap* AddTileLayer(const char* name, Transform* grid, const char* sortingLayer, int order, bool solid) {
-    GameObject* object = GameObject::Create(name, grid);
-    auto* map = object->AddComponent<Tilemap>();
-    auto* renderer = object->AddComponent<TilemapRenderer>();
-    renderer->SetSortingLayer(sortingLayer);
-    renderer->SetSortingOrder(order);
-    if (solid) {
-        object->SetLayer(Layers::NameToLayer("Ground"));
-        object->AddComponent<TilemapCollider2D>();
-    }
-    return map;
-}
-
-SpriteRenderer* AddRoomSprite(const char* name, const char* sprite, const char* sortingLayer, int order) {
-    GameObject* object = GameObject::Create(name);
-    object->transform().SetPosition(RenderSettings::RoomCenter());
-    auto* renderer = object->AddComponent<SpriteRenderer>();
-    if (sprite) renderer->SetSprite(sprite);
-    renderer->SetSize({RenderSettings::kRoomWidth, RenderSettings::kRoomHeight});
-    renderer->SetSortingLayer(sortingLayer);
-    renderer->SetSortingOrder(order);
-    return renderer;
 }
 
 // The ball from its template; a plain ball when the template is not there (logged).
@@ -110,7 +85,15 @@ void BuildInitializeScene() {
         GameObject* object = GameObject::Create("SceneChanger");
         GameObject::DontDestroyOnLoad(object);
         auto* changer = object->AddComponent<SceneChanger>();
-        if (const auto& start = PendingStart()) {
+        if (const auto& start = PendingStart(); start && start->cutscene > 0) {
+            GameScene::ChooseStage(*start);
+            if (GameData* data = GameData::Instance()) {
+                data->CurrentCutsceneIndex = start->cutscene;
+                data->IsGoToNextLevelAfterCutscene = false;
+                data->IsCutsceneSkippable = start->cutscene != CutsceneExecuter::EndingCutscene;
+            }
+            changer->startScene = SceneChanger::SceneFlow::Cutscene;
+        } else if (start) {
             GameScene::ChooseStage(*start);
             changer->startScene = SceneChanger::SceneFlow::Game;
         } else {
@@ -203,13 +186,13 @@ int GameScene::LoadTemplates() { return Templates::LoadFolder("Templates"); }
 
 GameCtrl* GameScene::Build() {
     Camera::CreateMain();
-    SpriteRenderer* background = AddRoomSprite("Background", nullptr, "Background", 0);
+    SpriteRenderer* background = MapTiles::CreateRoomSprite("Background", nullptr, "Background", 0);
 
     GameObject* grid = GameObject::Create("Grid");
-    Tilemap* back = AddTileLayer("Background", &grid->transform(), "Background", 10, false);
-    Tilemap* main = AddTileLayer("Main", &grid->transform(), "Tilemap", 0, true);
-    Tilemap* front = AddTileLayer("Foreground", &grid->transform(), "Foreground", 0, false);
-    SpriteRenderer* light = AddRoomSprite("LightLayer", "Sprites/Objects/LightLayer", "Foreground", 100);
+    Tilemap* back = MapTiles::CreateLayer("Background", &grid->transform(), "Background", 10, false);
+    Tilemap* main = MapTiles::CreateLayer("Main", &grid->transform(), "Tilemap", 0, true);
+    Tilemap* front = MapTiles::CreateLayer("Foreground", &grid->transform(), "Foreground", 0, false);
+    SpriteRenderer* light = MapTiles::CreateRoomSprite("LightLayer", "Sprites/Objects/LightLayer", "Foreground", 100);
     light->SetColor(Color::Clear());
     GameObject* objects = GameObject::Create("Objects");
 

@@ -26,6 +26,7 @@ public:
     struct StartChoice {
         int world = 1;
         int stage = 1;  // 0 the tutorial (world 1), 1..3 acts, 4 boss, 5 adventure
+        int cutscene = 0;  // 1..11: play that cutscene (then the main menu) instead of the stage
     };
     // Reads "W:S". False with *error set when it is not a stage of the game.
     static bool ParseStage(const std::string& text, StartChoice& out, std::string* error);

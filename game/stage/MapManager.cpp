@@ -134,16 +134,8 @@ void MapManager::LoadNextLevel() {
     Player* ball = player.Get();
     if (ball) ball->transform().SetParent(nullptr, true);
     ClearAllTiles();
-    const bool canLay = HAMROLL_ENSURE(mapLibrary, "stage builder has no map library; the map's tiles are not laid");
-    for (const WorldTile& tile : _data.tiles) {
-        if (!canLay) break;
-        const Tile* t = mapLibrary->GetTile(tile.TileName);
-        if (!t || tile.TileLayerIndex < 0 || tile.TileLayerIndex >= LayerCount) continue;
-        Tilemap* layer = TilemapLayer[tile.TileLayerIndex].Get();
-        if (!layer) continue;
-        layer->SetTile(tile.LocalPlace, t);
-        if (tile.Matrix.ValidTRS()) layer->SetTransformMatrix(tile.LocalPlace, tile.Matrix);
-    }
+    if (HAMROLL_ENSURE(mapLibrary, "stage builder has no map library; the map's tiles are not laid"))
+        MapTiles::Lay(*mapLibrary, _data, Layers());
     if (ball) ball->SetFreeze(false);
     mapReady_ = false;
     if (objectTask_) StopSequence(objectTask_);
@@ -219,24 +211,16 @@ void MapManager::SetObject(const ObjectInfo& info) {
     }
 }
 
-void MapManager::DestroyChildren(Transform& parent) {
-    while (parent.childCount() > 0) {
-        GameObject& child = parent.GetChild(0)->gameObject();
-        child.transform().SetParent(nullptr, true);
-        child.SetActive(false);
-        GameObject::Destroy(&child);
-    }
+MapTiles::Layers MapManager::Layers() const {
+    MapTiles::Layers layers{};
+    for (size_t i = 0; i < layers.size(); ++i) layers[i] = TilemapLayer[i].Get();
+    return layers;
 }
 
 void MapManager::ClearAllTiles() {
-    for (const Ref<Tilemap>& ref : TilemapLayer) {
-        Tilemap* layer = ref.Get();
-        if (!layer) continue;
-        layer->ClearAllTiles();
-        DestroyChildren(layer->transform());
-    }
+    MapTiles::Clear(Layers());
     keyCount = 0;
-    if (objects) DestroyChildren(objects->transform());
+    if (objects) MapTiles::DestroyChildren(objects->transform());
     if (GameCtrl* ctrl = GameCtrl::Current())
         if (BulletPool* bullets = ctrl->GetBulletPool()) bullets->BulletClear();
 }

@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "game/core/MapTiles.h"
 #include "game/core/StageFlow.h"
 #include "game/core/StageObjects.h"
 #include "game/map/MapData.h"
@@ -37,7 +38,7 @@ public:
     // The tile layers; the values are TileLayerIndex / layerIndex of the map texts.
     enum class LayerType : int { Background = 0, Main = 1, Foreground = 2 };
     enum class MapMode : int { Normal = 0, Adventure = 1 };
-    static constexpr int LayerCount = 3;
+    static constexpr int LayerCount = MapTiles::LayerCount;
     // The adventure break map follows every this many maps.
     static constexpr int AdventureBreakEvery = 5;
     static constexpr float DoorWaitSeconds = 1.5f;
@@ -113,7 +114,7 @@ private:
     bool IsBossStage() const;
     Sequence SetObjects();
     Sequence NextMap();
-    static void DestroyChildren(Transform& parent);
+    MapTiles::Layers Layers() const;
 
     std::array<Ref<Tilemap>, LayerCount> TilemapLayer;
     MapLibrary* mapLibrary = nullptr;

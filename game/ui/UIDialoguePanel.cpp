@@ -32,8 +32,18 @@ void UIDialoguePanel::Display(int hamsterIndex, const std::string& textKey, std:
     if (Text* t = name_.Get()) t->SetText(row ? StringLoader::GetString(row->m_NameIndex) : std::string());
     if (Text* t = body_.Get()) t->SetText(StringLoader::GetString(textKey));
     const int slot = hamsterIndex - 100001;  // unique indexes count from 100001
+    if (Image* p = portrait_.Get()) p->gameObject().SetActive(true);
     if (Image* p = portrait_.Get(); p && !portraits_.empty())
         p->SetSprite(portraits_[slot >= 0 && static_cast<size_t>(slot) < portraits_.size() ? static_cast<size_t>(slot) : 0]);
+    onClose_ = std::move(onClose);
+    gameObject().SetActive(true);
+}
+
+void UIDialoguePanel::Display(const std::string& textKey, std::function<void()> onClose) {
+    Resolve();
+    if (Text* t = name_.Get()) t->SetText(std::string());
+    if (Text* t = body_.Get()) t->SetText(StringLoader::GetString(textKey));
+    if (Image* p = portrait_.Get()) p->gameObject().SetActive(false);
     onClose_ = std::move(onClose);
     gameObject().SetActive(true);
 }

@@ -21,6 +21,8 @@ class UIDialoguePanel : public Component {
 public:
     // `hamsterIndex` is the hamster table's unique index (its name heads the box).
     void Display(int hamsterIndex, const std::string& textKey, std::function<void()> onClose);
+    // A system line: the text alone, no name and no portrait.
+    void Display(const std::string& textKey, std::function<void()> onClose);
     bool IsShow() const { return gameObject().activeSelf(); }
     void Hide();
     std::string TextShown() const;

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Demos, RunsClean,
                                            "--demo effects"));
 INSTANTIATE_TEST_SUITE_P(Stages, RunsClean,
                          ::testing::Values("--stage 1:0", "--stage 1:1", "--stage 1:2", "--stage 1:3", "--stage 1:4", "--stage 1:5",
-                                           "--seed 7 --stage 1:5", ""));
+                                           "--seed 7 --stage 1:5", "--cutscene 1", "--cutscene 11", ""));
 
 TEST(BadStarts, StopAtOnceWithOneLine) {
     test::TempDir data, notAssets;

@@ -32,6 +32,8 @@ TEST(OptionsTest, ReadsTheStageOnceAndRefusesBadLines) {
         {{"--frames", "-3"}, "--frames: needs a whole number >= 0"},
         {{"--seed", "-1"}, "--seed: needs a whole number >= 0"},
         {{"--size", "80x100"}, "at least 90x160"},
+        {{"--cutscene", "12"}, "--cutscene"},
+        {{"--cutscene", "3", "--stage", "1:1"}, "excludes"},
         {{"--nope"}, "--nope"},
         {{"--replay", input, "--record", input}, "the same file"},
         {{"--replay", input, "--record", dir.path().string() + "/./run.input"}, "the same file"},

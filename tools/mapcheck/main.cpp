@@ -60,8 +60,16 @@ int main(int argc, char** argv) {
                 int index = map.MapIndex > 0 ? map.MapIndex : n;
                 std::string name = "W" + std::to_string(world) + "_S" + std::to_string(stage) + "M" + std::to_string(index);
                 if (!only.empty() && !only.count(name)) continue;
-                MapReport report = checker.Check(map, name);
                 ++checked;
+                if (stage == static_cast<int>(StageType::Cutscene)) {
+                    // A cutscene backdrop is looked at, never played: only its authoring slips count.
+                    const std::vector<AuthoringSlip> slips = FindAuthoringSlips(map, library);
+                    for (const AuthoringSlip& slip : slips) std::printf("%s\n", slip.Line(name).c_str());
+                    if (slips.empty()) std::printf("%s  backdrop\n", name.c_str());
+                    else ++failed;
+                    continue;
+                }
+                MapReport report = checker.Check(map, name);
                 if (report.result == MapReport::Result::Fail) ++failed;
                 std::printf("%s\n", report.Line().c_str());
                 for (const std::string& w : report.warnings) std::printf("    warning: %s\n", w.c_str());

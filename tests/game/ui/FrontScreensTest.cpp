@@ -150,7 +150,7 @@ TEST_F(FrontScreensTest, ANewPlayerGoesFromLoadingThroughLogoAndTitleIntoTheTuto
     Seconds(1.5f);
     EXPECT_EQ(ActiveScene(), "MovieScene");
     Shot("4_opening");
-    Pad(SDL_CONTROLLER_BUTTON_A);  // a skippable cutscene goes on at a press
+    Pad(SDL_CONTROLLER_BUTTON_B);  // the back button skips the opening
     Seconds(3.0f);
     EXPECT_EQ(ActiveScene(), GameScene::SceneName);
     EXPECT_TRUE(Save()->GetCutsceneView(1));
