@@ -17,13 +17,15 @@
 #include "game/objects/KeyEffect.h"
 #include "game/objects/MovingObject.h"
 #include "game/objects/Portal.h"
+#include "game/objects/TutorialArrow.h"
+#include "game/objects/TutorialGuideTrigger.h"
 #include "game/objects/TutorialKeyWeb.h"
 
 namespace hamroll {
 
 using ObjectKinds = KindList<Key, ColorKey, KeyEffect, Door, Portal, TutorialKeyWeb, ColorBlock, ColorBlockSwitch, JumpObject,
                              Mushroom, HurtObject, Spike, MovingObject, MovingSpike,
-                             OneWayPlatform, Fan, BulletGenerator, ElectricTurret>;
+                             OneWayPlatform, Fan, BulletGenerator, ElectricTurret, TutorialArrow, TutorialGuideTrigger>;
 
 // Every placed kind, the objects' and the monsters' (MonsterKinds.h): what the map tools and the
 // kind tests read.

@@ -20,6 +20,7 @@
 #include "game/ui/UISound.h"
 #include "game/ui/UIStageClearPopup.h"
 #include "game/ui/UIStatusPanel.h"
+#include "game/ui/UITutorialGuide.h"
 
 namespace hamroll {
 
@@ -113,6 +114,7 @@ void UIGameControlPanel::Show() {
 void UIGameControlPanel::StageClear() {
     if (stageClearShown_) return;  // a run is scored once
     stageClearShown_ = true;
+    UITutorialGuide::HideShown();
     MakePopups();
     if (clearPopup) clearPopup->Show();
     SetPauseButtonVisible(false);

@@ -21,7 +21,9 @@
 #include "game/ui/TitleScreen.h"
 #include "game/ui/UIBossBattle.h"
 #include "game/ui/UIDefaultPopup.h"
+#include "game/ui/UIControlSelectPopup.h"
 #include "game/ui/UIDialoguePanel.h"
+#include "game/ui/UITutorialGuide.h"
 #include "game/ui/UIEndingButton.h"
 #include "game/ui/RegenerationCounter.h"
 #include "game/ui/UIStageSelect.h"
@@ -107,6 +109,8 @@ void UIManager::RegisterComponents() {
     ComponentRegistry::Register<UIMenuTutorial>();
     ComponentRegistry::Register<UIMenuTutorialMask>();
     ComponentRegistry::Register<UIDialoguePanel>();
+    ComponentRegistry::Register<UITutorialGuide>();
+    ComponentRegistry::Register<UIControlSelectPopup>();
     ComponentRegistry::Register<UIMenuBackground>();
     ComponentRegistry::Register<UITopMenu>();
     ComponentRegistry::Register<UIMenuButtons>();
@@ -202,6 +206,8 @@ void UIManager::OnDestroy() {
 
 void UIManager::ToggleActive(SceneChanger::SceneFlow flow) {
     if (PopupManager* p = Popup()) p->CloseAll();
+    // A line left open on the screen before does not follow into the next one.
+    if (GlobalUIManager* g = Global(); g && g->Dialogue()) g->Dialogue()->Hide();
     GameUIManager* game = GameUI();
     MenuUIManager* menu = MainUI();
     auto setTitle = [&](bool on) {
