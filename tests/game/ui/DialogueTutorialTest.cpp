@@ -5,10 +5,13 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,8 +20,11 @@
 #include "game/core/StatusManager.h"
 #include "game/data/StringLoader.h"
 #include "game/data/TutorialGuideData.h"
+#include "game/player/KeyChainController.h"
+#include "game/player/KeyChainElement.h"
 #include "game/player/Player.h"
 #include "game/save/SaveData.h"
+#include "engine/render/Text.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalUIManager.h"
 #include "game/ui/TutorialGuide.h"
@@ -30,6 +36,7 @@
 #include "game/ui/UITutorialGuide.h"
 #include "tests/game/core/StageFixture.h"
 #include "tests/support/InputSteps.h"
+#include "tests/support/ShotWindow.h"
 
 namespace hamroll::test {
 namespace {
@@ -267,6 +274,68 @@ TEST_P(ControlChoiceTest, TheFirstGuideAsksForTheControlScheme) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, ControlChoiceTest, ::testing::Range<size_t>(0, 4),
                          [](const ::testing::TestParamInfo<size_t>& p) { return std::string(ControlCases()[p.param].how); });
+
+// The tutorial stage as it is authored, in two languages: the first line written out, the
+// control choice, the chosen scheme's picture, and the key chain trailing the rolling ball.
+// With HAMROLL_SHOTS set, each step is saved as a screenshot.
+class TutorialStageTest : public DialogueTutorialTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        const std::filesystem::path real = Resources::Root();
+        DialogueTutorialTest::SetUp();
+        Resources::SetRoot(real);  // the real maps, guides and art
+        Application::SetSystemLanguage(GetParam());
+        shots_.Open();
+    }
+    void TearDown() override {
+        shots_.Close();
+        Application::SetSystemLanguage("en");
+        DialogueTutorialTest::TearDown();
+    }
+    void Shot(const std::string& name) const { shots_.Save(std::string(GetParam()) + "_tutorial_" + name + ".png"); }
+    ShotWindow shots_;
+};
+
+TEST_P(TutorialStageTest, TheFirstMapTeachesSteering) {
+    ASSERT_TRUE(Start(1, 0));
+    Seconds(2.5f);
+    ASSERT_TRUE(Dialogue()->IsShow());
+    EXPECT_EQ(Dialogue()->NewText(), Line("S_TUTORIAL_0_1")) << "in the device language";
+    Shot("1_line");
+    ReadGuide();
+    UITutorialGuide* panel = UITutorialGuide::Current();
+    ASSERT_TRUE(panel && panel->IsPopupShowing());
+    Seconds(0.5f);
+    Shot("2_control_choice");
+    PressPad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    PressPad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    PressPad(SDL_CONTROLLER_BUTTON_A);
+    Shot("3_one_hand_chosen");
+    PressPad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    PressPad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    PressPad(SDL_CONTROLLER_BUTTON_A);
+    Runtime::Step();
+    EXPECT_EQ(panel->ShownGuide(), TutorialGuide::JoystickGuide);
+    EXPECT_EQ(panel->GuideText()->text(), StringLoader::GetString("S_TUTORIAL_GUIDE_6"));
+    Seconds(0.5f);
+    Shot("4_picture");
+
+    // Keys picked up trail the ball as it rolls.
+    Stat()->GetKey(1);
+    Stat()->GetKey(1);
+    Input::SimulateKey(KeyCode::RightArrow, true);
+    Seconds(0.6f);
+    auto* chain = dynamic_cast<KeyChainController*>(Ball()->keyEffect());
+    ASSERT_NE(chain, nullptr);
+    EXPECT_GE(chain->AwakeKeys(), 2);
+    EXPECT_LT(chain->Element(1)->transform().position().x, chain->Element(0)->transform().position().x);
+    EXPECT_LT(chain->Element(0)->transform().position().x, Ball()->transform().position().x) << "behind the ball";
+    Shot("5_key_chain");
+    Input::SimulateKey(KeyCode::RightArrow, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialStageTest, ::testing::Values("en", "ko"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 // The guide file: lines, pictures and end events; a bad guide keeps its place, a bad file is refused.
 TEST(TutorialGuideDataTest, ReadsGuidesAndReportsBadMembers) {
