@@ -302,6 +302,11 @@ TEST_P(TutorialStageTest, TheFirstMapTeachesSteering) {
     ASSERT_TRUE(Dialogue()->IsShow());
     EXPECT_EQ(Dialogue()->NewText(), Line("S_TUTORIAL_0_1")) << "in the device language";
     Shot("1_line");
+    PressKey(KeyCode::Space);
+    PressKey(KeyCode::Space);
+    ASSERT_TRUE(Dialogue()->IsWaitingNext());
+    EXPECT_TRUE(Dialogue()->transform().Find("Box/Next")->gameObject().activeSelf()) << "the next cursor";
+    Shot("1_line_complete");
     ReadGuide();
     UITutorialGuide* panel = UITutorialGuide::Current();
     ASSERT_TRUE(panel && panel->IsPopupShowing());
