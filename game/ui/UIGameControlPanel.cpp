@@ -64,7 +64,8 @@ void UIGameControlPanel::OnApplicationPause(bool) {
 }
 
 void UIGameControlPanel::Update() {
-    if (!pauseButtonVisible_ || IsPause() || UIManager::IsInputTaken()) return;
+    // Hidden (a tutorial guide has play frozen under its lines): no pause either.
+    if (!visible_ || !pauseButtonVisible_ || IsPause() || UIManager::IsInputTaken()) return;
     UIManager* ui = UIManager::Instance();
     if (ui && ui->Popup() && ui->Popup()->IsPopupOpened()) return;
     if (!UIPopupBase::BackPressed()) return;

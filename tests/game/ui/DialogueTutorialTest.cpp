@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -185,6 +184,8 @@ TEST_F(DialogueTutorialTest, AGuideFreezesPlayForItsLines) {
     EXPECT_FALSE(GameUIManager::CurrentStatus()->gameObject().activeInHierarchy() &&
                  GameUIManager::CurrentStatus()->GetComponent<CanvasGroup>()->alpha > 0);
     EXPECT_EQ(Dialogue()->NewText(), Line("S_TUTORIAL_1_1"));
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(GameUIManager::CurrentControl()->IsPause()) << "no pause popup under the lines";
     ReadLine();
     EXPECT_EQ(Dialogue()->NewText(), Line("S_TUTORIAL_1_2"));
     ReadLine();
@@ -281,9 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, ControlChoiceTest, ::testing::Range<size_t>(0, 4)
 class TutorialStageTest : public DialogueTutorialTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        const std::filesystem::path real = Resources::Root();
         DialogueTutorialTest::SetUp();
-        Resources::SetRoot(real);  // the real maps, guides and art
+        Resources::SetRoot(AssetsDir());  // the real maps, guides and art
         Application::SetSystemLanguage(GetParam());
         shots_.Open();
     }
