@@ -68,7 +68,7 @@ private:
     void ShowText(const std::string& text);
 
     std::string namePath_ = "Box/Name", talkPath_ = "Box/Text", systemPath_ = "System", portraitPath_ = "Box/Portrait",
-                cursorPath_ = "Box/Next", boxPath_ = "Box";
+                cursorPath_ = "Next", boxPath_ = "Box";
     Ref<Text> nameText, talkText_, systemText;
     Ref<Image> portrait;
     Ref<GameObject> nextCursor, talkBox;

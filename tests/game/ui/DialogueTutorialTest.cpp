@@ -305,7 +305,7 @@ TEST_P(TutorialStageTest, TheFirstMapTeachesSteering) {
     PressKey(KeyCode::Space);
     PressKey(KeyCode::Space);
     ASSERT_TRUE(Dialogue()->IsWaitingNext());
-    EXPECT_TRUE(Dialogue()->transform().Find("Box/Next")->gameObject().activeSelf()) << "the next cursor";
+    EXPECT_TRUE(Dialogue()->transform().Find("Next")->gameObject().activeSelf()) << "the next cursor";
     Shot("1_line_complete");
     ReadGuide();
     UITutorialGuide* panel = UITutorialGuide::Current();
@@ -337,6 +337,14 @@ TEST_P(TutorialStageTest, TheFirstMapTeachesSteering) {
     EXPECT_LT(chain->Element(0)->transform().position().x, Ball()->transform().position().x) << "behind the ball";
     Shot("5_key_chain");
     Input::SimulateKey(KeyCode::RightArrow, false);
+
+    // A system line, as cutscenes and boss fights show them.
+    Dialogue()->Display("S_TUTORIAL_GUIDE_1", nullptr);
+    PressKey(KeyCode::Space);
+    PressKey(KeyCode::Space);
+    EXPECT_EQ(Dialogue()->TextShown(), Line("S_TUTORIAL_GUIDE_1"));
+    EXPECT_TRUE(Dialogue()->transform().Find("Next")->gameObject().activeSelf()) << "the cursor for a system line too";
+    Shot("6_system_line");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialStageTest, ::testing::Values("en", "ko"),
