@@ -46,7 +46,6 @@ void UIMenuTutorial::Load(JsonReader& in) {
     in.Read("maskLayer", maskLayerPath_);
     in.Read("masks", masksPath_);
     in.Read("pictures", picturesPath_);
-    in.Read("dialogue", dialoguePath_);
     menuTutorialGuide = TutorialGuideData::Read(in, "guides").guides;
 }
 
@@ -56,12 +55,11 @@ void UIMenuTutorial::Resolve() {
     maskLayer = ui::FindPart<CanvasGroup>(*this, maskLayerPath_);
     maskImage = ChildrenOf(*this, masksPath_);
     guideImage = ChildrenOf(*this, picturesPath_);
-    if (Transform* t = transform().Find(dialoguePath_)) dialogue_ = t->gameObject().GetComponent<UIDialoguePanel>();
 }
 
 UIDialoguePanel* UIMenuTutorial::Dialogue() const {
-    if (GlobalUIManager* global = GlobalUIManager::Current(); global && global->Dialogue()) return global->Dialogue();
-    return dialogue_.Get();
+    GlobalUIManager* global = GlobalUIManager::Current();
+    return global ? global->Dialogue() : nullptr;
 }
 
 int UIMenuTutorial::shownMask() const {

@@ -43,12 +43,12 @@ public:
     // The guide whose texts run now (-1 none), the mask screen shown (-1 none).
     int runningGuide() const { return runningGuide_; }
     int shownMask() const;
-    // The global layer's dialogue panel (the one authored under this tutorial when there is none).
+    // The global layer's dialogue panel, which speaks the guides' lines (null without one).
     UIDialoguePanel* Dialogue() const;
 
     std::vector<Guide> menuTutorialGuide;
     // Authored values: "guides" ([{"texts": [...], "images": [{"picture", "text"}],
-    // "endEvent": n}]); child paths "maskLayer", "masks", "pictures", "dialogue".
+    // "endEvent": n}]); child paths "maskLayer", "masks", "pictures".
     void Load(JsonReader& in) override;
 
 private:
@@ -57,10 +57,9 @@ private:
     void ShowMaskOnly(int index);
     void HidePictures();
 
-    std::string maskLayerPath_ = "MaskLayer", masksPath_ = "Masks", picturesPath_ = "Pictures", dialoguePath_ = "Dialogue";
+    std::string maskLayerPath_ = "MaskLayer", masksPath_ = "Masks", picturesPath_ = "Pictures";
     Ref<CanvasGroup> maskLayer;
     std::vector<Ref<GameObject>> maskImage, guideImage;
-    Ref<UIDialoguePanel> dialogue_;
     bool resolved_ = false;
     int runningGuide_ = -1;
     SequenceHandle task_;
