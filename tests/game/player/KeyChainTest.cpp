@@ -7,6 +7,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/core/StatusManager.h"
+#include "game/objects/KeyEffect.h"
 #include "game/player/KeyChainController.h"
 #include "game/player/KeyChainElement.h"
 #include "game/player/Player.h"
@@ -90,10 +91,16 @@ TEST_F(KeyChainTest, TheDoorTakesTheChainWithTheKeys) {
     Stat()->GetKey(1);
     Stat()->GetKey(1);
     EXPECT_EQ(Chain()->AwakeKeys(), 2);
+    Runtime::Steps(5);
     Ball()->WarpPosition({15.5f, 2.6f});
     for (int i = 0; i < 60 && Stat()->CurrentHoldKeys() > 0; ++i) Runtime::Step();
     EXPECT_EQ(Stat()->CurrentHoldKeys(), 0);
     EXPECT_EQ(Chain()->AwakeKeys(), 0);
+    // The door's flying keys start where the chain's keys were, far behind the ball.
+    int fromTheChain = 0;
+    for (const KeyEffect* fly : GameObject::FindObjectsOfType<KeyEffect>())
+        fromTheChain += Distance(fly->transform().position(), {15.5f, 2.6f, 0}) > 5.0f;
+    EXPECT_EQ(fromTheChain, 2);
 }
 
 }  // namespace
