@@ -1,6 +1,9 @@
 #include "game/ui/UITutorialGuide.h"
 
+#include <algorithm>
+
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/render/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/StringLoader.h"
@@ -89,6 +92,7 @@ void UITutorialGuide::HideTutorialGuide() {
 void UITutorialGuide::ShowTutorialGuide(int index) {
     Show();
     shown_ = index;
+    shownFor_ = 0;
     if (GameObject* box = box_.Get()) box->SetActive(true);
     const bool known = index >= 0 && static_cast<size_t>(index) < guides.size();
     if (Text* t = guideText.Get()) t->SetText(known ? StringLoader::GetString(guides[static_cast<size_t>(index)].guideText) : "");
@@ -98,8 +102,23 @@ void UITutorialGuide::ShowTutorialGuide(int index) {
 
 void UITutorialGuide::ShowControlPopup() {
     Resolve();
+    shownFor_ = 0;
     if (GameObject* box = box_.Get()) box->SetActive(false);
     if (UIControlSelectPopup* p = controlPopup.Get()) p->Show();
+}
+
+float UITutorialGuide::Opacity() const {
+    const CanvasGroup* g = GetComponent<CanvasGroup>();
+    return g ? g->alpha : 1.0f;
+}
+
+void UITutorialGuide::Update() {
+    CanvasGroup* g = GetComponent<CanvasGroup>();
+    if (!g) return;
+    if (IsPopupShowing()) shownFor_ = 0;
+    else if (!Time::backgroundPaused()) shownFor_ += Time::unscaledDeltaTime();
+    const float fade = std::clamp((shownFor_ - HoldSeconds) / FadeSeconds, 0.0f, 1.0f);
+    g->alpha = 1.0f + (DimAlpha - 1.0f) * fade;
 }
 
 bool UITutorialGuide::IsPopupShowing() const {

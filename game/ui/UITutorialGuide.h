@@ -3,7 +3,8 @@
 // line of text under it, and the control-select popup that the first guide opens. It is the
 // template "UITutorialGuide" (UI/Tutorial.json), made under the in-game interface's "Frame" the
 // first time a guide needs it; it stays up until hidden (by the next guide, the stage-clear
-// popup, or when the in-game interface starts).
+// popup, or when the in-game interface starts). As it sits over the room while play goes on, a
+// picture shown for HoldSeconds of real time fades to DimAlpha so the room shows through.
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ class UITutorialGuide : public Component {
     HAMROLL_COMPONENT(UITutorialGuide)
 public:
     static constexpr const char* TemplateName = "UITutorialGuide";
+    static constexpr float HoldSeconds = 3.0f;
+    static constexpr float FadeSeconds = 0.5f;
+    static constexpr float DimAlpha = 0.3f;
 
     struct GuideGroup {
         int Index = 0;
@@ -45,12 +49,15 @@ public:
     int ShownGuide() const { return shown_; }
     UIControlSelectPopup* ControlPopup() const;
     Text* GuideText() const { return guideText.Get(); }
+    // The panel's opacity now (1 while a picture is fresh or the popup shows).
+    float Opacity() const;
 
     std::vector<GuideGroup> guides;
 
     // Authored values: "guides" ([{"index", "text", "group"}]); child paths "guideText",
     // "controlPopup", "panel" (the box of the pictures and text, hidden while the popup shows).
     void Load(JsonReader& in) override;
+    void Update() override;
 
 private:
     void Resolve();
@@ -60,6 +67,7 @@ private:
     Ref<GameObject> box_;
     bool resolved_ = false;
     int shown_ = -1;
+    float shownFor_ = 0;
 };
 
 }  // namespace hamroll

@@ -201,8 +201,10 @@ TEST_F(DialogueTutorialTest, AGuideFreezesPlayForItsLines) {
         if (g.Group) {
             EXPECT_EQ(g.Group->alpha, g.Index == 1 ? 1.0f : 0.0f) << g.Index;
         }
-    Seconds(2.0f);
+    EXPECT_FLOAT_EQ(panel->Opacity(), 1.0f);
+    Seconds(UITutorialGuide::HoldSeconds + UITutorialGuide::FadeSeconds + 0.1f);
     EXPECT_GT(Stat()->ElapsedTime(), elapsed) << "the clocks run again";
+    EXPECT_FLOAT_EQ(panel->Opacity(), UITutorialGuide::DimAlpha) << "the room shows through once it is read";
 
     Guide()->ShowTutorial(2);
     Runtime::Steps(2);
@@ -324,6 +326,7 @@ TEST_P(TutorialStageTest, TheFirstMapTeachesSteering) {
     EXPECT_EQ(panel->GuideText()->text(), StringLoader::GetString("S_TUTORIAL_GUIDE_6"));
     Seconds(0.5f);
     Shot("4_picture");
+    Seconds(UITutorialGuide::HoldSeconds + UITutorialGuide::FadeSeconds);
 
     // Keys picked up trail the ball as it rolls.
     Stat()->GetKey(1);
