@@ -172,6 +172,18 @@ void UIDialoguePanel::Update() {
     }
 }
 
+void UIDialoguePanel::Close() {
+    if (writing_) StopSequence(writing_);
+    writing_ = {};
+    ShowText(WithLineBreaks(newText));
+    waiting_ = false;
+    isSkip = false;
+    std::function<void()> callback = std::move(textEndCallback);
+    textEndCallback = nullptr;
+    if (callback) callback();
+    else Hide();
+}
+
 void UIDialoguePanel::OnDisable() { waiting_ = false; }
 
 bool UIDialoguePanel::IsWaitingNext() const { return IsShow() && waiting_; }

@@ -40,6 +40,9 @@ public:
     void Display(const std::string& talkText, std::function<void()> callback);
     void Hide();
     bool IsShow() const { return gameObject().activeSelf(); }
+    // Ends the line from code (a skip button, a cutscene cut): the whole line shown, then its
+    // callback, or Hide when it has none.
+    void Close();
 
     // The text shown so far (talk or system text, whichever the line uses).
     std::string TextShown() const;

@@ -136,11 +136,13 @@ TEST_F(DialogueTutorialTest, HoldingWritesFaster) {
 }
 
 // "\n" in a text is a line break; a missing key writes nothing and waits at once; a system line
-// shows only the system text and has no voice, a hamster's line speaks.
+// shows only the system text and has no voice, a hamster's line speaks; Close ends a line from
+// code.
 TEST_F(DialogueTutorialTest, LineBreaksMissingKeysAndSystemLines) {
     EXPECT_EQ(UIDialoguePanel::WithLineBreaks("a\\nb\\"), "a\nb\\");
     ASSERT_TRUE(Start(1, 1));
     UIDialoguePanel* d = Dialogue();
+    int ended = 0;
     d->Display(100001, "S_TUTORIAL_1_1", nullptr);
     Runtime::Step();
     PressKey(KeyCode::Space);
@@ -166,8 +168,14 @@ TEST_F(DialogueTutorialTest, LineBreaksMissingKeysAndSystemLines) {
     EXPECT_TRUE(d->transform().Find("Box")->gameObject().activeSelf());
     EXPECT_FALSE(d->transform().Find("System")->gameObject().activeSelf());
     EXPECT_GT(Played("TALK_HAM_1"), voices);
-    d->Hide();
-    EXPECT_FALSE(d->IsShow());
+    d->Close();
+    EXPECT_FALSE(d->IsShow()) << "closed from code without a callback: hidden";
+    ended = 0;
+    d->Display(100001, "S_TUTORIAL_1_2", [&] { ++ended; });
+    Runtime::Step();
+    d->Close();
+    EXPECT_EQ(d->TextShown(), Line("S_TUTORIAL_1_2"));
+    EXPECT_EQ(ended, 1);
 }
 
 // A guide freezes play for its lines: panels hidden, clocks stopped, the ball frozen; then the
