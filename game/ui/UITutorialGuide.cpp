@@ -86,6 +86,12 @@ void UITutorialGuide::Show() {
 
 void UITutorialGuide::HideTutorialGuide() {
     shown_ = -1;
+    // A choice left open (the run ended under it) does not come back with the next guide.
+    Resolve();
+    if (UIControlSelectPopup* p = controlPopup.Get(); p && p->IsShowing) {
+        p->IsShowing = false;
+        p->gameObject().SetActive(false);
+    }
     gameObject().SetActive(false);
 }
 

@@ -286,6 +286,24 @@ TEST_P(ControlChoiceTest, TheFirstGuideAsksForTheControlScheme) {
 INSTANTIATE_TEST_SUITE_P(Ways, ControlChoiceTest, ::testing::Range<size_t>(0, 4),
                          [](const ::testing::TestParamInfo<size_t>& p) { return std::string(ControlCases()[p.param].how); });
 
+// A run that ends under the control choice (quit from it, a restart) leaves nothing of it
+// behind: the next run's interface starts without the panel and the next guide shows no popup.
+TEST_F(DialogueTutorialTest, AChoiceLeftOpenDoesNotComeBack) {
+    ASSERT_TRUE(Start(1, 2));
+    Runtime::Steps(3);
+    ReadGuide();
+    UITutorialGuide* panel = UITutorialGuide::Current();
+    ASSERT_TRUE(panel && panel->IsPopupShowing());
+    UIManager::Instance()->GameUI()->StartInitialize();
+    EXPECT_FALSE(panel->IsShow());
+    EXPECT_FALSE(panel->IsPopupShowing());
+    Guide()->ShowTutorial(1);
+    Runtime::Steps(2);
+    ReadGuide();
+    EXPECT_EQ(panel->ShownGuide(), 1);
+    EXPECT_FALSE(panel->ControlPopup()->gameObject().activeSelf());
+}
+
 // The tutorial stage as it is authored, in two languages: the first line written out, the
 // control choice, the chosen scheme's picture, and the key chain trailing the rolling ball.
 // With HAMROLL_SHOTS set, each step is saved as a screenshot.
