@@ -91,7 +91,7 @@ void BossWaterCannon::DamageToBoss() {
     if (fight) fight->RestoreAllValveSwitch();
     if (fight) fight->GetDamage(1);
     GameCtrl* ctrl = GameCtrl::Current();
-    if (TutorialGuide* guide = ctrl ? ctrl->GetTutorialGuide() : nullptr) guide->ReleaseKeys();
+    if (TutorialGuide* guide = ctrl ? ctrl->GetTutorialGuide() : nullptr) guide->ReleaseTutorialKey();
     isLaunched = false;
 }
 

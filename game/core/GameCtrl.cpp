@@ -74,6 +74,9 @@ EffectManager* GameCtrl::GetEffectManager() const { return effectManager.Get(); 
 BulletPool* GameCtrl::GetBulletPool() const { return bulletPool.Get(); }
 BossBattleManager* GameCtrl::GetBossBattleManager() const { return boss.Get(); }
 TutorialGuide* GameCtrl::GetTutorialGuide() const { return guide.Get(); }
+void GameCtrl::ShowTutorial(int index) {
+    if (TutorialGuide* g = guide.Get()) g->ShowTutorial(index);
+}
 
 void GameCtrl::Awake() {
     if (gCurrent && gCurrent != this) GameObject::Destroy(&gCurrent->gameObject());

@@ -76,6 +76,8 @@ public:
     BulletPool* GetBulletPool() const;
     BossBattleManager* GetBossBattleManager() const;
     TutorialGuide* GetTutorialGuide() const;
+    // Starts tutorial guide `index` (the placed guide triggers call it); nothing without a guide.
+    void ShowTutorial(int index);
 
     // Starts or restarts a run from GameData's choice. A missing hamster row logs one error line
     // and sets nothing up (HasRun() stays false).

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameData.h"
 #include "game/core/MapSelectResourceLibrary.h"
@@ -163,9 +164,9 @@ void CutsceneExecuter::HandleTracks() {
             };
             if (hamster == 0) panel->Display(key, read);
             else panel->Display(hamster, key, read);
-            // Enter, Space and pad A read the line too; the panel takes no focus of its own here, so
-            // the skip button beside it stays pressable.
-            if (auto* button = panel->GetComponent<Button>()) EventSystem::SetFocus(button);
+            // The panel reads Enter, Space, pad A and taps itself; here it keeps no focus scope
+            // of its own, so the skip button beside it stays pressable.
+            if (auto* scope = panel->GetComponent<FocusScope>()) scope->SetEnabled(false);
             director->SetSpeed(0);
         },
         [director](int, const TimelineClip&) {
@@ -196,7 +197,7 @@ void CutsceneExecuter::Play() {
         StartSequence(LeaveWhenShown());
         return;
     }
-    if (TimelineDirector* d = director_.Get()) d->Play();
+    StartSequence(PlayWhenShown());
     GameData* data = GameData::Instance();
     if (button) {
         if (data && data->IsCutsceneSkippable) {
@@ -206,6 +207,17 @@ void CutsceneExecuter::Play() {
             button->Hide();
         }
     }
+}
+
+Sequence CutsceneExecuter::PlayWhenShown() {
+    // The scene change that brought us here puts the interface in order as it ends (closing any
+    // line left open): the first line waits for that.
+    co_await WaitUntil([] {
+        SceneChanger* c = SceneChanger::Instance();
+        return !c || !c->IsDuringMoveScene();
+    });
+    co_await WaitFrame();
+    if (TimelineDirector* d = director_.Get(); d && !left_) d->Play();
 }
 
 Sequence CutsceneExecuter::LeaveWhenShown() {
@@ -232,7 +244,10 @@ void CutsceneExecuter::Skip() {
     left_ = true;
     if (TimelineDirector* d = director_.Get()) d->Pause();
     if (SoundManager* s = SoundManager::Instance()) s->StopBGM(true);
-    if (UIDialoguePanel* panel = Panel()) panel->Hide();
+    if (UIDialoguePanel* panel = Panel()) {
+        panel->Hide();
+        if (auto* scope = panel->GetComponent<FocusScope>()) scope->SetEnabled(true);
+    }
     GameData* data = GameData::Instance();
     SceneChanger* changer = SceneChanger::Instance();
     if (data && data->IsGoToNextLevelAfterCutscene) {

@@ -56,6 +56,7 @@ private:
     void LoadCutsceneMap();
     void CreateActors();
     void HandleTracks();
+    Sequence PlayWhenShown();
     Sequence LeaveWhenShown();
 
     std::optional<TimelineData> timelineData;

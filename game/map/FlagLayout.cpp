@@ -12,10 +12,7 @@ using T = FlagLayout::Type;
 
 // Kinds placed in maps whose objects are still to be built. Each row moves beside its class
 // (FlagLayout::Of) when the class comes; until then the compiler and the checker read it here.
-// Tutorial arrows: BLUE 0, GREEN 1.
 const std::vector<FlagLayout> kPlainRows = {
-    {"TutorialArrow", ",", {{"arrowType", T::Int, false, 0, 1}}},
-    {"TutorialGuideTrigger", ",", {{"tutorialIndex", T::Int, false, 0, 99}}},
 };
 
 // The declared kinds, in the order they were registered. A deque keeps the entries in place.

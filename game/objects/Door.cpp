@@ -19,6 +19,8 @@
 #include "game/monsters/EffectManager.h"
 #include "game/objects/BallOverlap.h"
 #include "game/objects/KeyEffect.h"
+#include "game/player/KeyChainController.h"
+#include "game/player/KeyChainElement.h"
 #include "game/player/Player.h"
 #include "game/save/SaveData.h"
 #include "game/sound/SoundManager.h"
@@ -151,12 +153,21 @@ void Door::Open() {
 }
 
 void Door::GenerateKeyEffect(int count) {
+    // The keys trailing the ball fly off from where they are; the rest come out of the door.
+    GameCtrl* ctrl = GameCtrl::Current();
+    Player* ball = ctrl ? ctrl->GetPlayer() : nullptr;
+    const auto* chain = ball ? dynamic_cast<const KeyChainController*>(ball->keyEffect()) : nullptr;
     int started = 0;
     for (const Ref<KeyEffect>& ref : keyEffectList) {
         if (started >= count) break;
         KeyEffect* effect = ref.Get();
         if (!effect || effect->gameObject().activeSelf()) continue;
         effect->Generate(Target(), started == 0);
+        if (const KeyChainElement* key = chain ? chain->Element(started) : nullptr; key && key->IsAwake()) {
+            Vector3 at = key->transform().position();
+            at.z = effect->transform().position().z;
+            effect->transform().SetPosition(at);
+        }
         ++started;
     }
 }

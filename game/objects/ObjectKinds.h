@@ -20,6 +20,8 @@
 #include "game/objects/Portal.h"
 #include "game/objects/Tentacle.h"
 #include "game/objects/TentacleSegment.h"
+#include "game/objects/TutorialArrow.h"
+#include "game/objects/TutorialGuideTrigger.h"
 #include "game/objects/TutorialKeyWeb.h"
 #include "game/objects/WaterDrop.h"
 
@@ -28,7 +30,7 @@ namespace hamroll {
 using ObjectKinds = KindList<Key, ColorKey, KeyEffect, Door, Portal, TutorialKeyWeb, ColorBlock, ColorBlockSwitch, JumpObject,
                              Mushroom, HurtObject, Spike, MovingObject, MovingSpike,
                              OneWayPlatform, Fan, BulletGenerator, ElectricTurret, WaterDrop, Tentacle,
-                             TentacleSegment, TentacleFollower, JointSetter>;
+                             TentacleSegment, TentacleFollower, JointSetter, TutorialArrow, TutorialGuideTrigger>;
 
 // Every placed kind of the game (PlacedKinds) is listed in game/boss/BossKinds.h, the top of the
 // kind lists.

@@ -24,6 +24,8 @@
 #include "game/core/StatusManager.h"
 #include "game/player/CameraAutoResizer.h"
 #include "game/player/JoystickInput.h"
+#include "game/player/KeyChainController.h"
+#include "game/player/KeyChainElement.h"
 #include "game/player/PlayerDebugKeys.h"
 #include "game/player/PlayerLinks.h"
 #include "game/player/SwipeDetect.h"
@@ -77,6 +79,8 @@ Player::~Player() = default;
 
 void Player::RegisterComponent() {
     ComponentRegistry::Register<Player>();
+    ComponentRegistry::Register<KeyChainController>();
+    ComponentRegistry::Register<KeyChainElement>();
     JoystickInput::RegisterComponent();
     UITouchMove::RegisterComponent();
     SwipeDetect::RegisterComponent();

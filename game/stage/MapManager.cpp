@@ -19,10 +19,12 @@
 #include "game/map/MapLibrary.h"
 #include "game/monsters/BulletPool.h"
 #include "game/objects/Door.h"
+#include "game/objects/TutorialKeyWeb.h"
 #include "game/player/Player.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalUIManager.h"
 #include "game/ui/SceneTransition.h"
+#include "game/ui/TutorialGuide.h"
 #include "game/ui/UIGameControlPanel.h"
 #include "game/ui/UIStatusPanel.h"
 
@@ -134,6 +136,8 @@ void MapManager::LoadNextLevel() {
     Player* ball = player.Get();
     if (ball) ball->transform().SetParent(nullptr, true);
     ClearAllTiles();
+    GameCtrl* ctrl = GameCtrl::Current();
+    if (TutorialGuide* guide = ctrl ? ctrl->GetTutorialGuide() : nullptr) guide->Flush();
     if (HAMROLL_ENSURE(mapLibrary, "stage builder has no map library; the map's tiles are not laid"))
         MapTiles::Lay(*mapLibrary, _data, Layers());
     if (ball) ball->SetFreeze(false);
@@ -152,8 +156,10 @@ Sequence MapManager::SetObjects() {
     objectsCreated_ = 0;
     missingReported_.clear();
     for (const ObjectInfo& info : _data.Objects) SetObject(info);
-    if (Player* ball = player.Get()) ball->WarpPosition(_data.StartingPoint);
     GameCtrl* ctrl = GameCtrl::Current();
+    if (TutorialGuide* guide = ctrl ? ctrl->GetTutorialGuide() : nullptr)
+        for (TutorialKeyWeb* web : All<TutorialKeyWeb>()) guide->RegistrateTutorialKey(web);
+    if (Player* ball = player.Get()) ball->WarpPosition(_data.StartingPoint);
     if (!IsBossStage() && ctrl && ctrl->IsMasterKeyGet()) {
         if (StatusManager* stat = ctrl->GetStatusManager()) stat->GetKey(1);
         if (Door* d = GetDoor()) d->ShowArrow();

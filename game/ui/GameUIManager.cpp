@@ -14,6 +14,7 @@
 #include "game/ui/UIGameStartPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIStatusPanel.h"
+#include "game/ui/UITutorialGuide.h"
 
 namespace hamroll {
 
@@ -62,6 +63,7 @@ void GameUIManager::SetParts(UIStatusPanel* status, UIGameControlPanel* control,
 }
 
 void GameUIManager::StartInitialize() {
+    UITutorialGuide::HideShown();
     if (auto* s = Status()) s->StartInitialize();
     if (auto* c = Control()) c->StartInitialize();
     GameData* data = GameData::Instance();

@@ -1,62 +1,195 @@
 #include "game/ui/UIDialoguePanel.h"
 
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
-#include "engine/ui/Button.h"
+#include "game/core/GameData.h"
+#include "game/core/HamsterResourceLibrary.h"
 #include "game/data/StringLoader.h"
 #include "game/data/TableManager.h"
+#include "game/sound/SoundManager.h"
 #include "game/ui/UIParts.h"
 
 namespace hamroll {
 
+namespace {
+
+constexpr const char* kFireButtons[] = {"Fire1", "Fire2", "Fire3"};
+
+bool AnyFireDown() {
+    for (const char* b : kFireButtons)
+        if (Input::GetButtonDown(b)) return true;
+    for (int i = 0; i < Input::touchCount(); ++i)
+        if (Input::GetTouch(i).phase == TouchPhase::Began) return true;
+    return false;
+}
+
+bool AnyFireHeld() {
+    for (const char* b : kFireButtons)
+        if (Input::GetButton(b)) return true;
+    return Input::touchCount() > 0;
+}
+
+// Bytes of the UTF-8 character that starts with `lead` (1 for a stray continuation byte).
+size_t CharLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+}  // namespace
+
 void UIDialoguePanel::Load(JsonReader& in) {
-    in.Read("portraits", portraits_);
+    in.Read("textDelay", textDelay);
     in.Read("nameText", namePath_);
-    in.Read("bodyText", bodyPath_);
+    in.Read("talkText", talkPath_);
+    in.Read("systemText", systemPath_);
     in.Read("portrait", portraitPath_);
+    in.Read("nextCursor", cursorPath_);
+    in.Read("talkBox", boxPath_);
+    currentTextDelay = textDelay;
 }
 
 void UIDialoguePanel::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    name_ = ui::FindPart<Text>(*this, namePath_);
-    body_ = ui::FindPart<Text>(*this, bodyPath_);
-    portrait_ = ui::FindPart<Image>(*this, portraitPath_);
-    if (auto* b = GetComponent<Button>()) b->onClick = [this] { Close(); };
+    nameText = ui::FindPart<Text>(*this, namePath_);
+    talkText_ = ui::FindPart<Text>(*this, talkPath_);
+    systemText = ui::FindPart<Text>(*this, systemPath_);
+    portrait = ui::FindPart<Image>(*this, portraitPath_);
+    nextCursor = ui::FindObjectPart(*this, cursorPath_);
+    talkBox = ui::FindObjectPart(*this, boxPath_);
 }
 
-void UIDialoguePanel::Display(int hamsterIndex, const std::string& textKey, std::function<void()> onClose) {
+std::string UIDialoguePanel::WithLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+void UIDialoguePanel::Display(int hamsterIndex, const std::string& talkTextKey, std::function<void()> callback) {
     Resolve();
+    isSystemText = false;
     TableManager* tables = TableManager::Instance();
     const Data_HamsterRow* row = tables ? tables->HamsterList.GetRow(hamsterIndex) : nullptr;
-    if (Text* t = name_.Get()) t->SetText(row ? StringLoader::GetString(row->m_NameIndex) : std::string());
-    if (Text* t = body_.Get()) t->SetText(StringLoader::GetString(textKey));
-    const int slot = hamsterIndex - 100001;  // unique indexes count from 100001
-    if (Image* p = portrait_.Get()) p->gameObject().SetActive(true);
-    if (Image* p = portrait_.Get(); p && !portraits_.empty())
-        p->SetSprite(portraits_[slot >= 0 && static_cast<size_t>(slot) < portraits_.size() ? static_cast<size_t>(slot) : 0]);
-    onClose_ = std::move(onClose);
-    gameObject().SetActive(true);
+    if (Text* t = nameText.Get()) t->SetText(row ? StringLoader::GetString(row->m_NameIndex) : std::string());
+    GameData* data = GameData::Instance();
+    const HamsterResourceLibrary* library = data ? data->HamsterLibrary : nullptr;
+    if (Image* p = portrait.Get(); p && library) {
+        const std::string picture = library->GetHamsterImage(hamsterIndex);
+        if (!picture.empty()) p->SetSprite(picture);
+    }
+    currentSound = library ? library->GetVoiceIndex(hamsterIndex) : HamsterResourceLibrary::DefaultVoice;
+    isPlaySE = true;
+    Begin(talkTextKey, std::move(callback));
 }
 
-void UIDialoguePanel::Display(const std::string& textKey, std::function<void()> onClose) {
+void UIDialoguePanel::Display(const std::string& talkTextKey, std::function<void()> callback) {
     Resolve();
-    if (Text* t = name_.Get()) t->SetText(std::string());
-    if (Text* t = body_.Get()) t->SetText(StringLoader::GetString(textKey));
-    if (Image* p = portrait_.Get()) p->gameObject().SetActive(false);
-    onClose_ = std::move(onClose);
-    gameObject().SetActive(true);
+    isSystemText = true;
+    isPlaySE = false;
+    Begin(talkTextKey, std::move(callback));
 }
+
+void UIDialoguePanel::Begin(const std::string& talkTextKey, std::function<void()> callback) {
+    if (GameObject* box = talkBox.Get()) box->SetActive(!isSystemText);
+    if (Text* s = systemText.Get()) s->gameObject().SetActive(isSystemText);
+    if (GameObject* c = nextCursor.Get()) c->SetActive(false);
+    newText = StringLoader::GetString(talkTextKey);
+    textEndCallback = std::move(callback);
+    gameObject().SetActive(true);
+    if (writing_) StopSequence(writing_);
+    writing_ = StartSequence(Write());
+}
+
+void UIDialoguePanel::ShowText(const std::string& text) {
+    shown_ = text;
+    if (Text* t = (isSystemText ? systemText : talkText_).Get()) t->SetText(text);
+}
+
+Sequence UIDialoguePanel::Write() {
+    waiting_ = false;
+    std::string buffer;
+    ShowText(buffer);
+    for (size_t i = 0; i < newText.size();) {
+        if (newText[i] == '\\' && i + 1 < newText.size() && newText[i + 1] == 'n') {
+            buffer += '\n';
+            i += 2;
+            continue;
+        }
+        const size_t n = std::min(CharLength(static_cast<unsigned char>(newText[i])), newText.size() - i);
+        buffer.append(newText, i, n);
+        i += n;
+        ShowText(buffer);
+        if (isPlaySE)
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySEOverride(SoundLibrary::GROUP::TALK, currentSound);
+        if (isSkip) {
+            ShowText(WithLineBreaks(newText));
+            isSkip = false;
+            break;
+        }
+        // The wait ends early on a skip, so a press completes the line on the next frame.
+        float waited = 0;
+        while (waited < currentTextDelay && !isSkip) {
+            co_await WaitFrame();
+            if (!Time::backgroundPaused()) waited += Time::unscaledDeltaTime();
+        }
+    }
+    if (isSkip) {
+        ShowText(WithLineBreaks(newText));
+        isSkip = false;
+    }
+    if (GameObject* c = nextCursor.Get()) c->SetActive(true);
+    isNext = false;
+    // From here Update waits for the press and runs the callback, outside this sequence, so a
+    // callback may start the next line.
+    waiting_ = true;
+}
+
+void UIDialoguePanel::Update() {
+    if (AnyFireDown()) {
+        if (isNext) isSkip = true;
+        isNext = true;
+    }
+    currentTextDelay = AnyFireHeld() ? HeldTextDelay : textDelay;
+    if (waiting_ && isNext) {
+        waiting_ = false;
+        std::function<void()> callback = std::move(textEndCallback);
+        textEndCallback = nullptr;
+        if (callback) callback();
+    }
+}
+
+void UIDialoguePanel::Close() {
+    if (writing_) StopSequence(writing_);
+    writing_ = {};
+    ShowText(WithLineBreaks(newText));
+    waiting_ = false;
+    isSkip = false;
+    std::function<void()> callback = std::move(textEndCallback);
+    textEndCallback = nullptr;
+    if (callback) callback();
+    else Hide();
+}
+
+void UIDialoguePanel::OnDisable() { waiting_ = false; }
+
+bool UIDialoguePanel::IsWaitingNext() const { return IsShow() && waiting_; }
 
 void UIDialoguePanel::Hide() { gameObject().SetActive(false); }
 
-std::string UIDialoguePanel::TextShown() const { return body_ ? body_->text() : ""; }
-
-void UIDialoguePanel::Close() {
-    std::function<void()> close = std::move(onClose_);
-    onClose_ = nullptr;
-    if (close) close();
-    else Hide();
-}
+std::string UIDialoguePanel::TextShown() const { return shown_; }
 
 }  // namespace hamroll

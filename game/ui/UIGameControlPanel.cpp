@@ -20,6 +20,7 @@
 #include "game/ui/UISound.h"
 #include "game/ui/UIStageClearPopup.h"
 #include "game/ui/UIStatusPanel.h"
+#include "game/ui/UITutorialGuide.h"
 
 namespace hamroll {
 
@@ -63,7 +64,8 @@ void UIGameControlPanel::OnApplicationPause(bool) {
 }
 
 void UIGameControlPanel::Update() {
-    if (!pauseButtonVisible_ || IsPause() || UIManager::IsInputTaken()) return;
+    // Hidden (a tutorial guide has play frozen under its lines): no pause either.
+    if (!visible_ || !pauseButtonVisible_ || IsPause() || UIManager::IsInputTaken()) return;
     UIManager* ui = UIManager::Instance();
     if (ui && ui->Popup() && ui->Popup()->IsPopupOpened()) return;
     if (!UIPopupBase::BackPressed()) return;
@@ -113,6 +115,7 @@ void UIGameControlPanel::Show() {
 void UIGameControlPanel::StageClear() {
     if (stageClearShown_) return;  // a run is scored once
     stageClearShown_ = true;
+    UITutorialGuide::HideShown();
     MakePopups();
     if (clearPopup) clearPopup->Show();
     SetPauseButtonVisible(false);

@@ -25,7 +25,9 @@
 #include "game/ui/UILocalAd.h"
 #include "engine/services/LocalAdService.h"
 #include "game/ui/UIDefaultPopup.h"
+#include "game/ui/UIControlSelectPopup.h"
 #include "game/ui/UIDialoguePanel.h"
+#include "game/ui/UITutorialGuide.h"
 #include "game/ui/UIEndingButton.h"
 #include "game/ui/RegenerationCounter.h"
 #include "game/ui/UIStageSelect.h"
@@ -117,6 +119,8 @@ void UIManager::RegisterComponents() {
     ComponentRegistry::Register<UIMenuTutorial>();
     ComponentRegistry::Register<UIMenuTutorialMask>();
     ComponentRegistry::Register<UIDialoguePanel>();
+    ComponentRegistry::Register<UITutorialGuide>();
+    ComponentRegistry::Register<UIControlSelectPopup>();
     ComponentRegistry::Register<UIMenuBackground>();
     ComponentRegistry::Register<UITopMenu>();
     ComponentRegistry::Register<UIMenuButtons>();
@@ -231,6 +235,8 @@ void UIManager::OnDestroy() {
 
 void UIManager::ToggleActive(SceneChanger::SceneFlow flow) {
     if (PopupManager* p = Popup()) p->CloseAll();
+    // A line left open on the screen before does not follow into the next one.
+    if (GlobalUIManager* g = Global(); g && g->Dialogue()) g->Dialogue()->Hide();
     GameUIManager* game = GameUI();
     MenuUIManager* menu = MainUI();
     auto setTitle = [&](bool on) {

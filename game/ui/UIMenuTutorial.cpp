@@ -9,6 +9,7 @@
 #include "game/core/GameData.h"
 #include "game/data/StringLoader.h"
 #include "game/data/TableManager.h"
+#include "game/ui/GlobalUIManager.h"
 #include "game/ui/MenuUIManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMenuParts.h"
@@ -45,29 +46,7 @@ void UIMenuTutorial::Load(JsonReader& in) {
     in.Read("maskLayer", maskLayerPath_);
     in.Read("masks", masksPath_);
     in.Read("pictures", picturesPath_);
-    in.Read("dialogue", dialoguePath_);
-    const Json* list = in.Get("guides");
-    if (!list) return;
-    if (!list->is_array()) return in.Fail("guides", "must be a list");
-    menuTutorialGuide.clear();
-    for (size_t i = 0; i < list->size(); ++i) {
-        JsonReader e = in.Element((*list)[i], i, "guides");
-        Guide g;
-        e.Read("texts", g.texts);
-        int end = -1;
-        e.Read("endEvent", end);
-        g.IsEndEventAvailable = end >= 0;
-        g.EndEventIndex = end;
-        if (const Json* images = e.Get("images"); images && images->is_array())
-            for (size_t k = 0; k < images->size(); ++k) {
-                JsonReader ie = e.Element((*images)[k], k, "images");
-                GuideImage gi;
-                ie.Read("picture", gi.picture);
-                ie.Read("text", gi.textIndex);
-                g.images.push_back(gi);
-            }
-        menuTutorialGuide.push_back(std::move(g));
-    }
+    menuTutorialGuide = TutorialGuideData::Read(in, "guides").guides;
 }
 
 void UIMenuTutorial::Resolve() {
@@ -76,10 +55,12 @@ void UIMenuTutorial::Resolve() {
     maskLayer = ui::FindPart<CanvasGroup>(*this, maskLayerPath_);
     maskImage = ChildrenOf(*this, masksPath_);
     guideImage = ChildrenOf(*this, picturesPath_);
-    dialogue_ = ui::FindPart<UIDialoguePanel>(*this, dialoguePath_);
 }
 
-UIDialoguePanel* UIMenuTutorial::Dialogue() const { return dialogue_.Get(); }
+UIDialoguePanel* UIMenuTutorial::Dialogue() const {
+    GlobalUIManager* global = GlobalUIManager::Current();
+    return global ? global->Dialogue() : nullptr;
+}
 
 int UIMenuTutorial::shownMask() const {
     for (size_t i = 0; i < maskImage.size(); ++i)
@@ -108,16 +89,17 @@ Sequence UIMenuTutorial::RunGuide(int index) {
     runningGuide_ = index;
     const Guide* guide = index >= 0 && static_cast<size_t>(index) < menuTutorialGuide.size() ? &menuTutorialGuide[index] : nullptr;
     if (CanvasGroup* m = maskLayer.Get()) m->alpha = 1;
-    size_t count = guide ? guide->texts.size() : 0;
+    size_t count = guide ? guide->textIndex.size() : 0;
     for (size_t i = 0; i < count; ++i) {
         HidePictures();
-        UIDialoguePanel* dialogue = dialogue_.Get();
+        UIDialoguePanel* dialogue = Dialogue();
         if (!dialogue) break;
         GameData* data = GameData::Instance();
-        dialogue->Display(data ? data->CurrentHamsterIndex() : 0, guide->texts[i], [dialogue] { dialogue->Hide(); });
-        for (const GuideImage& gi : guide->images)
-            if (gi.textIndex == static_cast<int>(i) && gi.picture >= 0 && static_cast<size_t>(gi.picture) < guideImage.size())
-                if (GameObject* p = guideImage[gi.picture].Get()) p->SetActive(true);
+        dialogue->Display(data ? data->CurrentHamsterIndex() : 0, guide->textIndex[i], [dialogue] { dialogue->Hide(); });
+        for (const TutorialGuideData::GuideImage& gi : guide->guideImages)
+            if (gi.textIndex == static_cast<int>(i) && gi.guideImageIndex >= 0 &&
+                static_cast<size_t>(gi.guideImageIndex) < guideImage.size())
+                if (GameObject* p = guideImage[static_cast<size_t>(gi.guideImageIndex)].Get()) p->SetActive(true);
         while (dialogue->IsShow()) co_await WaitFrame();
     }
     runningGuide_ = -1;

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "game/data/TutorialGuideData.h"
 
 namespace hamroll {
 
@@ -31,16 +32,7 @@ private:
 class UIMenuTutorial : public Component {
     HAMROLL_COMPONENT(UIMenuTutorial)
 public:
-    struct GuideImage {
-        int picture = 0;     // index into guideImage
-        int textIndex = 0;   // shown next to this text of the guide
-    };
-    struct Guide {
-        std::vector<std::string> texts;
-        std::vector<GuideImage> images;
-        bool IsEndEventAvailable = false;
-        int EndEventIndex = 0;
-    };
+    using Guide = TutorialGuideData::GuideMessage;
 
     bool IsActive() const { return gameObject().activeSelf(); }
     void ShowTutorial(int index);
@@ -51,11 +43,12 @@ public:
     // The guide whose texts run now (-1 none), the mask screen shown (-1 none).
     int runningGuide() const { return runningGuide_; }
     int shownMask() const;
+    // The global layer's dialogue panel, which speaks the guides' lines (null without one).
     UIDialoguePanel* Dialogue() const;
 
     std::vector<Guide> menuTutorialGuide;
     // Authored values: "guides" ([{"texts": [...], "images": [{"picture", "text"}],
-    // "endEvent": n}]); child paths "maskLayer", "masks", "pictures", "dialogue".
+    // "endEvent": n}]); child paths "maskLayer", "masks", "pictures".
     void Load(JsonReader& in) override;
 
 private:
@@ -64,10 +57,9 @@ private:
     void ShowMaskOnly(int index);
     void HidePictures();
 
-    std::string maskLayerPath_ = "MaskLayer", masksPath_ = "Masks", picturesPath_ = "Pictures", dialoguePath_ = "Dialogue";
+    std::string maskLayerPath_ = "MaskLayer", masksPath_ = "Masks", picturesPath_ = "Pictures";
     Ref<CanvasGroup> maskLayer;
     std::vector<Ref<GameObject>> maskImage, guideImage;
-    Ref<UIDialoguePanel> dialogue_;
     bool resolved_ = false;
     int runningGuide_ = -1;
     SequenceHandle task_;

@@ -30,6 +30,9 @@
 #include "game/objects/Door.h"
 #include "game/objects/Key.h"
 #include "game/player/Player.h"
+#include "game/ui/GlobalUIManager.h"
+#include "game/ui/UIDialoguePanel.h"
+#include "game/ui/UITutorialGuide.h"
 #include "tools/mapcheck/BallMotion.h"
 #include "tools/mapcheck/BallReach.h"
 #include "tools/mapcheck/ReachGrid.h"
@@ -85,6 +88,45 @@ struct Autopilot::Impl {
     double goalSince = 0;
     int progressMark = -1;
     std::vector<std::pair<Vector2Int, double>> setAside;  // cell, until when
+
+    // A key tapped on and off on alternate frames, to read on through a guide.
+    KeyCode tapping = KeyCode::None;
+    void Tap(KeyCode key) {
+        if (tapping == key) {
+            Input::SimulateKey(key, false);
+            tapping = KeyCode::None;
+            return;
+        }
+        if (tapping != KeyCode::None) Input::SimulateKey(tapping, false);
+        Input::SimulateKey(key, true);
+        tapping = key;
+    }
+    void StopTapping() {
+        if (tapping != KeyCode::None) Input::SimulateKey(tapping, false);
+        tapping = KeyCode::None;
+    }
+
+    // A tutorial guide is up: Space reads on through its lines, Enter confirms the control
+    // choice already made. True while it has the keys.
+    bool ReadGuide() {
+        GlobalUIManager* global = GlobalUIManager::Current();
+        UIDialoguePanel* dialogue = global ? global->Dialogue() : nullptr;
+        if (dialogue && dialogue->IsShow()) {
+            goal = "reading";
+            Press(0);
+            Tap(KeyCode::Space);
+            return true;
+        }
+        UITutorialGuide* panel = UITutorialGuide::Current();
+        if (panel && panel->IsPopupShowing()) {
+            goal = "choosing controls";
+            Press(0);
+            Tap(KeyCode::Return);
+            return true;
+        }
+        StopTapping();
+        return false;
+    }
 
     void Press(int dir) {
         if (dir == held) return;
@@ -360,6 +402,7 @@ struct Autopilot::Impl {
         MapManager* map = ctrl ? ctrl->GetMapManager() : nullptr;
         Player* ball = ctrl ? ctrl->GetPlayer() : nullptr;
         StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr;
+        if (ReadGuide()) return;
         if (!map || !ball || !stat || !map->IsMapReady() || map->IsStageCleared() || ctrl->IsPause() ||
             ball->IsDead() || ball->isFreeze() || !ball->gameObject().activeInHierarchy()) {
             goal = "none";
@@ -473,7 +516,10 @@ Autopilot::Autopilot() : impl_(std::make_unique<Impl>()) {}
 Autopilot::~Autopilot() = default;
 
 void Autopilot::Tick() { impl_->Tick(); }
-void Autopilot::Release() { impl_->Press(0); }
+void Autopilot::Release() {
+    impl_->Press(0);
+    impl_->StopTapping();
+}
 const std::string& Autopilot::Goal() const { return impl_->goal; }
 int Autopilot::Held() const { return impl_->held; }
 

@@ -41,7 +41,7 @@ protected:
         RuntimeTest::SetUp();
         namespace fs = std::filesystem;
         const fs::path real = Resources::Root();
-        for (const char* folder : {"Animations", "Bullets", "Catalogues", "Effects", "Fonts", "MapLibrary", "SoundLibrary", "Tables", "Templates", "UI"})
+        for (const char* folder : {"Animations", "Bullets", "Catalogues", "Effects", "Fonts", "MapLibrary", "SoundLibrary", "Tables", "Templates", "Tutorial", "UI"})
             if (fs::exists(real / folder)) fs::copy(real / folder, assets_.path() / folder, fs::copy_options::recursive);
         // The sounds are only read: linked, so what plays shows in the headless audio record.
         if (fs::exists(real / "Sound")) fs::create_directory_symlink(fs::absolute(real / "Sound"), assets_.path() / "Sound");

@@ -89,6 +89,10 @@ TEST_F(CutsceneTest, EveryCutscenePlaysItsLinesInOrderEachHoldingTheTimelineUnti
                 Runtime::Step();
                 continue;
             }
+            // The line is written out letter by letter; it is read once it stands whole.
+            std::string whole = panel->NewText();
+            for (size_t at = whole.find("\\n"); at != std::string::npos; at = whole.find("\\n", at)) whole.replace(at, 2, "\n");
+            for (int wait = 0; wait < 60 * 30 && panel->TextShown() != whole; ++wait) Runtime::Step();
             shown.push_back(panel->TextShown());
             const double held = director->time();
             Seconds(0.5f);

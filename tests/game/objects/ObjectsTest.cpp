@@ -289,7 +289,9 @@ TEST_F(PlayTest, TheTutorialReleasesTheKeyOfAWeb) {
     EXPECT_EQ(ActiveKeys(), 0);
 
     Ball()->WarpPosition({12.5f, 2.6f});
-    Ctrl()->GetTutorialGuide()->ReleaseKeys();
+    EXPECT_EQ(Ctrl()->GetTutorialGuide()->RegisteredKeyCount(), 1) << "registered by the stage builder";
+    Ctrl()->GetTutorialGuide()->ReleaseTutorialKey();
+    EXPECT_EQ(Ctrl()->GetTutorialGuide()->RegisteredKeyCount(), 0);
     Runtime::Steps(20);
     EXPECT_EQ(ActiveKeys(), 1);
     DropAt({5.5f, 2.6f});

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "game/data/StringLoader.h"
 #include "game/save/SaveData.h"
 #include "game/stage/GameScene.h"
+#include "game/ui/GlobalUIManager.h"
 #include "game/ui/MenuUIManager.h"
 #include "game/ui/UIDialoguePanel.h"
 #include "game/ui/PopupManager.h"
@@ -65,6 +67,13 @@ protected:
     static void Tap(Vector2 at) { TapAt(at); }
     static void Key(KeyCode key) { PressKey(key); }
     static void Pad(int button) { PressPad(button); }
+    // Reads one dialogue line through with `press`: presses until the line is written out,
+    // then once more to go on.
+    static void ReadLine(UIDialoguePanel& dialogue, const std::function<void()>& press) {
+        for (int i = 0; i < 4 && !dialogue.IsWaitingNext(); ++i) press();
+        ASSERT_TRUE(dialogue.IsWaitingNext());
+        press();
+    }
 
     // Start-up from the loading screen to the title (the intro left to run out).
     void ToTitle() {
@@ -328,12 +337,15 @@ TEST_F(FrontScreensTest, TheFirstMenuVisitLeadsByTheHandIntoActOne) {
     UIMenuTutorial* t = Tutorial();
     ASSERT_TRUE(t->IsActive());
     EXPECT_EQ(t->runningGuide(), 0);
-    EXPECT_EQ(t->Dialogue()->TextShown(), StringLoader::GetString("S_MENU_TUTORIAL_0_1"));
+    UIDialoguePanel* dialogue = t->Dialogue();
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_EQ(dialogue, UIManager::Instance()->Global()->Dialogue()) << "the global layer's one panel";
+    EXPECT_EQ(dialogue->NewText(), StringLoader::GetString("S_MENU_TUTORIAL_0_1"));
     EXPECT_TRUE(UIManager::Instance()->IsMenuTutorialActive());
     Shot("8_tutorial_line");
-    Tap({270, 700});
-    EXPECT_EQ(t->Dialogue()->TextShown(), StringLoader::GetString("S_MENU_TUTORIAL_0_2"));
-    Key(KeyCode::Return);
+    ReadLine(*dialogue, [] { Tap({270, 700}); });
+    EXPECT_EQ(dialogue->NewText(), StringLoader::GetString("S_MENU_TUTORIAL_0_2"));
+    ReadLine(*dialogue, [] { Key(KeyCode::Return); });
     Runtime::Step();
     EXPECT_EQ(t->runningGuide(), -1);
     EXPECT_EQ(t->shownMask(), 0);
@@ -341,8 +353,8 @@ TEST_F(FrontScreensTest, TheFirstMenuVisitLeadsByTheHandIntoActOne) {
     Shot("9_tutorial_mask");
     Click(CentreOf(*t, "Masks/Mask0/Target"));  // the world card
     EXPECT_EQ(t->runningGuide(), 1);
-    Click({270, 700});
-    Click({270, 700});
+    ReadLine(*dialogue, [] { Click({270, 700}); });
+    ReadLine(*dialogue, [] { Click({270, 700}); });
     Runtime::Step();
     EXPECT_EQ(t->shownMask(), 1);
     Pad(SDL_CONTROLLER_BUTTON_A);  // the mask's target has the focus
