@@ -100,9 +100,15 @@ Sequence ElectricTurret::Automatic() {
     }
 }
 
-void ElectricTurret::Fire() { StartSequence(Charge()); }
+void ElectricTurret::Fire() {
+    StopSequence(charge_);  // a second Fire restarts the charge rather than running two
+    charge_ = StartSequence(Charge());
+}
 
 void ElectricTurret::FireEnd() {
+    // A beam ended while still charging never comes on.
+    StopSequence(charge_);
+    charge_ = {};
     if (BoxCollider2D* c = col.Get()) c->SetEnabled(false);
     ShowBeam(false);
     if (Animator* a = animator.Get()) a->SetTrigger("fireend");

@@ -42,7 +42,7 @@ public:
 
     // One manual beam: the firing animation, then the beam until FireEnd.
     void Fire();
-    // Beam off: collider off, segments hidden, trigger "fireend".
+    // Beam off: collider off, segments hidden, trigger "fireend"; a charge under way is dropped.
     void FireEnd();
     // The animation's moment of firing.
     void SetAnimationTrigger() { isTriggered = true; }
@@ -74,6 +74,7 @@ private:
     std::vector<Ref<SpriteRenderer>> electricLine;
     Ref<Animator> animator;
     Ref<BoxCollider2D> col;
+    SequenceHandle charge_;  // the manual charge under way, if any
 };
 
 }  // namespace hamroll

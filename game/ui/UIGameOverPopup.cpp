@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SlicedImage.h"
 #include "game/core/AchievementCheckManager.h"
 #include "game/core/AnalyticsChecker.h"
 #include "game/core/Constant.h"
@@ -42,6 +43,11 @@ void SetChildText(Transform& root, const char* path, const std::string& s) {
 void SetChildActive(Transform& root, const char* path, bool on) {
     if (Transform* t = root.Find(path)) t->gameObject().SetActive(on);
 }
+// The window's panel; while the hamster stands up it is only the hamster, not an empty panel.
+void SetPanelShown(Transform& root, bool on) {
+    if (Transform* t = root.Find("Window"))
+        if (auto* panel = t->gameObject().GetComponent<SlicedImage>()) panel->SetEnabled(on);
+}
 void SetHamster(Transform& root, bool dead) {
     GameData* data = GameData::Instance();
     if (!data || !data->HamsterLibrary) return;
@@ -74,6 +80,7 @@ void UIGameOverPopup::OnShow() {
     SetChildActive(root, "Window/Buttons", true);
     SetChildActive(root, "Window/Title", true);
     SetChildActive(root, "Window/Hamster", true);
+    SetPanelShown(root, true);
     const std::string hp = StringLoader::GetString("UI_MENU_01");
     SetChildText(root, "Window/Buttons/ReviveInfo",
                  adventure ? hp + "+2\n" + StringLoader::GetString("S_INGAME_6") + "+3" + StringLoader::GetString("S_INGAME_8")
@@ -154,6 +161,7 @@ void UIGameOverPopup::Resurrection() {
     SetChildActive(transform(), "Window/Buttons", false);
     SetChildActive(transform(), "Window/Adventure", false);
     SetChildActive(transform(), "Window/Title", false);
+    SetPanelShown(transform(), false);
     StartSequence(Revive());
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/UIPausePopup.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
@@ -38,6 +39,23 @@ void UIPausePopup::Awake() {
     ui::OnClick<Button>(*this, "Window/Options", [this] { Option(); });
     ui::OnClick<Button>(*this, "Window/Restart", [this] { Restart(); });
     ui::OnClick<Button>(*this, "Window/Quit", [this] { Quit(); });
+    for (size_t i = 0; i < std::size(kButtons); ++i)
+        if (RectTransform* rt = ButtonRect(kButtons[i])) buttonPlaces_[i] = rt->anchoredPosition();
+}
+
+RectTransform* UIPausePopup::ButtonRect(const char* path) const {
+    Transform* t = transform().Find(path);
+    return t ? t->gameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+// The adventure layout has no restart: the three buttons left close up around the same centre.
+void UIPausePopup::PlaceButtons(bool adventure) {
+    if (Transform* t = transform().Find("Window/Restart")) t->gameObject().SetActive(!adventure);
+    const float gap = buttonPlaces_[2].y - buttonPlaces_[3].y;  // restart to quit
+    const float shift[] = {-gap / 2, -gap / 2, 0, gap / 2};
+    for (size_t i = 0; i < std::size(kButtons); ++i)
+        if (RectTransform* rt = ButtonRect(kButtons[i]))
+            rt->SetAnchoredPosition(buttonPlaces_[i] + Vector2{0, adventure ? shift[i] : 0});
 }
 
 void UIPausePopup::Open() {
@@ -48,8 +66,7 @@ void UIPausePopup::Open() {
 }
 
 void UIPausePopup::OnShow() {
-    // The adventure layout has no restart.
-    if (Transform* t = transform().Find("Window/Restart")) t->gameObject().SetActive(!IsAdventure());
+    PlaceButtons(IsAdventure());
     GameUIManager::SetCurrentJoystickActive(false);
     if (auto* c = GameUIManager::CurrentControl()) c->SetPauseButtonVisible(false);
     isPause_ = true;

@@ -2,9 +2,12 @@
 // The pause popup: the game stands still (time scale 0) while it is open. Continue closes it;
 // options opens the in-game options over it; restart and quit ask first
 // and hand over to the run controller. Restarting from here is free.
+#include "engine/core/Math.h"
 #include "game/ui/UIPopupBase.h"
 
 namespace hamroll {
+
+class RectTransform;
 
 class UIPausePopup : public UIPopupBase {
     HAMROLL_COMPONENT(UIPausePopup)
@@ -29,6 +32,12 @@ public:
     void CheckBack() override;
 
 private:
+    // The buttons from top to bottom and where the layout put them.
+    static constexpr const char* kButtons[] = {"Window/Continue", "Window/Options", "Window/Restart", "Window/Quit"};
+    RectTransform* ButtonRect(const char* path) const;
+    void PlaceButtons(bool adventure);
+
+    Vector2 buttonPlaces_[4] = {};
     bool isPause_ = false;
     bool isClicked = false;
 };

@@ -43,6 +43,7 @@ StatusManager* Stat() {
 
 void UIStatusPanel::Load(JsonReader& in) {
     in.Read("hearts", heartsPath_);
+    in.Read("keys", keysPath_);
     in.Read("keyText", keyPath_);
     in.Read("timerText", timerPath_);
     in.Read("elapsedTimeText", elapsedPath_);
@@ -65,6 +66,7 @@ void UIStatusPanel::Resolve() {
     };
     images(heartsPath_, heartImages_);
     markersGroup_ = images(markersPath_, markerImages_);
+    keysGroup_ = ui::FindObjectPart(*this, keysPath_);
     keyText_ = ui::FindPart<Text>(*this, keyPath_);
     timerText_ = ui::FindPart<Text>(*this, timerPath_);
     elapsedText_ = ui::FindPart<Text>(*this, elapsedPath_);
@@ -95,6 +97,7 @@ void UIStatusPanel::StartInitialize() {
                                                     : save->GetMapTime(data->CurrentMapFlag())));
     }
     if (GameObject* g = markersGroup_.Get()) g->SetActive(!adventure);
+    if (GameObject* g = keysGroup_.Get()) g->SetActive(!(data && data->CurrentStage == StageType::Boss));
     if (Text* t = mapIndexText_.Get()) t->gameObject().SetActive(adventure);
     Refresh();
 }
@@ -146,6 +149,10 @@ void UIStatusPanel::SetElapsedTime(int seconds) {
 }
 
 std::string UIStatusPanel::KeyText() const { return keyText_ ? keyText_->text() : ""; }
+bool UIStatusPanel::IsKeyCounterShown() const {
+    const GameObject* g = keysGroup_.Get();
+    return g ? g->activeSelf() : static_cast<bool>(keyText_);
+}
 std::string UIStatusPanel::StageName() const { return stageText_ ? stageText_->text() : ""; }
 std::string UIStatusPanel::BestTimeText() const { return bestText_ ? bestText_->text() : ""; }
 std::string UIStatusPanel::TimerText() const { return timerText_ ? timerText_->text() : ""; }

@@ -35,6 +35,8 @@ public:
     // What the panel shows, for tests and the debug overlay.
     const std::vector<GaugeMode>& Hearts() const { return hearts_; }
     std::string KeyText() const;
+    // No key can be held in a boss stage, so its key counter is not shown there.
+    bool IsKeyCounterShown() const;
     std::string StageName() const;
     std::string BestTimeText() const;
     std::string TimerText() const;
@@ -42,7 +44,8 @@ public:
     // The stage's name on the progress viewer: "3-2", "3-BOSS", "3-A" or "TUTORIAL".
     static std::string StageNameFor(int world, int stage, bool tutorial);
 
-    // Authored values: child paths "hearts" (a group of heart images), "keyText", "timerText",
+    // Authored values: child paths "hearts" (a group of heart images), "keys" (the key
+    // counter's group), "keyText", "timerText",
     // "elapsedTimeText", "bestTimeText", "stageName", "mapIndex", "markers" (a group).
     void Load(JsonReader& in) override;
 
@@ -50,12 +53,12 @@ private:
     void Resolve();
     void SetVisible(bool on);
 
-    std::string heartsPath_, keyPath_, timerPath_, elapsedPath_, bestPath_, stagePath_, mapIndexPath_, markersPath_;
+    std::string heartsPath_, keysPath_, keyPath_, timerPath_, elapsedPath_, bestPath_, stagePath_, mapIndexPath_, markersPath_;
     bool resolved_ = false;
     std::vector<Ref<Image>> heartImages_;
     std::vector<Ref<Image>> markerImages_;
     Ref<Text> keyText_, timerText_, elapsedText_, bestText_, stageText_, mapIndexText_;
-    Ref<GameObject> markersGroup_;
+    Ref<GameObject> markersGroup_, keysGroup_;
     DisplayType display_ = DisplayType::Discover;
     std::vector<GaugeMode> hearts_;
     bool visible_ = true;

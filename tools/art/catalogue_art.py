@@ -95,14 +95,13 @@ def hamster_pictures():
             '<ellipse cx="128" cy="70" rx="58" ry="16" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-dasharray="10 10"/>',
             place(pose("idle_1"), 128, 150, 1.4, rotate=-90),
             dizzy])))
-        # Revived: cheering, a burst of light behind.
+        # Revived: cheering, a burst of light behind. The rays stop short of the card's rounded
+        # corners rather than being clipped (no clipping: every loader draws it alike).
         rays = "".join('<path d="M128 128 L%.1f %.1f L%.1f %.1f Z" fill="#FFF3B0"/>' % (
-            128 + 190 * math.cos(a - 0.13), 128 + 190 * math.sin(a - 0.13), 128 + 190 * math.cos(a + 0.13),
-            128 + 190 * math.sin(a + 0.13)) for a in [k * math.pi / 6 for k in range(12)])
+            128 + 116 * math.cos(a - 0.2), 128 + 116 * math.sin(a - 0.2), 128 + 116 * math.cos(a + 0.2),
+            128 + 116 * math.sin(a + 0.2)) for a in [k * math.pi / 6 for k in range(12)])
         write("Hamster/Stand", name, svg(256, 256, "\n".join([
-            '<clipPath id="c"><rect x="4" y="4" width="248" height="248" rx="40"/></clipPath>',
-            '<g clip-path="url(#c)"><rect width="256" height="256" fill="#FFD98A"/>%s</g>' % rays,
-            card(256, 256, "none", 40),
+            card(256, 256, "#FFD98A", 40), rays, card(256, 256, "none", 40),
             place(pose("cheer"), 128, 140, 1.5),
             star(44, 52, 16, "#FFFFFF"), star(212, 60, 12, "#FFFFFF"), star(204, 200, 10, "#FFFFFF")])))
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/StatusManager.h"
 #include "game/monsters/BulletBase.h"
@@ -278,6 +279,42 @@ TEST_F(LaunchTest, BeamEndedAtRestStillFiresNext) {
     turret->FireEnd();
     Seconds(1.5f);
     EXPECT_TRUE(turret->IsBeamOn());
+}
+
+// A manual turret (as a boss drives it) fires only when told; a beam ended during its charge
+// never comes on, and the next Fire charges afresh and stays on until FireEnd.
+TEST_F(LaunchTest, ManualBeamEndedWhileChargingStaysOff) {
+    WriteMap(1, 1, 1, GroundMap({14.5f, 2.5f}));
+    ASSERT_TRUE(Start(1, 1));
+    ObjectTemplate manual = *Templates::Get("ElectricTurret");
+    for (Json& c : manual.data["components"])
+        if (c["type"] == "ElectricTurret") c["isManualControl"] = true;
+    GameObject* object = Templates::Instantiate(manual);
+    ASSERT_NE(object, nullptr);
+    object->transform().SetPosition({3.5f, 6.5f});
+    ElectricTurret* turret = object->GetComponent<ElectricTurret>();
+    Seconds(3);
+    EXPECT_FALSE(turret->IsBeamOn()) << "no beam without Fire";
+
+    // Ended at any frame of the charge, up to the one where the animation has reached its moment
+    // but the beam is not on yet.
+    for (int frames = 0; frames < 24; ++frames) {
+        turret->Fire();
+        Runtime::Steps(frames);
+        turret->FireEnd();
+        Seconds(2);
+        EXPECT_FALSE(turret->IsBeamOn()) << "the charge ended after " << frames << " frames came on";
+    }
+
+    turret->Fire();
+    Seconds(1);
+    EXPECT_TRUE(turret->IsBeamOn());
+    turret->Fire();  // firing again while on recharges, and still only one beam ends at FireEnd
+    Seconds(1);
+    EXPECT_TRUE(turret->IsBeamOn());
+    turret->FireEnd();
+    Seconds(1);
+    EXPECT_FALSE(turret->IsBeamOn());
 }
 
 // A spike written False,2,0.5 is raised at once, retracts after 0.5 s and then toggles every 2 s,

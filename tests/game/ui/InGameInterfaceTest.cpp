@@ -63,6 +63,7 @@ TEST_F(InGameInterfaceTest, StatusPanelShowsHeartsAndKeys) {
     const int base = Stat()->OriginHam().m_MaxHP, bonus = Stat()->OriginBall().m_HPUp;
     ASSERT_EQ(static_cast<int>(status->Hearts().size()), bonus < 0 ? base + bonus : base);
     EXPECT_EQ(status->KeyText(), "0/" + std::to_string(Stat()->KeyCapacity()));
+    EXPECT_TRUE(status->IsKeyCounterShown());
     EXPECT_EQ(status->StageName(), "1-1");
     EXPECT_EQ(Played("BGM_1"), 1) << "an odd world's stage music starts once with the run";
     EXPECT_EQ(Played("BGM_2"), 0);
@@ -71,6 +72,16 @@ TEST_F(InGameInterfaceTest, StatusPanelShowsHeartsAndKeys) {
     EXPECT_EQ(UIStatusPanel::StageNameFor(3, 4, false), "3-BOSS");
     EXPECT_EQ(UIStatusPanel::StageNameFor(3, 5, false), "3-A");
     EXPECT_EQ(UIStatusPanel::StageNameFor(1, 7, true), "TUTORIAL");
+}
+
+// A boss stage names itself as one, and shows no key counter: no key can be held there.
+TEST_F(InGameInterfaceTest, BossStageStatusPanel) {
+    WriteMap(1, 4, 1, GroundMap());
+    ASSERT_TRUE(Start(1, 4));
+    UIStatusPanel* status = GameUIManager::CurrentStatus();
+    EXPECT_EQ(status->StageName(), "1-BOSS");
+    EXPECT_FALSE(status->IsKeyCounterShown());
+    EXPECT_FALSE(status->Hearts().empty());
 }
 
 TEST_F(InGameInterfaceTest, PauseByKeyPadAndMouseStopsTheGame) {
