@@ -14,21 +14,12 @@ void Boss_BigYeti::Load(JsonReader& in) {
     in.Read("rainRight", rightPath_);
 }
 
-void Boss_BigYeti::Awake() {
-    BossMonsterBase::Awake();
-    bulletRainLeftPosition = Child(leftPath_);
-    bulletRainRightPosition = Child(rightPath_);
-}
-
-// Without its markers the yeti drops the icicles from where it stands.
-Vector2 Boss_BigYeti::RainLeft() const {
-    const GameObject* m = bulletRainLeftPosition.Get();
-    return m ? Vector2(m->transform().position()) : Position();
-}
-
-Vector2 Boss_BigYeti::RainRight() const {
-    const GameObject* m = bulletRainRightPosition.Get();
-    return m ? Vector2(m->transform().position()) : Position();
+void Boss_BigYeti::Start() {
+    const GameObject* left = Child(leftPath_);
+    const GameObject* right = Child(rightPath_);
+    bulletRainLeftPosition = left ? Vector2(left->transform().position()) : Position();
+    bulletRainRightPosition = right ? Vector2(right->transform().position()) : Position();
+    BossMonsterBase::Start();
 }
 
 Sequence Boss_BigYeti::RunStep(int s) {

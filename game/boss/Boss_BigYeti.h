@@ -13,17 +13,18 @@ public:
     static constexpr int OpeningIcicles = 10;
 
     // Authored child paths "rainLeft" and "rainRight": the ends of the line the icicles fall
-    // from (the right one's height is used).
+    // from (the right one's height is used). Their places are taken when the yeti starts, so
+    // the line stays over the room while the yeti paces; without them it is the yeti's own.
     void Load(JsonReader& in) override;
-    void Awake() override;
-    Vector2 RainLeft() const;
-    Vector2 RainRight() const;
+    void Start() override;
+    Vector2 RainLeft() const { return bulletRainLeftPosition; }
+    Vector2 RainRight() const { return bulletRainRightPosition; }
 
 protected:
     Sequence RunStep(int s) override;
 
 private:
-    Ref<GameObject> bulletRainLeftPosition, bulletRainRightPosition;
+    Vector2 bulletRainLeftPosition, bulletRainRightPosition;
     std::string leftPath_, rightPath_;
 };
 
