@@ -35,12 +35,7 @@ Sequence Boss_BigBat::RunStep(int s) {
             }
             break;
         default: {  // the aimed fan, three times (phase 0..2)
-            co_await Aim();
-            co_await WaitSeconds(0.5f);
-            Act(0);
-            co_await WaitSeconds(0.4f);
-            BossBattleManager::Effect(EffectLibrary::EffectType::SHOT, transform().position());
-            HideLine();
+            co_await AimAndWindUp(0);
             const Vector2 from = MuzzlePosition();
             FireFan(BulletType::TRIANGLE_PASS, 10, Direction(from, targetPosition), from);
             co_await WaitSeconds(0.5f);

@@ -17,12 +17,7 @@ Sequence Boss_BigFrog::RunStep(int s) {
         co_return;
     }
     // The aimed column (the steps after the crosses all end back at the first cross).
-    co_await Aim();
-    co_await WaitSeconds(0.5f);
-    Act(0);
-    co_await WaitSeconds(0.4f);
-    BossBattleManager::Effect(EffectLibrary::EffectType::SHOT, transform().position());
-    HideLine();
+    co_await AimAndWindUp(0);
     const Vector2 from = MuzzlePosition();
     const float d = Direction(from, targetPosition);
     for (int k = 0; k < ColumnShots; ++k) Fire(BulletType::TRIANGLE_PASS, 10.0f + 2.0f * static_cast<float>(k), d, from);
