@@ -1,6 +1,6 @@
 // The autopilot plays world 1's tutorial and acts, and the other worlds' boss arenas, through
-// the real input path, from the first map to the stage clear, within 90 s of game time per map. HAMROLL_BOT_TRACE=N prints the
-// ball and the bot's goal every N frames.
+// the real input path, from the first map to the stage clear, within 90 s of game time per map.
+// HAMROLL_BOT_TRACE=N prints the ball and the bot's goal every N frames.
 #include <gtest/gtest.h>
 
 #include <cstdio>
