@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <random>
 
+#include "bench/BenchGame.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
@@ -35,54 +36,13 @@
 namespace hamroll {
 namespace {
 
-namespace fs = std::filesystem;
-
 // A window of the given size (0: no drawing) showing the first map of stage 1:2.
-class Stage {
+class Stage : public bench::StartedGame {
 public:
-    Stage(int width, int height) {
-        const char* assets = std::getenv("HAMROLL_ASSETS");
-        Resources::SetRoot(assets && *assets ? assets : "assets");
-        data_ = fs::temp_directory_path() / ("hamroll-bench-" + std::to_string(std::random_device{}()));
-        fs::create_directories(data_);
-        Application::SetHeadless(true);
-        Application::SetPersistentDataPath(data_);
-        Random::Seed(1);
-        RenderSystem::RegisterComponents();
-        Animator::RegisterComponent();
-        WindowOptions window;
-        window.headless = true;
-        if (width > 0) {
-            window.width = width;
-            window.height = height;
-        }
-        Window::Open(window);
-        AudioDevice::Open(true);
-        Input::Install();
-        Runtime::Reset();
-        RenderSystem::SetDrawEnabled(false);
-        GameScene::RegisterComponents();
-        GameScene::LoadTemplates();
-        GameScene::RegisterScenes(GameScene::StartChoice{1, 2});
-        SceneManager::LoadScene(GameStartup::SceneName);
-        for (int i = 0; i < 600 && !ready(); ++i) Runtime::Step();
+    Stage(int width, int height) : StartedGame(1, 2, width, height) {
         // Let the ball land and settle.
         for (int i = 0; i < 120; ++i) Runtime::Step();
     }
-    ~Stage() {
-        Runtime::Reset();
-        AudioDevice::Close();
-        Window::Close();
-        std::error_code ec;
-        fs::remove_all(data_, ec);
-    }
-    bool ready() const {
-        GameCtrl* ctrl = GameCtrl::Current();
-        return ctrl && ctrl->GetMapManager() && ctrl->GetMapManager()->IsMapReady();
-    }
-
-private:
-    fs::path data_;
 };
 
 void AddFloors(int count) {

@@ -6,14 +6,18 @@
 #include "game/boss/BossDeviceKinds.h"
 #include "game/boss/BossValueSwitch.h"
 #include "game/boss/BossWaterCannon.h"
+#include "game/boss/Boss_BigBat.h"
+#include "game/boss/Boss_BigFrog.h"
 #include "game/boss/Boss_BigSlime.h"
+#include "game/boss/Boss_BigYeti.h"
 #include "game/boss/Boss_Practice.h"
 #include "game/map/FlagKind.h"
 #include "game/objects/ObjectKinds.h"
 
 namespace hamroll {
 
-using BossKinds = KindList<BossValueSwitch, BossWaterCannon, BossApple, Boss_Practice, Boss_BigSlime>;
+using BossKinds = KindList<BossValueSwitch, BossWaterCannon, BossApple, Boss_Practice, Boss_BigSlime,
+                           Boss_BigFrog, Boss_BigYeti, Boss_BigBat>;
 
 // Every placed kind: the objects', the monsters' (ObjectKinds.h), the bosses' and their devices'.
 using PlacedKinds = KindList<ObjectKinds, MonsterKinds, BossKinds, BossDeviceKinds>;

@@ -149,6 +149,15 @@ Sequence BossMonsterBase::Aim() {
     DrawLine();
 }
 
+Sequence BossMonsterBase::AimAndWindUp(int index) {
+    co_await Aim();
+    co_await WaitSeconds(0.5f);
+    Act(index);
+    co_await WaitSeconds(0.4f);
+    BossBattleManager::Effect(EffectLibrary::EffectType::SHOT, transform().position());
+    HideLine();
+}
+
 void BossMonsterBase::DrawLine() {
     LineRenderer* l = line.Get();
     if (!l) return;

@@ -118,6 +118,9 @@ protected:
     // TargetPosition().
     Sequence Aim();
     void HideLine();
+    // The wind-up of an aimed shot: Aim(), 0.5 s, act `index`, 0.4 s, effect SHOT at the boss
+    // and the line hidden. The caller then fires toward TargetPosition().
+    Sequence AimAndWindUp(int index);
 
     int step = 0;
     int phase = 0;

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Demos, RunsClean,
                                            "--demo effects"));
 INSTANTIATE_TEST_SUITE_P(Stages, RunsClean,
                          ::testing::Values("--stage 1:0", "--stage 1:1", "--stage 1:2", "--stage 1:3", "--stage 1:4", "--stage 1:5",
-                                           "--seed 7 --stage 1:5", "--cutscene 1", "--cutscene 11", ""));
+                                           "--seed 7 --stage 1:5", "--stage 2:4", "--stage 5:4", "--stage 9:4", "--cutscene 1", "--cutscene 11", ""));
 
 TEST(BadStarts, StopAtOnceWithOneLine) {
     test::TempDir data, notAssets;
@@ -47,7 +47,7 @@ TEST(BadStarts, StopAtOnceWithOneLine) {
         std::string args;
         const char* problem;
     } cases[] = {
-        {Assets() + " --stage 2:4", "2:4: no map to play in"},
+        {Assets() + " --stage 2:3", "2:3: no map to play in"},  // world 2 has its boss arena only
         {Assets() + " --stage 2:1", "2:1: no map to play in"},
         {Assets() + " --stage 10:5", "10:5: no map to play in"},
         {" --assets /nonexistent --stage 1:1", "/nonexistent is not a folder"},

@@ -1,6 +1,6 @@
-// The autopilot plays world 1's tutorial and acts through the real input path, from the first
-// map to the stage clear, within 90 s of game time per map. HAMROLL_BOT_TRACE=N prints the
-// ball and the bot's goal every N frames.
+// The autopilot plays world 1's tutorial and acts, and the other worlds' boss arenas, through
+// the real input path, from the first map to the stage clear, within 90 s of game time per map.
+// HAMROLL_BOT_TRACE=N prints the ball and the bot's goal every N frames.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,7 +21,7 @@
 namespace hamroll::test {
 namespace {
 
-class AutopilotPlay : public RuntimeTest, public ::testing::WithParamInterface<int> {
+class AutopilotPlay : public RuntimeTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
@@ -34,14 +34,14 @@ protected:
 };
 
 TEST_P(AutopilotPlay, ClearsTheStage) {
-    const int stage = GetParam();
+    const auto [world, stage] = GetParam();
     StageRunner::Options options;
     options.framesAfterClear = 0;
     options.log = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
     if (const char* trace = std::getenv("HAMROLL_BOT_TRACE")) options.traceEvery = std::atoi(trace);
     GameScene::LoadTemplates();
 
-    const StageRunner::Result r = StageRunner::Play({1, stage}, options);
+    const StageRunner::Result r = StageRunner::Play({world, stage}, options);
     for (const StageRunner::MapRun& m : r.maps) RecordProperty("map" + std::to_string(m.index) + "_frames", m.frames);
     ASSERT_TRUE(r.cleared) << r.problem;  // stage 4: the boss arena, fought to its clear
     EXPECT_EQ(static_cast<int>(r.maps.size()), r.mapCount);
@@ -81,8 +81,15 @@ TEST_F(AutopilotHazards, GoesRoundABeamOnTheShortWay) {
     EXPECT_TRUE(Stat()->IsMaxHp()) << "hit on the way: HP " << Stat()->CurrentHP();
 }
 
-INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(0, 1, 2, 3, 4),
-                         [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
+std::string StageName(const ::testing::TestParamInfo<std::pair<int, int>>& p) {
+    return "World" + std::to_string(p.param.first) + "Stage" + std::to_string(p.param.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(std::pair{1, 0}, std::pair{1, 1}, std::pair{1, 2}, std::pair{1, 3}, std::pair{1, 4}),
+                         StageName);
+// The boss arenas of the other worlds, fought to their clear.
+INSTANTIATE_TEST_SUITE_P(BossArenas, AutopilotPlay, ::testing::Values(std::pair{2, 4}, std::pair{5, 4}, std::pair{9, 4}),
+                         StageName);
 
 }  // namespace
 }  // namespace hamroll::test
