@@ -7,13 +7,17 @@
 #include "game/boss/BossValueSwitch.h"
 #include "game/boss/BossWaterCannon.h"
 #include "game/boss/Boss_BigSlime.h"
+#include "game/boss/Boss_BigScorpion.h"
+#include "game/boss/Boss_BigSpider.h"
+#include "game/boss/Boss_BigMole.h"
 #include "game/boss/Boss_Practice.h"
 #include "game/map/FlagKind.h"
 #include "game/objects/ObjectKinds.h"
 
 namespace hamroll {
 
-using BossKinds = KindList<BossValueSwitch, BossWaterCannon, BossApple, Boss_Practice, Boss_BigSlime>;
+using BossKinds = KindList<BossValueSwitch, BossWaterCannon, BossApple, Boss_Practice, Boss_BigSlime,
+                           Boss_BigScorpion, Boss_BigSpider, Boss_BigMole>;
 
 // Every placed kind: the objects', the monsters' (ObjectKinds.h), the bosses' and their devices'.
 using PlacedKinds = KindList<ObjectKinds, MonsterKinds, BossKinds, BossDeviceKinds>;

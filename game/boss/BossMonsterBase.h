@@ -118,6 +118,8 @@ protected:
     // TargetPosition().
     Sequence Aim();
     void HideLine();
+    // The line shown at once, from the muzzle toward `target` (which becomes TargetPosition()).
+    void PointLine(Vector2 target);
 
     int step = 0;
     int phase = 0;
