@@ -91,7 +91,10 @@ bool ReachGrid::IsMonster(const std::string& name) {
     return IsMonsterKind(name, &speedEntry);
 }
 
-bool ReachGrid::IsBoss(const std::string& name) { return name == "PracticeBoss" || name == "BigSlime"; }
+bool ReachGrid::IsBoss(const std::string& name) {
+    return name == "PracticeBoss" || name == "BigSlime" || name == "BigSpider" || name == "BigScorpion" ||
+           name == "BigMole";
+}
 
 ReachGrid::ReachGrid() : cells_(static_cast<size_t>(Width * Height)) {}
 
