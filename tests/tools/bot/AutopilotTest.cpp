@@ -1,5 +1,5 @@
-// The autopilot plays world 1's tutorial and acts through the real input path, from the first
-// map to the stage clear, within 90 s of game time per map. HAMROLL_BOT_TRACE=N prints the
+// The autopilot plays world 1's stages and the other worlds' boss arenas and acts through the
+// real input path, from the first map to the stage clear, within 90 s of game time per map. HAMROLL_BOT_TRACE=N prints the
 // ball and the bot's goal every N frames.
 #include <gtest/gtest.h>
 
@@ -32,16 +32,17 @@ protected:
     }
 };
 
-TEST_P(AutopilotPlay, ClearsTheStage) {
-    const int stage = GetParam();
+// Plays world/stage to its clear and checks the popup and the save.
+void PlaysToTheClear(int world, int stage) {
     StageRunner::Options options;
     options.framesAfterClear = 0;
     options.log = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
     if (const char* trace = std::getenv("HAMROLL_BOT_TRACE")) options.traceEvery = std::atoi(trace);
     GameScene::LoadTemplates();
 
-    const StageRunner::Result r = StageRunner::Play({1, stage}, options);
-    for (const StageRunner::MapRun& m : r.maps) RecordProperty("map" + std::to_string(m.index) + "_frames", m.frames);
+    const StageRunner::Result r = StageRunner::Play({world, stage}, options);
+    for (const StageRunner::MapRun& m : r.maps)
+        ::testing::Test::RecordProperty("map" + std::to_string(m.index) + "_frames", m.frames);
     ASSERT_TRUE(r.cleared) << r.problem;  // stage 4: the boss arena, fought to its clear
     EXPECT_EQ(static_cast<int>(r.maps.size()), r.mapCount);
     EXPECT_TRUE(r.passed.empty());  // every map played by the bot itself
@@ -59,8 +60,16 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
         EXPECT_GE(data->Save()->GetMapClear(data->CurrentMapFlag()), 1);
 }
 
+TEST_P(AutopilotPlay, ClearsTheStage) { PlaysToTheClear(1, GetParam()); }
+
+// The boss arenas of the other worlds (their stage 4), each fought to its clear.
+class AutopilotArena : public AutopilotPlay {};
+TEST_P(AutopilotArena, ClearsTheArena) { PlaysToTheClear(GetParam(), 4); }
+
 INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(0, 1, 2, 3, 4),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
+INSTANTIATE_TEST_SUITE_P(Bosses, AutopilotArena, ::testing::Values(3, 4, 8),
+                         [](const ::testing::TestParamInfo<int>& p) { return "World" + std::to_string(p.param); });
 
 }  // namespace
 }  // namespace hamroll::test
