@@ -62,9 +62,9 @@ Sequence Boss_BigSpider::RunStep(int s) {
             currentBullet_ = FreeRing();
             if (BossBullet_Spin* ring = currentBullet_.Get()) ring->Fire(0, 0, {at.x, at.y, 0});
             const float turn = 30.0f * static_cast<float>(phase);
-            FireRing(BulletType::TRIANGLE_PASS, 6, turn, 120, 3, MuzzlePosition());
+            FireRing(BulletType::TRIANGLE_PASS, 6, turn, 120, 3, at);
             co_await WaitSeconds(0.5f);
-            FireRing(BulletType::TRIANGLE_PASS, 6, 60 + turn, 120, 3, MuzzlePosition());
+            FireRing(BulletType::TRIANGLE_PASS, 6, 60 + turn, 120, 3, Position());
             Act(2);
             co_await Aim();
             targetPosition = BallPosition();
@@ -93,7 +93,7 @@ Sequence Boss_BigSpider::RunStep(int s) {
             co_await WaitSeconds(1.2f);
             for (float d : WebDirections)
                 for (float v : WebSpeeds)
-                    if (BulletBase* b = Fire(BulletType::WEB_INFINITY, v, d, MuzzlePosition())) {
+                    if (BulletBase* b = Fire(BulletType::WEB_INFINITY, v, d, Position())) {
                         b->SetFriction(10 * Time::deltaTime());
                         webPool.emplace_back(b);
                     }
@@ -107,7 +107,7 @@ Sequence Boss_BigSpider::RunStep(int s) {
             if (phase % 4 != 0) {
                 Act(1);
                 co_await NextBeat();
-                FireFan(BulletType::TRIANGLE_PASS, 10, Direction(MuzzlePosition(), BallPosition()), MuzzlePosition(),
+                FireFan(BulletType::TRIANGLE_PASS, 10, Direction(Position(), BallPosition()), Position(),
                         {-10, 0, 10});
                 co_await WaitSeconds(0.5f);
             } else if (phase < 12) {
