@@ -10,6 +10,9 @@
 #include "game/boss/Boss_BigFrog.h"
 #include "game/boss/Boss_BigSlime.h"
 #include "game/boss/Boss_BigYeti.h"
+#include "game/boss/Boss_BigScorpion.h"
+#include "game/boss/Boss_BigSpider.h"
+#include "game/boss/Boss_BigMole.h"
 #include "game/boss/Boss_Practice.h"
 #include "game/map/FlagKind.h"
 #include "game/objects/ObjectKinds.h"
@@ -17,7 +20,7 @@
 namespace hamroll {
 
 using BossKinds = KindList<BossValueSwitch, BossWaterCannon, BossApple, Boss_Practice, Boss_BigSlime,
-                           Boss_BigFrog, Boss_BigYeti, Boss_BigBat>;
+                           Boss_BigFrog, Boss_BigYeti, Boss_BigBat, Boss_BigScorpion, Boss_BigSpider, Boss_BigMole>;
 
 // Every placed kind: the objects', the monsters' (ObjectKinds.h), the bosses' and their devices'.
 using PlacedKinds = KindList<ObjectKinds, MonsterKinds, BossKinds, BossDeviceKinds>;

@@ -167,6 +167,12 @@ void BossMonsterBase::DrawLine() {
     l->SetPositions({{from.x, from.y, 0}, {to.x, to.y, 0}});
 }
 
+void BossMonsterBase::PointLine(Vector2 target) {
+    if (LineRenderer* l = line.Get()) l->gameObject().SetActive(true);
+    targetPosition = target;
+    DrawLine();
+}
+
 void BossMonsterBase::HideLine() {
     if (LineRenderer* l = line.Get()) l->gameObject().SetActive(false);
 }

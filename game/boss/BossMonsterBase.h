@@ -121,6 +121,8 @@ protected:
     // The wind-up of an aimed shot: Aim(), 0.5 s, act `index`, 0.4 s, effect SHOT at the boss
     // and the line hidden. The caller then fires toward TargetPosition().
     Sequence AimAndWindUp(int index);
+    // The line shown at once, from the muzzle toward `target` (which becomes TargetPosition()).
+    void PointLine(Vector2 target);
 
     int step = 0;
     int phase = 0;

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/boss/BossBattleManager.h"
+#include "game/boss/BossBullet_Spin.h"
 #include "game/boss/BossMonsterBase.h"
 #include "game/boss/BossValueSwitch.h"
 #include "game/core/GameCtrl.h"
@@ -83,6 +84,7 @@ struct Autopilot::Impl {
     std::string goal = "none";
     int wanderDir = 1;
     double wanderSince = 0;
+    double stillSince = 0;  // since when the ball has stood still in a boss arena
     // Progress watch: the goal cell, when it was chosen, and the count of keys at that time.
     std::optional<Vector2Int> goalCell;
     double goalSince = 0;
@@ -335,7 +337,11 @@ struct Autopilot::Impl {
             const BulletBase* b = ref.Get();
             if (!b || !b->gameObject().activeInHierarchy()) continue;
             const Vector2 r = Vector2(b->transform().position()) - at;
-            const Vector2 v = b->fireDirection() - ball.velocity();
+            // A spinning ring's bullets travel with their carrier.
+            Vector2 own = b->fireDirection();
+            if (const Transform* up = b->transform().parent())
+                if (const auto* ring = up->gameObject().GetComponentInParent<BossBullet_Spin>()) own = own + ring->fireDirection();
+            const Vector2 v = own - ball.velocity();
             const float vv = v.x * v.x + v.y * v.y;
             const float t = vv > 0 ? std::clamp(-(r.x * v.x + r.y * v.y) / vv, 0.0f, 0.5f) : 0;
             const Vector2 c{r.x + v.x * t, r.y + v.y * t};
@@ -345,6 +351,9 @@ struct Autopilot::Impl {
     }
 
     void FightBoss(const BossBattleManager& fight, const Player& ball, const BallState& from, double now) {
+        // A ball perched still (on a ledge's corner, say) waits for a fall that never comes: it
+        // is rolled on (below) once it has stood for a second.
+        if (!ball.IsGrounded() || std::fabs(ball.velocity().x) >= 0.1f || stillSince > now) stillSince = now;
         if (const int away = Dodge(ball); away != 0 && !fight.IsDying()) {
             goal = "dodge";
             Press(away);
@@ -361,7 +370,7 @@ struct Autopilot::Impl {
             Press(0);
             return;
         }
-        if (up.empty() || fight.IsCannonFiring()) {
+        if (up.empty() || fight.IsCannonFiring() || now - stillSince > 1) {
             Wander(ball, now);
             return;
         }

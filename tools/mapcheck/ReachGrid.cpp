@@ -94,7 +94,7 @@ bool ReachGrid::IsMonster(const std::string& name) {
 
 bool ReachGrid::IsBoss(const std::string& name) {
     return name == "PracticeBoss" || name == "BigSlime" || name == "BigFrog" || name == "BigYeti" ||
-           name == "BigBat";
+           name == "BigBat" || name == "BigSpider" || name == "BigScorpion" || name == "BigMole";
 }
 
 ReachGrid::ReachGrid() : cells_(static_cast<size_t>(Width * Height)) {}

@@ -59,7 +59,10 @@ protected:
         map.Objects.push_back(Object("WaterCannon", {12, 3}));
         WriteMap(world, 4, 1, map);
         if (!Start(world, 4)) return false;
-        for (int i = 0; i < 600 && Fight()->IsOpening(); ++i) Runtime::Step();
+        for (int i = 0; i < 600 && Fight()->IsOpening(); ++i) {
+            ReadDialogueLine();
+            Runtime::Step();
+        }
         Ball()->SetInvincible(true);
         attackFrom_ = Time::time() + 2;  // the grace after the opening
         return Fight()->IsBossBattle() && !Fight()->IsOpening();

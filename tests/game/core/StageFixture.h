@@ -31,6 +31,8 @@
 #include "game/monsters/MonsterBase.h"
 #include "game/player/Player.h"
 #include "game/save/SaveData.h"
+#include "game/ui/GlobalUIManager.h"
+#include "game/ui/UIDialoguePanel.h"
 #include "tests/support/TestSupport.h"
 
 namespace hamroll::test {
@@ -129,6 +131,11 @@ protected:
     static SaveData* Save() { return GameData::Instance() ? GameData::Instance()->Save() : nullptr; }
 
     static void Seconds(float s) { Runtime::Steps(static_cast<int>(s * 60 + 0.5f)); }
+    // Ends the line on the talk box, if one shows (a boss's opening, a guide), as a reader would.
+    static void ReadDialogueLine() {
+        if (GlobalUIManager* g = GlobalUIManager::Current())
+            if (UIDialoguePanel* talk = g->Dialogue(); talk && talk->IsShow()) talk->Close();
+    }
     // How often the headless audio record shows a clip named `name` starting.
     static int Played(const std::string& name) {
         int n = 0;

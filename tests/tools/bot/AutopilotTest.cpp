@@ -88,7 +88,8 @@ std::string StageName(const ::testing::TestParamInfo<std::pair<int, int>>& p) {
 INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(std::pair{1, 0}, std::pair{1, 1}, std::pair{1, 2}, std::pair{1, 3}, std::pair{1, 4}),
                          StageName);
 // The boss arenas of the other worlds, fought to their clear.
-INSTANTIATE_TEST_SUITE_P(BossArenas, AutopilotPlay, ::testing::Values(std::pair{2, 4}, std::pair{5, 4}, std::pair{9, 4}),
+INSTANTIATE_TEST_SUITE_P(BossArenas, AutopilotPlay, ::testing::Values(std::pair{2, 4}, std::pair{3, 4}, std::pair{4, 4}, std::pair{5, 4},
+                                           std::pair{8, 4}, std::pair{9, 4}),
                          StageName);
 
 }  // namespace
