@@ -6,6 +6,8 @@
 #include "game/boss/BossDeviceKinds.h"
 #include "game/boss/BossValueSwitch.h"
 #include "game/boss/BossWaterCannon.h"
+#include "game/boss/Boss_BigCat.h"
+#include "game/boss/Boss_BigGolem.h"
 #include "game/boss/Boss_BigSlime.h"
 #include "game/boss/Boss_Practice.h"
 #include "game/map/FlagKind.h"
@@ -13,7 +15,8 @@
 
 namespace hamroll {
 
-using BossKinds = KindList<BossValueSwitch, BossWaterCannon, BossApple, Boss_Practice, Boss_BigSlime>;
+using BossKinds = KindList<BossValueSwitch, BossWaterCannon, BossApple, Boss_Practice, Boss_BigSlime,
+                           Boss_BigCat, Boss_BigGolem>;
 
 // Every placed kind: the objects', the monsters' (ObjectKinds.h), the bosses' and their devices'.
 using PlacedKinds = KindList<ObjectKinds, MonsterKinds, BossKinds, BossDeviceKinds>;

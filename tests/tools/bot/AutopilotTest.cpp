@@ -32,16 +32,16 @@ protected:
     }
 };
 
-TEST_P(AutopilotPlay, ClearsTheStage) {
-    const int stage = GetParam();
+// Plays one stage to its clear and checks the clear popup and the saved result.
+void PlaysToTheClear(int world, int stage) {
     StageRunner::Options options;
     options.framesAfterClear = 0;
     options.log = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
     if (const char* trace = std::getenv("HAMROLL_BOT_TRACE")) options.traceEvery = std::atoi(trace);
     GameScene::LoadTemplates();
 
-    const StageRunner::Result r = StageRunner::Play({1, stage}, options);
-    for (const StageRunner::MapRun& m : r.maps) RecordProperty("map" + std::to_string(m.index) + "_frames", m.frames);
+    const StageRunner::Result r = StageRunner::Play({world, stage}, options);
+    for (const StageRunner::MapRun& m : r.maps) ::testing::Test::RecordProperty("map" + std::to_string(m.index) + "_frames", m.frames);
     ASSERT_TRUE(r.cleared) << r.problem;  // stage 4: the boss arena, fought to its clear
     EXPECT_EQ(static_cast<int>(r.maps.size()), r.mapCount);
     EXPECT_TRUE(r.passed.empty());  // every map played by the bot itself
@@ -59,8 +59,16 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
         EXPECT_GE(data->Save()->GetMapClear(data->CurrentMapFlag()), 1);
 }
 
+TEST_P(AutopilotPlay, ClearsTheStage) { PlaysToTheClear(1, GetParam()); }
+
 INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(0, 1, 2, 3, 4),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
+
+// The other worlds' boss arenas (their stage 4), by world.
+class ArenaPlay : public AutopilotPlay {};
+TEST_P(ArenaPlay, ClearsTheArena) { PlaysToTheClear(GetParam(), 4); }
+INSTANTIATE_TEST_SUITE_P(Bosses, ArenaPlay, ::testing::Values(6, 7),
+                         [](const ::testing::TestParamInfo<int>& p) { return "World" + std::to_string(p.param); });
 
 }  // namespace
 }  // namespace hamroll::test

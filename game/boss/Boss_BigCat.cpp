@@ -1,0 +1,85 @@
+#include "game/boss/Boss_BigCat.h"
+
+#include "engine/core/Random.h"
+#include "game/boss/BossBattleManager.h"
+#include "game/boss/BossDeviceSupport.h"
+#include "game/boss/BossDroneGenerator.h"
+#include "game/boss/BossSprinkler.h"
+#include "game/monsters/BulletPool.h"
+#include "game/objects/ElectricTurret.h"
+#include "game/core/StageObjects.h"
+
+namespace hamroll {
+
+void Boss_BigCat::Start() {
+    TrapsOff();
+    BossMonsterBase::Start();
+}
+
+void Boss_BigCat::TrapsOff() {
+    for (ElectricTurret* trap : StageObjects::All<ElectricTurret>()) trap->FireEnd();
+}
+
+// Two different sprinklers, each drawn uniformly from those not yet picked.
+void Boss_BigCat::FireSprinklers() {
+    const std::vector<BossSprinkler*> sprinklers = StageObjects::All<BossSprinkler>();
+    std::vector<int> left;
+    for (int k = 0; k < static_cast<int>(sprinklers.size()); ++k) left.push_back(k);
+    lastSprinklers_.clear();
+    for (int n = 0; n < SprinklersPerRound && !left.empty(); ++n) {
+        const auto at = left.begin() + Random::Range(0, static_cast<int>(left.size()));
+        lastSprinklers_.push_back(*at);
+        sprinklers[static_cast<size_t>(*at)]->Fire();
+        left.erase(at);
+    }
+}
+
+Sequence Boss_BigCat::RunStep(int s) {
+    switch (s) {
+        case Sprinklers:
+            Act(0);
+            co_await WaitSeconds(1.2f);
+            FireSprinklers();
+            co_await WaitSeconds(0.8f);
+            Idle();
+            co_await WaitSeconds(2);
+            GoTo(Traps);
+            break;
+        case Traps:
+            Act(1);
+            co_await WaitSeconds(2);
+            for (ElectricTurret* trap : StageObjects::All<ElectricTurret>()) trap->Fire();
+            co_await WaitSeconds(0.8f);
+            Idle();
+            co_await WaitSeconds(1);
+            GoTo(Shots);
+            break;
+        case Shots:
+            BossMonsterBase::Fire(BulletType::TRIANGLE_PASS, ShotSpeed, Direction(Position(), BallPosition()), Position());
+            ++phase;
+            co_await WaitSeconds(0.7f);
+            if (phase < ShotsPerRound) break;
+            TrapsOff();
+            Act(1);
+            co_await WaitSeconds(2);
+            for (BossDroneGenerator* hatch : StageObjects::All<BossDroneGenerator>()) hatch->SpawnDrone();
+            co_await WaitSeconds(0.8f);
+            Idle();
+            co_await WaitSeconds(1);
+            GoTo(Sprinklers);
+            break;
+        default:
+            GoTo(Sprinklers);
+            break;
+    }
+}
+
+void Boss_BigCat::DeadAct() {
+    if (BulletPool* pool = BossDevice::Pool()) pool->BulletClear();
+    for (BossDroneGenerator* hatch : StageObjects::All<BossDroneGenerator>()) hatch->Clear();
+    for (BossSprinkler* sprinkler : StageObjects::All<BossSprinkler>()) sprinkler->Clear();
+    TrapsOff();
+    BossMonsterBase::DeadAct();
+}
+
+}  // namespace hamroll
