@@ -16,8 +16,11 @@ void Boss_BigCat::Start() {
     BossMonsterBase::Start();
 }
 
+// Only the traps whose beam is on: switching off an idle one would leave its "fireend" pending in
+// its animator, and that would cut short its next firing.
 void Boss_BigCat::TrapsOff() {
-    for (ElectricTurret* trap : StageObjects::All<ElectricTurret>()) trap->FireEnd();
+    for (ElectricTurret* trap : StageObjects::All<ElectricTurret>())
+        if (trap->IsBeamOn()) trap->FireEnd();
 }
 
 // Two different sprinklers, each drawn uniformly from those not yet picked.
@@ -78,7 +81,7 @@ void Boss_BigCat::DeadAct() {
     if (BulletPool* pool = BossDevice::Pool()) pool->BulletClear();
     for (BossDroneGenerator* hatch : StageObjects::All<BossDroneGenerator>()) hatch->Clear();
     for (BossSprinkler* sprinkler : StageObjects::All<BossSprinkler>()) sprinkler->Clear();
-    TrapsOff();
+    for (ElectricTurret* trap : StageObjects::All<ElectricTurret>()) trap->FireEnd();  // charging ones too
     BossMonsterBase::DeadAct();
 }
 
