@@ -1,5 +1,6 @@
 #include "game/boss/Boss_BigCat.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "game/boss/BossBattleManager.h"
 #include "game/boss/BossDeviceSupport.h"
@@ -16,11 +17,13 @@ void Boss_BigCat::Start() {
     BossMonsterBase::Start();
 }
 
-// Only the traps whose beam is on: switching off an idle one would leave its "fireend" pending in
-// its animator, and that would cut short its next firing.
+// Every trap off. An idle turret's animator has no firing to leave, so its "fireend" would stay
+// pending and cut its next firing short: it is dropped there.
 void Boss_BigCat::TrapsOff() {
-    for (ElectricTurret* trap : StageObjects::All<ElectricTurret>())
-        if (trap->IsBeamOn()) trap->FireEnd();
+    for (ElectricTurret* trap : StageObjects::All<ElectricTurret>()) {
+        trap->FireEnd();
+        if (Animator* a = trap->gameObject().GetComponent<Animator>(); a && a->IsInState("Idle")) a->ResetTrigger("fireend");
+    }
 }
 
 // Two different sprinklers, each drawn uniformly from those not yet picked.
@@ -81,7 +84,7 @@ void Boss_BigCat::DeadAct() {
     if (BulletPool* pool = BossDevice::Pool()) pool->BulletClear();
     for (BossDroneGenerator* hatch : StageObjects::All<BossDroneGenerator>()) hatch->Clear();
     for (BossSprinkler* sprinkler : StageObjects::All<BossSprinkler>()) sprinkler->Clear();
-    for (ElectricTurret* trap : StageObjects::All<ElectricTurret>()) trap->FireEnd();  // charging ones too
+    TrapsOff();
     BossMonsterBase::DeadAct();
 }
 

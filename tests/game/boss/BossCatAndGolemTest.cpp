@@ -31,8 +31,8 @@ protected:
         MapData map = GroundMap({16.5f, 2.5f});
         map.WorldIndex = world;
         map.StageIndex = 4;
-        map.Objects = std::move(devices);
-        map.Objects.push_back(Object(boss, {9, 26}));
+        map.Objects = {Object(boss, {9, 26})};  // placed before its devices, as in the arenas
+        map.Objects.insert(map.Objects.end(), devices.begin(), devices.end());
         map.Objects.push_back(Object("ValveSwitch", {2.5f, 2.5f}));
         map.Objects.push_back(Object("WaterCannon", {12, 3}));
         WriteMap(world, 4, 1, map);
