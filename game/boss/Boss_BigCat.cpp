@@ -40,6 +40,16 @@ void Boss_BigCat::FireSprinklers() {
     }
 }
 
+// Act 1, and 2 s into it the devices go (`what`); back to rest 0.8 s later, then 1 s more.
+Sequence Boss_BigCat::Hum(std::function<void()> what) {
+    Act(1);
+    co_await WaitSeconds(2);
+    what();
+    co_await WaitSeconds(0.8f);
+    Idle();
+    co_await WaitSeconds(1);
+}
+
 Sequence Boss_BigCat::RunStep(int s) {
     switch (s) {
         case Sprinklers:
@@ -52,12 +62,9 @@ Sequence Boss_BigCat::RunStep(int s) {
             GoTo(Traps);
             break;
         case Traps:
-            Act(1);
-            co_await WaitSeconds(2);
-            for (ElectricTurret* trap : StageObjects::All<ElectricTurret>()) trap->Fire();
-            co_await WaitSeconds(0.8f);
-            Idle();
-            co_await WaitSeconds(1);
+            co_await Hum([] {
+                for (ElectricTurret* trap : StageObjects::All<ElectricTurret>()) trap->Fire();
+            });
             GoTo(Shots);
             break;
         case Shots:
@@ -66,12 +73,9 @@ Sequence Boss_BigCat::RunStep(int s) {
             co_await WaitSeconds(0.7f);
             if (phase < ShotsPerRound) break;
             TrapsOff();
-            Act(1);
-            co_await WaitSeconds(2);
-            for (BossDroneGenerator* hatch : StageObjects::All<BossDroneGenerator>()) hatch->SpawnDrone();
-            co_await WaitSeconds(0.8f);
-            Idle();
-            co_await WaitSeconds(1);
+            co_await Hum([] {
+                for (BossDroneGenerator* hatch : StageObjects::All<BossDroneGenerator>()) hatch->SpawnDrone();
+            });
             GoTo(Sprinklers);
             break;
         default:

@@ -6,6 +6,7 @@
 //
 // Its devices are the arena's own, found by kind in placement order: BossSprinkler,
 // ElectricTurret (placed as BossElectricTurret, fired only by the cat) and BossDroneGenerator.
+#include <functional>
 #include <vector>
 
 #include "game/boss/BossMonsterBase.h"
@@ -30,6 +31,7 @@ protected:
     Sequence RunStep(int s) override;
 
 private:
+    Sequence Hum(std::function<void()> what);
     void FireSprinklers();
     static void TrapsOff();
 
