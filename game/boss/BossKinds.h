@@ -8,6 +8,8 @@
 #include "game/boss/BossWaterCannon.h"
 #include "game/boss/Boss_BigBat.h"
 #include "game/boss/Boss_BigFrog.h"
+#include "game/boss/Boss_BigCat.h"
+#include "game/boss/Boss_BigGolem.h"
 #include "game/boss/Boss_BigSlime.h"
 #include "game/boss/Boss_BigYeti.h"
 #include "game/boss/Boss_BigScorpion.h"
@@ -20,7 +22,8 @@
 namespace hamroll {
 
 using BossKinds = KindList<BossValueSwitch, BossWaterCannon, BossApple, Boss_Practice, Boss_BigSlime,
-                           Boss_BigFrog, Boss_BigYeti, Boss_BigBat, Boss_BigScorpion, Boss_BigSpider, Boss_BigMole>;
+                           Boss_BigFrog, Boss_BigYeti, Boss_BigBat, Boss_BigScorpion, Boss_BigSpider, Boss_BigMole,
+                           Boss_BigCat, Boss_BigGolem>;
 
 // Every placed kind: the objects', the monsters' (ObjectKinds.h), the bosses' and their devices'.
 using PlacedKinds = KindList<ObjectKinds, MonsterKinds, BossKinds, BossDeviceKinds>;

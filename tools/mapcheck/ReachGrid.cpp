@@ -71,19 +71,26 @@ private:
 
 int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
-// The cells a boss laser's beam covers: the 8 cells beyond its emitter along its local up
-// (its template's collider, 0.8 x 8 from half a unit past the emitter), turned by its rotation
-// to the nearest quarter turn.
-std::vector<Vector2Int> LaserBeamCells(const ObjectInfo& laser) {
-    const Quaternion& q = laser.rotation;
+// `count` cells along `axis` (in the object's own frame, turned by its rotation to the nearest
+// quarter turn), the first `first` steps from the object's cell.
+std::vector<Vector2Int> CellsAlong(const ObjectInfo& object, Vector2Int axis, int first, int count) {
+    const Quaternion& q = object.rotation;
     const float degrees = 2 * std::atan2(q.z, q.w) * 180 / 3.14159265f;
     const int quarter = ((static_cast<int>(std::lround(degrees / 90)) % 4) + 4) % 4;
-    static const Vector2Int kUp[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
-    const Vector2Int from = ReachGrid::CellOf(laser.position);
+    for (int k = 0; k < quarter; ++k) axis = {-axis.y, axis.x};
+    const Vector2Int from = ReachGrid::CellOf(object.position);
     std::vector<Vector2Int> cells;
-    for (int k = 1; k <= BossLaser::BeamLength; ++k) cells.push_back({from.x + kUp[quarter].x * k, from.y + kUp[quarter].y * k});
+    for (int k = first; k < first + count; ++k) cells.push_back({from.x + axis.x * k, from.y + axis.y * k});
     return cells;
 }
+
+// The cells a boss laser's beam covers: the 8 cells beyond its emitter along its local up
+// (its template's collider, 0.8 x 8 from half a unit past the emitter).
+std::vector<Vector2Int> LaserBeamCells(const ObjectInfo& laser) { return CellsAlong(laser, {0, 1}, 1, BossLaser::BeamLength); }
+
+// The cells an electric turret's beam covers: its own cell and on along its local x, `length`
+// cells in all.
+std::vector<Vector2Int> TurretBeamCells(const ObjectInfo& turret, int length) { return CellsAlong(turret, {1, 0}, 0, length); }
 
 }  // namespace
 
@@ -94,7 +101,8 @@ bool ReachGrid::IsMonster(const std::string& name) {
 
 bool ReachGrid::IsBoss(const std::string& name) {
     return name == "PracticeBoss" || name == "BigSlime" || name == "BigFrog" || name == "BigYeti" ||
-           name == "BigBat" || name == "BigSpider" || name == "BigScorpion" || name == "BigMole";
+           name == "BigBat" || name == "BigSpider" || name == "BigScorpion" || name == "BigMole" ||
+           name == "BigCat" || name == "BigGolem";
 }
 
 ReachGrid::ReachGrid() : cells_(static_cast<size_t>(Width * Height)) {}
@@ -204,6 +212,11 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
         for (const Vector2Int& b : LaserBeamCells(object)) Mut(WrapX(b.x), WrapY(b.y)).thorns = true;
     } else if (name == "BossElectricTrap") {
         c.thorns = true;
+    } else if (name == "BossElectricTurret") {
+        // its boss switches the beam on for a while each round: the ball is never sent through it
+        const EntryFields f(object, "ElectricTurret");
+        for (const Vector2Int& b : TurretBeamCells(object, f.Int("electricLength").value_or(3)))
+            Mut(WrapX(b.x), WrapY(b.y)).thorns = true;
     } else if (name == "Thorns" || name == "Spike") {
         // a popping spike is taken as always raised: the ball never counts on passing it
         c.thorns = true;

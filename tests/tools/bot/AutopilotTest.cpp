@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(std::pair{1, 0
                          StageName);
 // The boss arenas of the other worlds, fought to their clear.
 INSTANTIATE_TEST_SUITE_P(BossArenas, AutopilotPlay, ::testing::Values(std::pair{2, 4}, std::pair{3, 4}, std::pair{4, 4}, std::pair{5, 4},
-                                           std::pair{8, 4}, std::pair{9, 4}),
+                                           std::pair{6, 4}, std::pair{7, 4}, std::pair{8, 4}, std::pair{9, 4}),
                          StageName);
 
 }  // namespace
