@@ -8,12 +8,15 @@
 #include "game/boss/BossWaterCannon.h"
 #include "game/boss/Boss_BigSlime.h"
 #include "game/boss/Boss_Practice.h"
+#include "game/boss/Boss_Snowman.h"
+#include "game/boss/Boss_Tree.h"
 #include "game/map/FlagKind.h"
 #include "game/objects/ObjectKinds.h"
 
 namespace hamroll {
 
-using BossKinds = KindList<BossValueSwitch, BossWaterCannon, BossApple, Boss_Practice, Boss_BigSlime>;
+using BossKinds = KindList<BossValueSwitch, BossWaterCannon, BossApple, Boss_Practice, Boss_BigSlime,
+                           Boss_Tree, Boss_Snowman>;
 
 // Every placed kind: the objects', the monsters' (ObjectKinds.h), the bosses' and their devices'.
 using PlacedKinds = KindList<ObjectKinds, MonsterKinds, BossKinds, BossDeviceKinds>;

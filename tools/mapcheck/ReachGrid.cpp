@@ -91,7 +91,9 @@ bool ReachGrid::IsMonster(const std::string& name) {
     return IsMonsterKind(name, &speedEntry);
 }
 
-bool ReachGrid::IsBoss(const std::string& name) { return name == "PracticeBoss" || name == "BigSlime"; }
+bool ReachGrid::IsBoss(const std::string& name) {
+    return name == "PracticeBoss" || name == "BigSlime" || name == "Tree" || name == "Snowman";
+}
 
 ReachGrid::ReachGrid() : cells_(static_cast<size_t>(Width * Height)) {}
 
