@@ -4,7 +4,7 @@
     python3 tools/art/last_bosses.py [assets-folder]
 
 Writes
-    assets/Sprites/Boss/Tree_{Idle_0,Idle_1,Shake,Stems,Dead}.svg        world 10's tree (7 x 7)
+    assets/Sprites/Boss/Tree_{Idle_0,Idle_1,Shake,Stems,Dead}.svg        world 10's tree on its clod (7 x 8)
     assets/Sprites/Boss/Snowman_{Idle_0,Idle_1,Aim,Cheer,Spin,Dead}.svg  the snowman (4 x 5)
 
 Same style as tools/art/objects.py (one world unit is 64 SVG units): flat shapes, a dark outline,
@@ -42,14 +42,19 @@ def eye(cx, cy, r, look=(3, 2), angry=False, closed=False, glow=False):
 
 
 def tree(pose):
-    w = h = 7 * U  # 448
+    w, h = 7 * U, 8 * U  # 448 x 512: the tree over its floating clod of earth
     cx = 224
     dead = pose == "Dead"
     bark = shade(BARK, 0.75) if dead else BARK
     leaf = "#8C8A5A" if dead else LEAF
     sway = {"Idle_0": 0, "Idle_1": 8, "Shake": -16, "Stems": 0, "Dead": 0}[pose]
-    s = ""
-    # roots spreading on the ground
+    # the clod it grows from, floating in the sky
+    s = ('<path d="M 60 432 Q 224 410 388 432 Q 380 470 300 490 Q 240 512 200 496 Q 120 484 60 432 Z" fill="%s" %s/>\n'
+         % ("#6E5A4A" if not dead else "#5E5048", outline(6)))
+    s += '<path d="M 62 432 Q 224 412 386 432 Q 224 448 62 432 Z" fill="%s"/>\n' % ("#6BBF59" if not dead else "#8C8A5A")
+    for gx, gy in ((130, 462), (250, 478), (320, 455)):
+        s += '<circle cx="%g" cy="%g" r="7" fill="%s"/>\n' % (gx, gy, shade("#6E5A4A", 0.75))
+    # roots spreading on the clod
     for dx, lx in ((-70, -130), (-30, -70), (30, 70), (70, 130)):
         s += '<path d="M %g 400 Q %g 430 %g 440" fill="none" stroke="%s" stroke-width="18" stroke-linecap="round"/>\n' % (
             cx + dx, cx + (dx + lx) / 2, cx + lx, shade(bark, 0.8))

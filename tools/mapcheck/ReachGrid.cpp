@@ -187,8 +187,11 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
     } else if (IsBoss(name)) {
         // Big and hurting: the cells around where it is placed are closed to the ball. An arena
         // keeps its boss on a floor of its own that the ball cannot get onto.
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) Mut(cell.x + dx, cell.y + dy).walker = true;
+        // The old tree is larger: its crown and its fire fill the middle of the room.
+        const bool tree = name == "Tree";
+        const int across = tree ? 4 : 1, above = tree ? 5 : 1;
+        for (int dy = -1; dy <= above; ++dy)
+            for (int dx = -across; dx <= across; ++dx) Mut(cell.x + dx, cell.y + dy).walker = true;
     } else if (name == "OneWayPlatform") {
         c.floor = true;
     } else if (name == "Launcher" || name == "Mushroom") {

@@ -20,7 +20,7 @@
 namespace hamroll::test {
 namespace {
 
-class AutopilotPlay : public RuntimeTest, public ::testing::WithParamInterface<int> {
+class BotFixture : public RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
@@ -31,6 +31,7 @@ protected:
         RuntimeTest::TearDown();
     }
 };
+class AutopilotPlay : public BotFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AutopilotPlay, ClearsTheStage) {
     const int stage = GetParam();
@@ -61,6 +62,35 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
 
 INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(0, 1, 2, 3, 4),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
+
+// The other arenas, fought to their clear. The last world's tree gives an apple for each of its
+// five soakings, about one a round of its attacks, so its fight runs longer.
+struct Arena {
+    int world, stage;
+    float seconds;
+};
+class AutopilotArenaPlay : public BotFixture, public ::testing::WithParamInterface<Arena> {};
+
+TEST_P(AutopilotArenaPlay, ClearsTheArena) {
+    const Arena a = GetParam();
+    StageRunner::Options options;
+    options.framesAfterClear = 0;
+    options.secondsPerMap = a.seconds;
+    options.log = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
+    if (const char* trace = std::getenv("HAMROLL_BOT_TRACE")) options.traceEvery = std::atoi(trace);
+    GameScene::LoadTemplates();
+    const StageRunner::Result r = StageRunner::Play({a.world, a.stage}, options);
+    ASSERT_TRUE(r.cleared) << r.problem;
+    EXPECT_TRUE(r.passed.empty());
+    UIGameControlPanel* control = GameUIManager::CurrentControl();
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->IsStageClearShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, AutopilotArenaPlay, ::testing::Values(Arena{10, 4, 240}),
+                         [](const ::testing::TestParamInfo<Arena>& p) {
+                             return "World" + std::to_string(p.param.world) + "Stage" + std::to_string(p.param.stage);
+                         });
 
 }  // namespace
 }  // namespace hamroll::test
