@@ -187,9 +187,10 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
     } else if (IsBoss(name)) {
         // Big and hurting: the cells around where it is placed are closed to the ball. An arena
         // keeps its boss on a floor of its own that the ball cannot get onto.
-        // The old tree is larger: its crown and its fire fill the middle of the room.
-        const bool tree = name == "Tree";
-        const int across = tree ? 4 : 1, above = tree ? 5 : 1;
+        // The old tree is larger: its crown and its fire fill the middle of the room; the
+        // snowman strolls its ledge.
+        const bool tree = name == "Tree", snowman = name == "Snowman";
+        const int across = tree ? 4 : (snowman ? 3 : 1), above = tree ? 5 : (snowman ? 3 : 1);
         for (int dy = -1; dy <= above; ++dy)
             for (int dx = -across; dx <= across; ++dx) Mut(cell.x + dx, cell.y + dy).walker = true;
     } else if (name == "OneWayPlatform") {

@@ -63,8 +63,9 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
 INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(0, 1, 2, 3, 4),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
 
-// The other arenas, fought to their clear. The last world's tree gives an apple for each of its
-// five soakings, about one a round of its attacks, so its fight runs longer.
+// The other arenas, fought to their clear: world 10's tree, which gives an apple for each of its
+// five soakings, about one a round of its attacks, so its fight runs longer; the ice world's
+// bonus arena, the snowman's.
 struct Arena {
     int world, stage;
     float seconds;
@@ -87,7 +88,7 @@ TEST_P(AutopilotArenaPlay, ClearsTheArena) {
     EXPECT_TRUE(control->IsStageClearShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Arenas, AutopilotArenaPlay, ::testing::Values(Arena{10, 4, 240}),
+INSTANTIATE_TEST_SUITE_P(Arenas, AutopilotArenaPlay, ::testing::Values(Arena{10, 4, 240}, Arena{5, 8, 120}),
                          [](const ::testing::TestParamInfo<Arena>& p) {
                              return "World" + std::to_string(p.param.world) + "Stage" + std::to_string(p.param.stage);
                          });
