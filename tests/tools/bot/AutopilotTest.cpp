@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/core/Runtime.h"
 #include "game/core/GameData.h"
+#include "game/core/SceneChanger.h"
 #include "game/save/SaveData.h"
 #include "game/stage/GameScene.h"
 #include "game/ui/GameUIManager.h"
@@ -69,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(0, 1, 2, 3, 4)
 struct Arena {
     int world, stage;
     float seconds;
+    bool ending;  // the clear's way out plays the game's ending (the first win over the last boss)
 };
 class AutopilotArenaPlay : public BotFixture, public ::testing::WithParamInterface<Arena> {};
 
@@ -86,9 +89,17 @@ TEST_P(AutopilotArenaPlay, ClearsTheArena) {
     UIGameControlPanel* control = GameUIManager::CurrentControl();
     ASSERT_NE(control, nullptr);
     EXPECT_TRUE(control->IsStageClearShown());
+    if (!a.ending) return;
+    ASSERT_NE(control->ClearPopup(), nullptr);
+    control->ClearPopup()->Quit();
+    SceneChanger* scenes = SceneChanger::Instance();
+    ASSERT_NE(scenes, nullptr);
+    for (int k = 0; k < 600 && scenes->CurrentScene() != SceneChanger::SceneFlow::Cutscene; ++k) Runtime::Step();
+    EXPECT_EQ(scenes->CurrentScene(), SceneChanger::SceneFlow::Cutscene);
+    EXPECT_EQ(GameData::Instance()->CurrentCutsceneIndex, 11);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arenas, AutopilotArenaPlay, ::testing::Values(Arena{10, 4, 240}, Arena{5, 8, 120}),
+INSTANTIATE_TEST_SUITE_P(Arenas, AutopilotArenaPlay, ::testing::Values(Arena{10, 4, 240, true}, Arena{5, 8, 120, false}),
                          [](const ::testing::TestParamInfo<Arena>& p) {
                              return "World" + std::to_string(p.param.world) + "Stage" + std::to_string(p.param.stage);
                          });
