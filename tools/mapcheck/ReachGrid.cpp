@@ -190,7 +190,7 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
         // The old tree is larger: its crown and its fire fill the middle of the room; the
         // snowman strolls its ledge.
         const bool tree = name == "Tree", snowman = name == "Snowman";
-        const int across = tree ? 4 : (snowman ? 3 : 1), above = tree ? 5 : (snowman ? 3 : 1);
+        const int across = tree ? 4 : (snowman ? 3 : 1), above = tree ? 16 : (snowman ? 3 : 1);
         for (int dy = -1; dy <= above; ++dy)
             for (int dx = -across; dx <= across; ++dx) Mut(cell.x + dx, cell.y + dy).walker = true;
     } else if (name == "OneWayPlatform") {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "game/boss/BossApple.h"
@@ -51,6 +52,7 @@ struct ThrowCase {
     const char* name;
     bool expectThrow;
 };
+void PrintTo(const ThrowCase& c, std::ostream* os) { *os << c.name; }
 class TreeThrowTest : public LastBossesTest, public ::testing::WithParamInterface<ThrowCase> {};
 
 TEST_P(TreeThrowTest, ThrowsTheAppleOnlyWhenNoneIsAbout) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -73,6 +74,7 @@ struct Arena {
     float seconds;
     bool ending;  // the clear's way out plays the game's ending (the first win over the last boss)
 };
+void PrintTo(const Arena& a, std::ostream* os) { *os << a.world << ":" << a.stage; }
 class AutopilotArenaPlay : public BotFixture, public ::testing::WithParamInterface<Arena> {};
 
 TEST_P(AutopilotArenaPlay, ClearsTheArena) {
