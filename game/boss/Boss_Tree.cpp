@@ -47,32 +47,29 @@ void Boss_Tree::ThrowFruit() {
     if (CanThrowApple()) StageObjects::Last<BossApple>()->Throw();
 }
 
+Sequence Boss_Tree::NextVolley(int count, float gap, int then) {
+    if (++phase < count) {
+        co_await WaitSeconds(gap);
+        co_return;
+    }
+    phase = 0;
+    co_await WaitSeconds(1.5f);
+    co_await WaitSeconds(gap);
+    GoTo(then);
+}
+
 Sequence Boss_Tree::RunStep(int s) {
     switch (s) {
         case Rings:
             BossBattleManager::Effect(EffectLibrary::EffectType::SHOT, MuzzlePosition());
             FireRing(BulletType::CIRCLE_PASS, 10, 6.0f * static_cast<float>(phase), 36, 10, MuzzlePosition());
-            if (++phase < RingCount) {
-                co_await WaitSeconds(0.5f);
-            } else {
-                phase = 0;
-                co_await WaitSeconds(1.5f);
-                co_await WaitSeconds(0.5f);
-                GoTo(Triples);
-            }
+            co_await NextVolley(RingCount, 0.5f, Triples);
             break;
         case Triples:
             BossBattleManager::Effect(EffectLibrary::EffectType::SHOT, MuzzlePosition());
             FireFan(BulletType::TRIANGLE_PASS, 10, Direction(MuzzlePosition(), BallPosition()), MuzzlePosition(),
                     {-10, 0, 10});
-            if (++phase < TripleCount) {
-                co_await WaitSeconds(1);
-            } else {
-                phase = 0;
-                co_await WaitSeconds(1.5f);
-                co_await WaitSeconds(1);
-                GoTo(Throw);
-            }
+            co_await NextVolley(TripleCount, 1, Throw);
             break;
         case Throw:
             Act(0);

@@ -37,6 +37,9 @@ protected:
     Sequence RunStep(int s) override;
 
 private:
+    // After one volley of a run of `count`: `gap` s to the next; after the last, a 1.5-s rest and
+    // `gap` s more, then step `then`.
+    Sequence NextVolley(int count, float gap, int then);
     // Five fragments falling from random points along the rain line, then the apple if allowed.
     void ThrowFruit();
 
