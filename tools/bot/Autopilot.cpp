@@ -302,6 +302,16 @@ struct Autopilot::Impl {
         Wander(ball, now);
     }
 
+    // Whether rolling to `side` in the air would carry the ball into the cells round the boss.
+    bool IntoBoss(const Player& ball, int side) const {
+        if (!grid || ball.IsGrounded()) return false;
+        const Vector3 p = ball.transform().position();
+        const Vector2Int c = ReachGrid::CellOf({p.x, p.y});
+        for (int dy = 0; dy >= -2; --dy)
+            if (grid->Walker(c.x + side, c.y + dy) || grid->Walker(c.x + 2 * side, c.y + dy)) return true;
+        return false;
+    }
+
     // A boss arena: land on each valve switch still up (falling into the cell above it), and
     // keep moving while the cannons fire (a still ball is the boss's easiest mark).
     // The side to roll to away from the first bullet that will pass within a unit of the ball in
@@ -352,7 +362,7 @@ struct Autopilot::Impl {
     }
 
     void FightBoss(const BossBattleManager& fight, const Player& ball, const BallState& from, double now) {
-        if (const int away = Dodge(ball); away != 0 && !fight.IsDying()) {
+        if (const int away = Dodge(ball); away != 0 && !fight.IsDying() && !IntoBoss(ball, away)) {
             goal = "dodge";
             Press(away);
             return;
