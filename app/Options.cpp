@@ -67,7 +67,7 @@ void DeclareOptions(CLI::App& app, Options& o) {
     app.add_flag_callback("--windowed", [&o] { o.fullscreen = false; }, "start in a window (default)");
     app.add_flag_callback("--no-vsync", [&o] { o.vsync = false; }, "do not wait for the display's refresh");
     AddStageOption(app, o.stage,
-                   "start straight in world W (1-10), stage S (0 tutorial, 1-3 acts, 4 boss, 5 adventure)");
+                   "start straight in world W (1-10), stage S (0 tutorial, 1-3 acts, 4 boss, 5 adventure, 8 bonus arena)");
     app.add_option("--cutscene", o.cutscene,
                    "play cutscene N (1-10 a world's opening, 11 the ending), then go to the main menu")
         ->type_name("N")

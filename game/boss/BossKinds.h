@@ -16,6 +16,8 @@
 #include "game/boss/Boss_BigSpider.h"
 #include "game/boss/Boss_BigMole.h"
 #include "game/boss/Boss_Practice.h"
+#include "game/boss/Boss_Snowman.h"
+#include "game/boss/Boss_Tree.h"
 #include "game/map/FlagKind.h"
 #include "game/objects/ObjectKinds.h"
 
@@ -23,7 +25,7 @@ namespace hamroll {
 
 using BossKinds = KindList<BossValueSwitch, BossWaterCannon, BossApple, Boss_Practice, Boss_BigSlime,
                            Boss_BigFrog, Boss_BigYeti, Boss_BigBat, Boss_BigScorpion, Boss_BigSpider, Boss_BigMole,
-                           Boss_BigCat, Boss_BigGolem>;
+                           Boss_BigCat, Boss_BigGolem, Boss_Tree, Boss_Snowman>;
 
 // Every placed kind: the objects', the monsters' (ObjectKinds.h), the bosses' and their devices'.
 using PlacedKinds = KindList<ObjectKinds, MonsterKinds, BossKinds, BossDeviceKinds>;

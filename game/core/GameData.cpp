@@ -45,6 +45,9 @@ GameData::~GameData() = default;
 GameData* GameData::Instance() { return TheInstance().Get(); }
 
 SaveDataParameter::MapFlag GameData::GetMapFlag(int world, int stage) {
+    // A bonus arena has no slot of its own: past the table, so its clear touches no act's record.
+    if (stage == static_cast<int>(StageType::Bonus))
+        return static_cast<SaveDataParameter::MapFlag>(SaveDataParameter::MapFlagCount);
     return static_cast<SaveDataParameter::MapFlag>(stage + world * 4 - 5);
 }
 

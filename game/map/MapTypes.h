@@ -11,7 +11,9 @@ enum class WorldType : int {
 
 // Acts 1..3 and the boss stage are the stages of the map-flag index. The tutorial is stage
 // number 0 of world 1; ETC is the folder of the adventure break map.
-enum class StageType : int { Stage1 = 1, Stage2 = 2, Stage3 = 3, Boss = 4, Adventure = 5, Cutscene = 6, ETC = 7 };
+// Bonus: a world's extra boss arena (the ice world's snowman), played on its own, outside the
+// acts, the adventure and the save's clear records.
+enum class StageType : int { Stage1 = 1, Stage2 = 2, Stage3 = 3, Boss = 4, Adventure = 5, Cutscene = 6, ETC = 7, Bonus = 8 };
 
 // A map's number within its stage folder.
 enum class MapType : int { Map1 = 1, Map2 = 2, Map3 = 3, Map4 = 4, Map5 = 5 };

@@ -123,7 +123,8 @@ bool GameScene::ParseStage(const std::string& text, StartChoice& out, std::strin
         return fail("expected two numbers W:S");
     }
     if (world < 1 || world > 10) return fail("the world must be 1..10");
-    if (stage < 0 || stage > 5) return fail("the stage must be 0 (tutorial), 1..3 (acts), 4 (boss) or 5 (adventure)");
+    if ((stage < 0 || stage > 5) && stage != static_cast<int>(StageType::Bonus))
+        return fail("the stage must be 0 (tutorial), 1..3 (acts), 4 (boss), 5 (adventure) or 8 (bonus arena)");
     if (stage == 0 && world != 1) return fail("only world 1 has a tutorial");
     out = {world, stage};
     return true;

@@ -33,6 +33,8 @@ int CalculateStarCount(bool timeOut, bool fullHp, std::vector<int>* marks) {
 ClearReward ApplyStageClear(SaveData& save, SaveDataParameter::MapFlag flag, int stars, int seconds) {
     ClearReward r;
     r.stars = stars;
+    // A stage without a record of its own (a bonus arena) pays and records nothing.
+    if (static_cast<int>(flag) < 0 || static_cast<int>(flag) >= SaveDataParameter::MapFlagCount) return r;
     int newStars = stars - save.GetMapClear(flag);
     r.coins = newStars >= 1 ? CoinPerStar * newStars : 0;
     r.newBestTime = seconds < save.GetMapTime(flag);

@@ -25,7 +25,7 @@ TEST(OptionsTest, ReadsTheStageOnceAndRefusesBadLines) {
         const char* problem;  // nullptr: accepted
     } cases[] = {
         {{"--stage", "1:5", "--frames", "0", "--seed", "7"}, nullptr},
-        {{"--stage", "1:6"}, "the stage must be 0 (tutorial), 1..3 (acts), 4 (boss) or 5 (adventure)"},
+        {{"--stage", "1:6"}, "the stage must be 0 (tutorial), 1..3 (acts), 4 (boss), 5 (adventure) or 8 (bonus arena)"},
         {{"--stage", "11:1"}, "the world must be 1..10"},
         {{"--stage", "2:0"}, "only world 1 has a tutorial"},
         {{"--stage", "1"}, "expected W:S"},

@@ -11,12 +11,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/boss/BossApple.h"
 #include "game/boss/BossBattleManager.h"
 #include "game/boss/BossBullet_Spin.h"
 #include "game/boss/BossMonsterBase.h"
 #include "game/boss/BossValueSwitch.h"
+#include "game/boss/BossWaterCannon.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
+#include "game/core/StageObjects.h"
 #include "game/core/StatusManager.h"
 #include "game/map/MapLibrary.h"
 #include "game/stage/MapManager.h"
@@ -324,6 +327,37 @@ struct Autopilot::Impl {
         Press(wanderDir);
     }
 
+    // Wander that stays on the floor it stands on: it turns back a cell before an edge, and in
+    // the air it keeps to the room's sides, so the ball waiting out a boss's round does not drop
+    // into the middle of its fire.
+    void Patrol(const Player& ball, double now) {
+        if (!ball.IsGrounded()) {
+            goal = "wait at the side";
+            Press(ball.transform().position().x < ReachGrid::Width / 2.0f ? -1 : 1);
+            return;
+        }
+        if (grid) {
+            const Vector3 p = ball.transform().position();
+            const Vector2Int c = ReachGrid::CellOf({p.x, p.y});
+            const int ahead = c.x + 2 * wanderDir;
+            if (!grid->Solid(ahead, c.y - 1, 0) && !grid->Floor(ahead, c.y - 1)) {
+                wanderDir = -wanderDir;
+                wanderSince = now;
+            }
+        }
+        Wander(ball, now);
+    }
+
+    // Whether rolling to `side` in the air would carry the ball into the cells round the boss.
+    bool IntoBoss(const Player& ball, int side) const {
+        if (!grid || ball.IsGrounded()) return false;
+        const Vector3 p = ball.transform().position();
+        const Vector2Int c = ReachGrid::CellOf({p.x, p.y});
+        for (int dy = 0; dy >= -2; --dy)
+            if (grid->Walker(c.x + side, c.y + dy) || grid->Walker(c.x + 2 * side, c.y + dy)) return true;
+        return false;
+    }
+
     // A boss arena: land on each valve switch still up (falling into the cell above it), and
     // keep moving while the cannons fire (a still ball is the boss's easiest mark).
     // The side to roll to away from the first bullet that will pass within a unit of the ball in
@@ -350,11 +384,38 @@ struct Autopilot::Impl {
         return 0;
     }
 
+    // The last world's first cannon takes an apple before each shot: roll into a landed apple,
+    // then into the cannon. False when there is nothing to take or load (the ball then goes on
+    // with the switches: they only pop up again, but the round keeps it on its usual ways).
+    bool LoadCannon(const BossBattleManager& fight, const Player& ball, const BallState& from) {
+        const std::vector<BossWaterCannon*> cannons = fight.Cannons();
+        const BossWaterCannon* first = cannons.empty() ? nullptr : cannons.front();
+        if (!first || !first->IsNeedToLaunch() || first->IsLaunched()) return false;
+        std::optional<Vector2Int> target;
+        if (ball.IsGetBullet()) {
+            const Vector3 p = first->transform().position();
+            target = ReachGrid::CellOf({p.x, p.y - 0.5f});
+            goal = "load the cannon";
+        } else if (const BossApple* apple = StageObjects::Last<BossApple>(); apple && apple->IsTakeable()) {
+            const Vector3 p = apple->transform().position();
+            target = ReachGrid::CellOf({p.x, p.y});
+            goal = "take the apple";
+        }
+        if (!target) return false;
+        const std::vector<BallState> path =
+            Plan(from, [&](const BallState& s) { return s.x == target->x && s.y == target->y; });
+        if (path.empty()) return false;
+        const float vx = ball.velocity().x;
+        const float error = Aim(path, ball.transform().position().x) - vx * std::fabs(vx) / (2 * kBrake);
+        Press(error > kDeadZone ? 1 : (error < -kDeadZone ? -1 : 0));
+        return true;
+    }
+
     void FightBoss(const BossBattleManager& fight, const Player& ball, const BallState& from, double now) {
         // A ball perched still (on a ledge's corner, say) waits for a fall that never comes: it
         // is rolled on (below) once it has stood for a second.
         if (!ball.IsGrounded() || std::fabs(ball.velocity().x) >= 0.1f || stillSince > now) stillSince = now;
-        if (const int away = Dodge(ball); away != 0 && !fight.IsDying()) {
+        if (const int away = Dodge(ball); away != 0 && !fight.IsDying() && !IntoBoss(ball, away)) {
             goal = "dodge";
             Press(away);
             return;
@@ -371,9 +432,10 @@ struct Autopilot::Impl {
             return;
         }
         if (up.empty() || fight.IsCannonFiring() || now - stillSince > 1) {
-            Wander(ball, now);
+            Patrol(ball, now);
             return;
         }
+        if (LoadCannon(fight, ball, from)) return;
         const std::vector<BallState> path = Plan(from, [&](const BallState& s) {
             if (s.phase != Phase::Fall) return false;
             for (const Vector2Int& c : up)
@@ -381,7 +443,7 @@ struct Autopilot::Impl {
             return false;
         });
         if (path.empty()) {
-            Wander(ball, now);
+            Patrol(ball, now);
             return;
         }
         goal = "switch (" + std::to_string(path.back().x) + "," + std::to_string(path.back().y - 1) + ")";

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameStartup.h"
+#include "game/core/StatusManager.h"
 #include "game/stage/MapManager.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIGameControlPanel.h"
@@ -97,10 +98,11 @@ StageRunner::Result StageRunner::Play(GameScene::StartChoice choice, const Optio
         Player* ball = GameCtrl::Current()->GetPlayer();
         if (ball && options.traceEvery > 0 && mapFrames % options.traceEvery == 0) {
             const Vector3 p = ball->transform().position();
-            char line[160];
-            std::snprintf(line, sizeof line, "  frame %d: ball (%.2f, %.2f) v (%.1f, %.1f)%s, %s, holding %d", mapFrames, p.x,
-                          p.y, ball->velocity().x, ball->velocity().y, ball->IsGrounded() ? " grounded" : "",
-                          bot.Goal().c_str(), bot.Held());
+            StatusManager* stat = GameCtrl::Current()->GetStatusManager();
+            char line[180];
+            std::snprintf(line, sizeof line, "  frame %d: ball (%.2f, %.2f) v (%.1f, %.1f)%s, %s, holding %d, hp %d", mapFrames,
+                          p.x, p.y, ball->velocity().x, ball->velocity().y, ball->IsGrounded() ? " grounded" : "",
+                          bot.Goal().c_str(), bot.Held(), stat ? stat->CurrentHP() : -1);
             log(line);
         }
         // Pushed against nothing it can leave for seconds on end: wedged, not merely slow.

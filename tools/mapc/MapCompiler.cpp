@@ -235,7 +235,7 @@ std::vector<MapCompiler::Output> MapCompiler::Compile(const std::string& text, c
 
         if (word == "world" || word == "stage") {
             int value = 0;
-            int lo = word == "world" ? 1 : 0, hi = word == "world" ? 10 : 7;
+            int lo = word == "world" ? 1 : 0, hi = word == "world" ? 10 : 8;
             if (map) Error(line, "\"" + word + "\" belongs before the first map");
             else if (tokens.size() != 2 || !FlagText::ParseInt(tokens[1], value) || value < lo || value > hi)
                 Error(line, word + " should be a number from " + std::to_string(lo) + " to " + std::to_string(hi));
@@ -423,8 +423,8 @@ void MapCompiler::FinishMap(MapState& map, std::vector<Output>& out) {
     for (const auto& place : map.places) data.Objects.push_back(MakeObject(place.def, place.position));
 
     if (!hasStart) Error(map.line, label + " has no start point (put '@' in the grid or write \"start x y\")");
-    // Every stage but the boss stage and cutscene backdrops is left through a door.
-    if (stage_ != 4 && stage_ != 6) {
+    // Every stage but the boss arenas and cutscene backdrops is left through a door.
+    if (stage_ != 4 && stage_ != 6 && stage_ != 8) {
         bool door = std::any_of(data.Objects.begin(), data.Objects.end(),
                                 [](const ObjectInfo& o) { return o.flag.rfind("Door!", 0) == 0 || o.flag.find("*Door!") != std::string::npos; });
         if (!door) Error(map.line, label + " has no door");

@@ -102,7 +102,7 @@ bool ReachGrid::IsMonster(const std::string& name) {
 bool ReachGrid::IsBoss(const std::string& name) {
     return name == "PracticeBoss" || name == "BigSlime" || name == "BigFrog" || name == "BigYeti" ||
            name == "BigBat" || name == "BigSpider" || name == "BigScorpion" || name == "BigMole" ||
-           name == "BigCat" || name == "BigGolem";
+           name == "BigCat" || name == "BigGolem" || name == "Tree" || name == "Snowman";
 }
 
 ReachGrid::ReachGrid() : cells_(static_cast<size_t>(Width * Height)) {}
@@ -199,8 +199,12 @@ void ReachGrid::AddObject(const ObjectInfo& object, const std::string& where) {
     } else if (IsBoss(name)) {
         // Big and hurting: the cells around where it is placed are closed to the ball. An arena
         // keeps its boss on a floor of its own that the ball cannot get onto.
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) Mut(cell.x + dx, cell.y + dy).walker = true;
+        // The old tree is larger: its crown and its fire fill the middle of the room; the
+        // snowman strolls its ledge.
+        const bool tree = name == "Tree", snowman = name == "Snowman";
+        const int across = tree ? 4 : (snowman ? 3 : 1), above = tree ? 16 : (snowman ? 3 : 1);
+        for (int dy = -1; dy <= above; ++dy)
+            for (int dx = -across; dx <= across; ++dx) Mut(cell.x + dx, cell.y + dy).walker = true;
     } else if (name == "OneWayPlatform") {
         c.floor = true;
     } else if (name == "Launcher" || name == "Mushroom") {

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/map/MapLibrary.h"
+#include "game/map/MapTypes.h"
 #include "tools/mapcheck/AuthoringSlips.h"
 #include "tools/mapcheck/MapChecker.h"
 
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     MapChecker checker(library);
     int checked = 0, failed = 0;
     for (int world = 1; world <= 10; ++world) {
-        for (int stage = 0; stage <= 7; ++stage) {
+        for (int stage = 0; stage <= static_cast<int>(StageType::Bonus); ++stage) {
             const std::string folder = MapLibrary::StageFolder(world, stage);
             const std::vector<std::string> files = Resources::ListFolder(folder);
             if (files.empty()) continue;

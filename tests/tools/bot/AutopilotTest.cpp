@@ -5,10 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/core/Runtime.h"
 #include "game/core/GameData.h"
+#include "game/core/SceneChanger.h"
 #include "game/save/SaveData.h"
 #include "game/stage/GameScene.h"
 #include "game/ui/GameUIManager.h"
@@ -21,7 +24,7 @@
 namespace hamroll::test {
 namespace {
 
-class AutopilotPlay : public RuntimeTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+class BotFixture : public RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
@@ -32,6 +35,7 @@ protected:
         RuntimeTest::TearDown();
     }
 };
+class AutopilotPlay : public BotFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(AutopilotPlay, ClearsTheStage) {
     const auto [world, stage] = GetParam();
@@ -91,6 +95,46 @@ INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(std::pair{1, 0
 INSTANTIATE_TEST_SUITE_P(BossArenas, AutopilotPlay, ::testing::Values(std::pair{2, 4}, std::pair{3, 4}, std::pair{4, 4}, std::pair{5, 4},
                                            std::pair{6, 4}, std::pair{7, 4}, std::pair{8, 4}, std::pair{9, 4}),
                          StageName);
+
+// The other arenas, fought to their clear: world 10's tree, which gives an apple for each of its
+// five soakings, about one a round of its attacks, so its fight runs longer; the ice world's
+// bonus arena, the snowman's.
+struct Arena {
+    int world, stage;
+    float seconds;
+    bool ending;  // the clear's way out plays the game's ending (the first win over the last boss)
+};
+void PrintTo(const Arena& a, std::ostream* os) { *os << a.world << ":" << a.stage; }
+class AutopilotArenaPlay : public BotFixture, public ::testing::WithParamInterface<Arena> {};
+
+TEST_P(AutopilotArenaPlay, ClearsTheArena) {
+    const Arena a = GetParam();
+    StageRunner::Options options;
+    options.framesAfterClear = 0;
+    options.secondsPerMap = a.seconds;
+    options.log = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
+    if (const char* trace = std::getenv("HAMROLL_BOT_TRACE")) options.traceEvery = std::atoi(trace);
+    GameScene::LoadTemplates();
+    const StageRunner::Result r = StageRunner::Play({a.world, a.stage}, options);
+    ASSERT_TRUE(r.cleared) << r.problem;
+    EXPECT_TRUE(r.passed.empty());
+    UIGameControlPanel* control = GameUIManager::CurrentControl();
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->IsStageClearShown());
+    if (!a.ending) return;
+    ASSERT_NE(control->ClearPopup(), nullptr);
+    control->ClearPopup()->Quit();
+    SceneChanger* scenes = SceneChanger::Instance();
+    ASSERT_NE(scenes, nullptr);
+    for (int k = 0; k < 600 && scenes->CurrentScene() != SceneChanger::SceneFlow::Cutscene; ++k) Runtime::Step();
+    EXPECT_EQ(scenes->CurrentScene(), SceneChanger::SceneFlow::Cutscene);
+    EXPECT_EQ(GameData::Instance()->CurrentCutsceneIndex, 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, AutopilotArenaPlay, ::testing::Values(Arena{10, 4, 240, true}, Arena{5, 8, 120, false}),
+                         [](const ::testing::TestParamInfo<Arena>& p) {
+                             return "World" + std::to_string(p.param.world) + "Stage" + std::to_string(p.param.stage);
+                         });
 
 }  // namespace
 }  // namespace hamroll::test
