@@ -10,6 +10,7 @@
 #include "game/map/MapLibrary.h"
 #include "game/monsters/EffectLibrary.h"
 #include "game/save/SaveData.h"
+#include "game/sound/SoundManager.h"
 
 namespace hamroll {
 namespace {
@@ -21,6 +22,21 @@ bool& TesterBuild() {
     static bool tester = false;
     return tester;
 }
+
+// What the save managers read of the running game: its tester flag and catalogue sizes.
+class RunningGame : public ISaveContext {
+public:
+    bool IsTesterBuild() const override { return GameData::Instance() && GameData::Instance()->IsDebug; }
+    int HamsterCatalogueCount() const override {
+        const GameData* game = GameData::Instance();
+        return game && game->HamsterLibrary ? game->HamsterLibrary->Count() : 0;
+    }
+    int BallCatalogueCount() const override {
+        const GameData* game = GameData::Instance();
+        return game && game->OrbcaseLibrary ? game->OrbcaseLibrary->Count() : 0;
+    }
+};
+const RunningGame kRunningGame;
 }  // namespace
 
 // The catalogues GameData owns for the process, and where they are read from.
@@ -63,6 +79,8 @@ void GameData::Awake() {
         return;
     }
     TheInstance() = this;
+    SaveData::SetContext(&kRunningGame);
+    SoundManager::SetSaveSource([]() -> const SaveData* { return Instance() ? Instance()->Save() : nullptr; });
     if (TesterBuild()) IsDebug = true;  // before the files load: the tester build reads tester.sav
     mapLib_ = std::make_unique<MapLibrary>();
     LoadCatalogues();

@@ -38,7 +38,7 @@ std::vector<std::string> Order() {
 
 TEST(LayerOrder, FoldersIncludeOnlyTheFoldersBelowThem) {
     const std::set<Edge> known = {
-        {"save", "core"}, {"sound", "core"},  {"core", "monsters"}, {"core", "player"},
+        {"core", "monsters"}, {"core", "player"},
         {"core", "boss"}, {"core", "ui"},     {"player", "ui"},
     };
     const std::vector<std::string> order = Order();
