@@ -25,14 +25,11 @@
 #include "game/player/CameraAutoResizer.h"
 #include "game/player/JoystickInput.h"
 #include "game/player/PlayerDebugKeys.h"
+#include "game/player/PlayerFeedback.h"
 #include "game/player/PlayerLinks.h"
 #include "game/player/SwipeDetect.h"
 #include "game/player/UITouchMove.h"
 #include "game/sound/SoundManager.h"
-#include "game/ui/Fade.h"
-#include "game/ui/GameUIManager.h"
-#include "game/ui/GlobalUIManager.h"
-#include "game/ui/UIGameControlPanel.h"
 
 namespace hamroll {
 
@@ -57,7 +54,7 @@ template <class I> I* FindOn(const GameObject& object) {
 }
 
 void DamageFlash() {
-    if (Fade* fade = GlobalUIManager::CurrentFade()) fade->StartFade(Fade::FadeType::FLASH_RED);
+    PlayerFeedback::DamageFlash();
 }
 
 void DamageSound() {
@@ -67,7 +64,7 @@ void DamageSound() {
 
 // The control panel's game-over step: clocks paused, game-over popup, panels hidden.
 void GameOverStep() {
-    if (UIGameControlPanel* control = GameUIManager::CurrentControl()) control->GameOver();
+    PlayerFeedback::GameOver();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "game/core/GameData.h"
 #include "game/player/JoystickInput.h"
 #include "game/player/Player.h"
-#include "game/ui/GameUIManager.h"
+#include "game/player/PlayerFeedback.h"
 #include "game/save/SaveData.h"
 
 namespace hamroll {
@@ -57,8 +57,7 @@ void PlayerDebugKeys::Update() {
     if (!player) return;
     if (Input::GetKeyDown(KeyCode::F5)) player->GetDamage(1);
     if (Input::GetKeyDown(KeyCode::F6)) {
-        if (GameUIManager* ui = GameObject::FindObjectOfType<GameUIManager>(true)) ui->KillSwitch();
-        else player->GetDamage(GameUIManager::KillSwitchDamage);
+        if (!PlayerFeedback::KillSwitch()) player->GetDamage(KillSwitchDamage);
     }
     if (Input::GetKeyDown(KeyCode::F7)) ToggleControlScheme();
 }

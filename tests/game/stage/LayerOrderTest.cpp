@@ -39,7 +39,7 @@ std::vector<std::string> Order() {
 TEST(LayerOrder, FoldersIncludeOnlyTheFoldersBelowThem) {
     const std::set<Edge> known = {
         {"core", "monsters"}, {"core", "player"},
-        {"core", "boss"}, {"core", "ui"},     {"player", "ui"},
+        {"core", "boss"}, {"core", "ui"},
     };
     const std::vector<std::string> order = Order();
     ASSERT_FALSE(order.empty()) << "game/CMakeLists.txt states no HAMROLL_GAME_ORDER";
