@@ -38,8 +38,7 @@ std::vector<std::string> Order() {
 
 TEST(LayerOrder, FoldersIncludeOnlyTheFoldersBelowThem) {
     const std::set<Edge> known = {
-        {"core", "monsters"}, {"core", "player"},
-        {"core", "boss"}, {"core", "ui"},
+        {"core", "monsters"},
     };
     const std::vector<std::string> order = Order();
     ASSERT_FALSE(order.empty()) << "game/CMakeLists.txt states no HAMROLL_GAME_ORDER";
