@@ -8,7 +8,6 @@
 #include "game/core/OrbcaseResourceLibrary.h"
 #include "game/core/ResourceCatalogue.h"
 #include "game/map/MapLibrary.h"
-#include "game/monsters/EffectLibrary.h"
 #include "game/save/SaveData.h"
 #include "game/sound/SoundManager.h"
 
@@ -21,6 +20,10 @@ Ref<GameData>& TheInstance() {
 bool& TesterBuild() {
     static bool tester = false;
     return tester;
+}
+GameData::EffectCatalogueLoader& EffectLoader() {
+    static GameData::EffectCatalogueLoader loader = nullptr;
+    return loader;
 }
 
 // What the save managers read of the running game: its tester flag and catalogue sizes.
@@ -45,7 +48,7 @@ struct GameData::Catalogues {
     std::string orbcasePath = OrbcaseResourceLibrary::DefaultPath;
     std::string mapSelectPath = MapSelectResourceLibrary::DefaultPath;
     std::string bossPath = hamroll::BossResourceLibrary::DefaultPath;
-    std::string effectPath = hamroll::EffectLibrary::DefaultPath;
+    std::string effectPath;  // empty: the effect catalogue's own default
     std::string illustPath = hamroll::IllustLibrary::DefaultPath;
     std::unique_ptr<HamsterResourceLibrary> hamster;
     std::unique_ptr<OrbcaseResourceLibrary> orbcase;
@@ -98,6 +101,7 @@ void GameData::Awake() {
 }
 
 void GameData::SetTesterBuild(bool on) { TesterBuild() = on; }
+void GameData::SetEffectLoader(EffectCatalogueLoader loader) { EffectLoader() = loader; }
 
 void GameData::OnDestroy() {
     if (Instance() == this) TheInstance().Reset();
@@ -109,7 +113,7 @@ void GameData::LoadCatalogues() {
     c.orbcase = ResourceCatalogue::Load<OrbcaseResourceLibrary>(c.orbcasePath);
     c.mapSelect = ResourceCatalogue::Load<MapSelectResourceLibrary>(c.mapSelectPath);
     c.boss = ResourceCatalogue::Load<hamroll::BossResourceLibrary>(c.bossPath);
-    c.effect = hamroll::EffectLibrary::Load(c.effectPath);
+    c.effect = EffectLoader() ? EffectLoader()(c.effectPath) : nullptr;
     c.illust = ResourceCatalogue::Load<hamroll::IllustLibrary>(c.illustPath);
     HamsterLibrary = c.hamster.get();
     OrbcaseLibrary = c.orbcase.get();
