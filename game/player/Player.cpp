@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/core/Ensure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
@@ -307,7 +308,7 @@ void Player::CheckGround() {
         LoseGround();
         return;
     }
-    if (!col_) return;
+    if (!HAMROLL_ENSURE(col_, "ball without a BoxCollider2D on its object")) return;
     ColliderDistance2D d = Physics2D::Distance(*checker, *col_);
     if (!d.isOverlapped) return;
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -54,7 +55,7 @@ void PlayerDebugKeys::OnDestroy() {
 void PlayerDebugKeys::Update() {
     if (!DebugOverlay::visible()) return;
     Player* player = GetComponent<Player>();
-    if (!player) return;
+    if (!HAMROLL_ENSURE(player, "ball's debug keys on an object without the ball")) return;
     if (Input::GetKeyDown(KeyCode::F5)) player->GetDamage(1);
     if (Input::GetKeyDown(KeyCode::F6)) {
         if (!PlayerFeedback::KillSwitch()) player->GetDamage(KillSwitchDamage);
