@@ -19,6 +19,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "game/core/RunParts.h"
 #include "game/monsters/EffectLibrary.h"
 
 namespace hamroll {
@@ -27,7 +28,7 @@ class BossMonsterBase;
 class BossValueSwitch;
 class BossWaterCannon;
 
-class BossBattleManager : public Component {
+class BossBattleManager : public Component, public IBossFight {
     HAMROLL_COMPONENT(BossBattleManager)
 public:
     static constexpr const char* talkString = "S_BOSS_TALK_";
@@ -65,11 +66,11 @@ public:
     // The first cannon is loaded.
     bool IsCannonLanched() const;
     // Stops the death and cannon sequences (not the opening).
-    void StopBossAct();
+    void StopBossAct() override;
 
     int BossHp() const { return currentBossGauge; }
     int MaxGauge() const { return currentMaxGauge; }
-    bool IsBossBattle() const { return isBossBattle_; }
+    bool IsBossBattle() const override { return isBossBattle_; }
     bool IsOpening() const { return IsSequenceRunning(openingTask_); }
     bool IsDying() const { return IsSequenceRunning(deadTask_); }
     bool IsCannonFiring() const { return IsSequenceRunning(cannonTask_); }

@@ -2,6 +2,8 @@
 // Game-wide constants shared by every subsystem.
 #include <cstdint>
 
+#include "game/save/SaveDataParameter.h"
+
 namespace hamroll {
 
 class Constant {
@@ -13,13 +15,13 @@ public:
     static constexpr int TotalWorld = 10;
     static constexpr int AdventureModeTime = 900;    // seconds of the adventure countdown
     static constexpr int MaxElapsedTime = 5999;      // 99:59, also the no-record time
-    static constexpr int MaxSeed = 20;
+    static constexpr int MaxSeed = SaveDataParameter::MaxSeed;
     static constexpr int MaxSeedOver = 20;
     static constexpr int SeedCounter = 720;          // seconds to regrow one seed
-    static constexpr uint8_t MaxAdTicket = 5;        // seed rewards for ads per day
+    static constexpr uint8_t MaxAdTicket = SaveDataParameter::MaxAdTicket;  // seed rewards for ads per day
     static constexpr uint8_t NormalModeSeed = 3;     // seeds for a retry after a game over
     static constexpr uint8_t AdventureModeSeed = 5;  // seeds to start adventure mode
-    static constexpr int AdTime = 900;               // cooldown of the main-menu ad reward, seconds
+    static constexpr int AdTime = SaveDataParameter::AdCooldown;  // cooldown of the main-menu ad reward, seconds
     static constexpr int NormalModeStarScore = 1000;
     static constexpr int ExtendedScore = 50000;
     static constexpr int ExtendBonus = 200;
@@ -29,5 +31,6 @@ public:
     static constexpr float MaxSpeed = 14.0f;
     static constexpr float MinSpeed = 9.0f;
 };
+static_assert(static_cast<int>(Constant::ItemType::Vitamin) == SaveDataParameter::VitaminItem);
 
 }  // namespace hamroll

@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/DebugOverlay.h"
-#include "game/boss/BossBattleManager.h"
 #include "game/core/Constant.h"
 #include "game/core/GameData.h"
 #include "game/core/SceneChanger.h"
@@ -16,18 +15,9 @@
 #include "game/core/StatusTimeChecker.h"
 #include "game/data/TableManager.h"
 #include "game/core/StageFlow.h"
-#include "game/monsters/BulletPool.h"
-#include "game/monsters/EffectManager.h"
-#include "game/ui/TutorialGuide.h"
-#include "engine/render/RectTransform.h"  // CameraAutoResizer.h needs it complete
-#include "game/player/CameraAutoResizer.h"
-#include "game/player/Player.h"
+#include "game/core/RunParts.h"
 #include "game/save/SaveData.h"
 #include "game/sound/SoundManager.h"
-#include "game/ui/GameUIManager.h"
-#include "game/ui/GlobalUIManager.h"
-#include "game/ui/UIBossBattle.h"
-#include "game/ui/UIGameControlPanel.h"
 
 namespace hamroll {
 
@@ -61,21 +51,18 @@ GameCtrl::~GameCtrl() {
 GameCtrl* GameCtrl::Current() { return gCurrent; }
 
 void GameCtrl::SetStatusManager(StatusManager* s) { Stat_ = s; }
-void GameCtrl::SetPlayer(Player* p) { player = p; }
-void GameCtrl::SetEffectManager(EffectManager* e) { effectManager = e; }
-void GameCtrl::SetBulletPool(BulletPool* b) { bulletPool = b; }
-void GameCtrl::SetBossBattleManager(BossBattleManager* b) { boss = b; }
-void GameCtrl::SetTutorialGuide(TutorialGuide* g) { guide = g; }
 StatusManager* GameCtrl::GetStatusManager() const { return Stat_.Get(); }
 Player* GameCtrl::GetPlayer() const { return player.Get(); }
+IRunBall* GameCtrl::GetBall() const { return player ? ball_ : nullptr; }
 MapManager* GameCtrl::GetMapManager() const { return mapManager.Get(); }
 IStageFlow* GameCtrl::GetStageFlow() const { return mapManager ? stageFlow_ : nullptr; }
 EffectManager* GameCtrl::GetEffectManager() const { return effectManager.Get(); }
 BulletPool* GameCtrl::GetBulletPool() const { return bulletPool.Get(); }
 BossBattleManager* GameCtrl::GetBossBattleManager() const { return boss.Get(); }
+IBossFight* GameCtrl::GetBossFight() const { return boss ? bossFight_ : nullptr; }
 TutorialGuide* GameCtrl::GetTutorialGuide() const { return guide.Get(); }
 void GameCtrl::ShowTutorial(int index) {
-    if (TutorialGuide* g = guide.Get()) g->ShowTutorial(index);
+    if (guide.Get() && guideApi_) guideApi_->ShowTutorial(index);
 }
 
 void GameCtrl::Awake() {
@@ -140,19 +127,19 @@ void GameCtrl::GameInitialize() {
     if (data && data->CurrentStage == StageType::Adventure) {
         if (map) map->LoadAdventureMode(world);
     } else {
-        if (BossBattleManager* b = boss.Get()) b->StopBossAct();
+        if (IBossFight* b = GetBossFight()) b->StopBossAct();
         if (map) map->LoadStage(world, stage);
     }
     UseItem();
-    if (Player* p = player.Get()) p->Refresh();
-    if (CameraAutoResizer* cam = GlobalUIManager::CurrentCamera()) cam->Refresh();
+    if (IRunBall* p = GetBall()) p->Refresh();
+    RunInterface::RefreshCamera();
     hasRun_ = true;
 }
 
 void GameCtrl::UseItem() {
     GameData* data = GameData::Instance();
     const int item = data ? data->CurrentItemIndex : -1;
-    Player* p = player.Get();
+    IRunBall* p = GetBall();
     if (item < 0) {
         IsMasterKeyGet_ = false;
         if (p) {
@@ -176,12 +163,11 @@ void GameCtrl::UseItem() {
 }
 
 bool GameCtrl::IsPause() const {
-    UIGameControlPanel* control = GameUIManager::CurrentControl();
-    return isPause || (control && control->IsPause());
+    return isPause || RunInterface::ControlPaused();
 }
 
 void GameCtrl::HideBossGauge() {
-    if (UIBossBattle* b = GameUIManager::CurrentBoss()) b->HideGauge();
+    RunInterface::HideBossGauge();
 }
 
 void GameCtrl::Restart() {
@@ -205,10 +191,9 @@ void GameCtrl::Resurrection() {
     if (stat) stat->ResumeTime();
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayBGM(SoundLibrary::GROUP::BGM, sound->CurrentPlayedBGM(), false);
-    if (Player* p = player.Get()) p->Resurrection();
+    if (IRunBall* p = GetBall()) p->Resurrection();
     if (stat) stat->TimeExtend(180);
-    if (BossBattleManager* b = boss.Get(); b && b->IsBossBattle())
-        if (UIBossBattle* gauge = GameUIManager::CurrentBoss()) gauge->ShowGauge(false);
+    if (IBossFight* b = GetBossFight(); b && b->IsBossBattle()) RunInterface::ShowBossGauge();
 }
 
 void GameCtrl::Quit() {

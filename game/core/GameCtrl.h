@@ -25,6 +25,9 @@ class EffectManager;
 class BulletPool;
 class BossBattleManager;
 class TutorialGuide;
+class IRunBall;
+class IBossFight;
+class IRunGuide;
 
 class GameCtrl : public Component {
     HAMROLL_COMPONENT(GameCtrl)
@@ -53,28 +56,41 @@ public:
     static GameCtrl* Current();
 
     // The seven references, set by the game scene.
+    // The parts above core/ are written out where they are known (the ball and the boss fight
+    // also as the seams core/ reaches them through, game/core/RunParts.h).
     void SetStatusManager(StatusManager* s);
-    void SetPlayer(Player* p);
+    template <class P> void SetPlayer(P* p) {
+        player = p;
+        ball_ = p;
+    }
     // The stage builder (an IStageFlow; it sits above core/, so this is written out where it is
     // known).
     template <class M> void SetMapManager(M* m) {
         mapManager = m;
         stageFlow_ = m;
     }
-    void SetEffectManager(EffectManager* e);
-    void SetBulletPool(BulletPool* b);
-    void SetBossBattleManager(BossBattleManager* b);
-    void SetTutorialGuide(TutorialGuide* g);
+    template <class E> void SetEffectManager(E* e) { effectManager = e; }
+    template <class B> void SetBulletPool(B* b) { bulletPool = b; }
+    template <class B> void SetBossBattleManager(B* b) {
+        boss = b;
+        bossFight_ = b;
+    }
+    template <class G> void SetTutorialGuide(G* g) {
+        guide = g;
+        guideApi_ = g;
+    }
 
     StatusManager* Stat() const { return GetStatusManager(); }
     StatusManager* GetStatusManager() const;
     Player* GetPlayer() const;
+    IRunBall* GetBall() const;  // the same object as the ball
     MapManager* GetMapManager() const;
     // The stage builder as the objects see it (game/core/StageFlow.h).
     IStageFlow* GetStageFlow() const;
     EffectManager* GetEffectManager() const;
     BulletPool* GetBulletPool() const;
     BossBattleManager* GetBossBattleManager() const;
+    IBossFight* GetBossFight() const;  // the same object as the boss fight
     TutorialGuide* GetTutorialGuide() const;
     // Starts tutorial guide `index` (the placed guide triggers call it); nothing without a guide.
     void ShowTutorial(int index);
@@ -112,11 +128,14 @@ private:
 
     Ref<StatusManager> Stat_;
     Ref<Player> player;
+    IRunBall* ball_ = nullptr;  // the same object, valid while player is
     Ref<MapManager> mapManager;
     IStageFlow* stageFlow_ = nullptr;  // the same object, valid while mapManager is
     Ref<EffectManager> effectManager;
     Ref<BulletPool> bulletPool;
     Ref<BossBattleManager> boss;
+    IBossFight* bossFight_ = nullptr;  // the same object, valid while boss is
+    IRunGuide* guideApi_ = nullptr;    // the same object, valid while guide is
     Ref<TutorialGuide> guide;
     bool isPause = false;
     bool IsQuitOrRestart_ = false;

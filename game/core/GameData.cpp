@@ -8,8 +8,8 @@
 #include "game/core/OrbcaseResourceLibrary.h"
 #include "game/core/ResourceCatalogue.h"
 #include "game/map/MapLibrary.h"
-#include "game/monsters/EffectLibrary.h"
 #include "game/save/SaveData.h"
+#include "game/sound/SoundManager.h"
 
 namespace hamroll {
 namespace {
@@ -21,6 +21,25 @@ bool& TesterBuild() {
     static bool tester = false;
     return tester;
 }
+GameData::EffectCatalogueLoader& EffectLoader() {
+    static GameData::EffectCatalogueLoader loader = nullptr;
+    return loader;
+}
+
+// What the save managers read of the running game: its tester flag and catalogue sizes.
+class RunningGame : public ISaveContext {
+public:
+    bool IsTesterBuild() const override { return GameData::Instance() && GameData::Instance()->IsDebug; }
+    int HamsterCatalogueCount() const override {
+        const GameData* game = GameData::Instance();
+        return game && game->HamsterLibrary ? game->HamsterLibrary->Count() : 0;
+    }
+    int BallCatalogueCount() const override {
+        const GameData* game = GameData::Instance();
+        return game && game->OrbcaseLibrary ? game->OrbcaseLibrary->Count() : 0;
+    }
+};
+const RunningGame kRunningGame;
 }  // namespace
 
 // The catalogues GameData owns for the process, and where they are read from.
@@ -29,7 +48,7 @@ struct GameData::Catalogues {
     std::string orbcasePath = OrbcaseResourceLibrary::DefaultPath;
     std::string mapSelectPath = MapSelectResourceLibrary::DefaultPath;
     std::string bossPath = hamroll::BossResourceLibrary::DefaultPath;
-    std::string effectPath = hamroll::EffectLibrary::DefaultPath;
+    std::string effectPath;  // empty: the effect catalogue's own default
     std::string illustPath = hamroll::IllustLibrary::DefaultPath;
     std::unique_ptr<HamsterResourceLibrary> hamster;
     std::unique_ptr<OrbcaseResourceLibrary> orbcase;
@@ -66,6 +85,8 @@ void GameData::Awake() {
         return;
     }
     TheInstance() = this;
+    SaveData::SetContext(&kRunningGame);
+    SoundManager::SetSaveSource([]() -> const SaveData* { return Instance() ? Instance()->Save() : nullptr; });
     if (TesterBuild()) IsDebug = true;  // before the files load: the tester build reads tester.sav
     mapLib_ = std::make_unique<MapLibrary>();
     LoadCatalogues();
@@ -83,6 +104,7 @@ void GameData::Awake() {
 }
 
 void GameData::SetTesterBuild(bool on) { TesterBuild() = on; }
+void GameData::SetEffectLoader(EffectCatalogueLoader loader) { EffectLoader() = loader; }
 
 void GameData::OnDestroy() {
     if (Instance() == this) TheInstance().Reset();
@@ -94,7 +116,7 @@ void GameData::LoadCatalogues() {
     c.orbcase = ResourceCatalogue::Load<OrbcaseResourceLibrary>(c.orbcasePath);
     c.mapSelect = ResourceCatalogue::Load<MapSelectResourceLibrary>(c.mapSelectPath);
     c.boss = ResourceCatalogue::Load<hamroll::BossResourceLibrary>(c.bossPath);
-    c.effect = hamroll::EffectLibrary::Load(c.effectPath);
+    c.effect = EffectLoader() ? EffectLoader()(c.effectPath) : nullptr;
     c.illust = ResourceCatalogue::Load<hamroll::IllustLibrary>(c.illustPath);
     HamsterLibrary = c.hamster.get();
     OrbcaseLibrary = c.orbcase.get();

@@ -80,6 +80,10 @@ public:
     void OnDestroy() override;
     // The tester build (the --tester option): every GameData awoken afterwards has IsDebug set.
     static void SetTesterBuild(bool on);
+    // Reads the effect catalogue (its class lives with the effects, above core/, which registers
+    // this); an empty path means its default. Without a loader EffectLibrary stays null.
+    using EffectCatalogueLoader = std::shared_ptr<const hamroll::EffectLibrary> (*)(const std::string& path);
+    static void SetEffectLoader(EffectCatalogueLoader loader);
     // Authored values: "IsDebug"; the catalogues' resource paths "HamsterLibrary",
     // "OrbcaseLibrary", "MapResourceLibrary", "BossResourceLibrary", "EffectLibrary",
     // "IllustLibrary" (defaults under Catalogues/ and Effects/).

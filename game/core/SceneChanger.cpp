@@ -5,24 +5,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/core/GameCtrl.h"
-#include "engine/render/RectTransform.h"  // CameraAutoResizer.h needs it complete
-#include "game/player/CameraAutoResizer.h"
-#include "game/ui/GlobalUIManager.h"
-#include "game/ui/SceneTransition.h"
-#include "game/ui/UIManager.h"
+#include "game/core/RunParts.h"
 
 namespace hamroll {
 
 namespace {
 SceneChanger* gInstance = nullptr;
-
-void Transition(SceneTransition::TransitionEvent ev) {
-    if (SceneTransition* t = GlobalUIManager::CurrentTransition()) t->SetTransitionAnimator(ev);
-}
-
-void ShowInterface(SceneChanger::SceneFlow flow) {
-    if (UIManager* ui = UIManager::Instance()) ui->ToggleActive(flow);
-}
 }  // namespace
 
 SceneChanger::~SceneChanger() {
@@ -83,7 +71,7 @@ Sequence SceneChanger::ChangeScene(SceneFlow scene, std::function<void()> callba
     Log::Error("MOVESCENEASYNC");
     if (withTransition) {
         Log::Error("TRANSITIONSTART");
-        Transition(SceneTransition::TransitionEvent::COLOR_FADE_OUT);
+        RunInterface::FadeOut();
         co_await WaitRealtime(1.0f);
         Log::Error("TEST0");
         SceneManager::LoadScene(BlankScene);
@@ -94,24 +82,24 @@ Sequence SceneChanger::ChangeScene(SceneFlow scene, std::function<void()> callba
     while (loading && !loading->isDone) co_await WaitEndOfFrame();
     Time::SetTimeScale(1);
     isDuringMoveScene = false;
-    if (CameraAutoResizer* cam = GlobalUIManager::CurrentCamera()) cam->Refresh();
-    ShowInterface(scene);
+    RunInterface::RefreshCamera();
+    RunInterface::ShowPartOf(scene);
     if (withTransition) {
         co_await WaitSeconds(0.3f);
-        Transition(SceneTransition::TransitionEvent::COLOR_FADE_IN);
+        RunInterface::FadeIn();
     }
     if (callback) callback();
 }
 
 Sequence SceneChanger::Restart() {
     Time::SetTimeScale(0);
-    Transition(SceneTransition::TransitionEvent::COLOR_FADE_OUT);
+    RunInterface::FadeOut();
     co_await WaitRealtime(1.0f);
     co_await WaitRealtime(1.0f);
     Time::SetTimeScale(1);
     if (GameCtrl* ctrl = GameCtrl::Current()) ctrl->GameInitialize();
-    ShowInterface(SceneFlow::Game);
-    Transition(SceneTransition::TransitionEvent::COLOR_FADE_IN);
+    RunInterface::ShowPartOf(SceneFlow::Game);
+    RunInterface::FadeIn();
 }
 
 }  // namespace hamroll

@@ -5,24 +5,16 @@
 #include "game/core/Constant.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
+#include "game/core/RunParts.h"
 #include "game/core/StatusTimeChecker.h"
 #include "game/core/StageFlow.h"
-#include "game/player/Player.h"
-#include "game/ui/GameUIManager.h"
-#include "game/ui/UIStatusPanel.h"
 
 namespace hamroll {
 
 namespace {
-UIStatusPanel* Panel() { return GameUIManager::CurrentStatus(); }
-
-void RefreshPanel() {
-    if (UIStatusPanel* status = Panel()) status->Refresh();
-}
-
-Player* Ball() {
+IRunBall* Ball() {
     GameCtrl* ctrl = GameCtrl::Current();
-    return ctrl ? ctrl->GetPlayer() : nullptr;
+    return ctrl ? ctrl->GetBall() : nullptr;
 }
 }  // namespace
 
@@ -46,11 +38,11 @@ void StatusManager::Setup(const Data_HamsterRow& stat, const Data_BallRow& ball)
     GameData* data = GameData::Instance();
     if (data && data->CurrentStage == StageType::Adventure) {
         bonusTimeLeft = 0;
-        if (UIStatusPanel* status = Panel()) status->SetBonusTime(0);
+        RunInterface::ShowBonusTime(0);
         if (checker) checker->Initialize(StatusTimeChecker::TimeCheckMode::Adventure, Constant::AdventureModeTime);
     } else {
         bonusTimeLeft = data ? data->CurrentActTimeLimit : 0;
-        if (UIStatusPanel* status = Panel()) status->SetBonusTime(bonusTimeLeft);
+        RunInterface::ShowBonusTime(bonusTimeLeft);
         if (checker) checker->Initialize(StatusTimeChecker::TimeCheckMode::Normal, 0);
     }
     if (_currentTask) StopSequence(_currentTask);
@@ -66,7 +58,7 @@ Sequence StatusManager::coTimer() {
             continue;
         }
         bonusTimeLeft = std::max(bonusTimeLeft - 1, 0);
-        if (UIStatusPanel* status = Panel()) status->SetBonusTime(bonusTimeLeft);
+        RunInterface::ShowBonusTime(bonusTimeLeft);
         if (bonusTimeLeft <= 0) {
             IsTimeOut_ = true;
             break;
@@ -80,8 +72,8 @@ void StatusManager::GetKey(int value) {
     CurrentHoldKeys_ += value;
     GameCtrl* ctrl = GameCtrl::Current();
     if (IStageFlow* map = ctrl ? ctrl->GetStageFlow() : nullptr) map->CheckKey();
-    RefreshPanel();
-    if (Player* ball = Ball()) {
+    RunInterface::RefreshStatus();
+    if (IRunBall* ball = Ball()) {
         ball->AddKeyEffect();
         ball->VisibleSweatEffect(IsKeyFull());
     }
@@ -89,13 +81,13 @@ void StatusManager::GetKey(int value) {
 
 void StatusManager::ResetKeys() {
     CurrentHoldKeys_ = 0;
-    if (Player* ball = Ball()) ball->ClearKeyEffect();
-    RefreshPanel();
+    if (IRunBall* ball = Ball()) ball->ClearKeyEffect();
+    RunInterface::RefreshStatus();
 }
 
 void StatusManager::GetDamage(int value) {
     CurrentHP_ = std::clamp(CurrentHP_ - value, 0, std::max(maxHp, 0));
-    RefreshPanel();
+    RunInterface::RefreshStatus();
 }
 
 void StatusManager::TimeExtend(int value) {

@@ -1,17 +1,9 @@
 #include "game/core/StatusTimeChecker.h"
 
 #include "game/core/GameCtrl.h"
-#include "game/player/Player.h"
-#include "game/ui/GameUIManager.h"
-#include "game/ui/UIStatusPanel.h"
+#include "game/core/RunParts.h"
 
 namespace hamroll {
-
-namespace {
-void ShowElapsed(int seconds) {
-    if (UIStatusPanel* status = GameUIManager::CurrentStatus()) status->SetElapsedTime(seconds);
-}
-}  // namespace
 
 void StatusTimeChecker::Initialize(TimeCheckMode mode, int initializeTime) {
     elapsedTime = initializeTime;
@@ -23,7 +15,7 @@ void StatusTimeChecker::Initialize(TimeCheckMode mode, int initializeTime) {
 
 void StatusTimeChecker::TimeExtend(int time) {
     elapsedTime += time;
-    ShowElapsed(elapsedTime);
+    RunInterface::ShowElapsedTime(elapsedTime);
 }
 
 void StatusTimeChecker::StopTimeCheck() {
@@ -40,10 +32,10 @@ Sequence StatusTimeChecker::coTimeChecker() {
         }
         ++adventureTime;
         elapsedTime += checkmode_ == TimeCheckMode::Normal ? 1 : -1;
-        ShowElapsed(elapsedTime);
+        RunInterface::ShowElapsedTime(elapsedTime);
         if (checkmode_ == TimeCheckMode::Adventure && elapsedTime <= 0) {
             GameCtrl* ctrl = GameCtrl::Current();
-            if (Player* player = ctrl ? ctrl->GetPlayer() : nullptr) player->Dead();
+            if (IRunBall* ball = ctrl ? ctrl->GetBall() : nullptr) ball->Dead();
             break;
         }
         co_await WaitSeconds(1.0f);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
+#include "game/core/GameData.h"
 
 namespace hamroll {
 namespace {
@@ -108,5 +109,12 @@ std::shared_ptr<const EffectLibrary> EffectLibrary::Load(const std::string& reso
 }
 
 void EffectLibrary::ClearCache() { Cache().clear(); }
+
+namespace {
+// The game's process-wide state loads this catalogue with the others at start-up.
+const bool kLoaderRegistered = (GameData::SetEffectLoader([](const std::string& path) {
+    return EffectLibrary::Load(path.empty() ? std::string(EffectLibrary::DefaultPath) : path);
+}), true);
+}  // namespace
 
 }  // namespace hamroll

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/core/Ensure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
@@ -27,14 +28,11 @@
 #include "game/player/KeyChainController.h"
 #include "game/player/KeyChainElement.h"
 #include "game/player/PlayerDebugKeys.h"
+#include "game/player/PlayerFeedback.h"
 #include "game/player/PlayerLinks.h"
 #include "game/player/SwipeDetect.h"
 #include "game/player/UITouchMove.h"
 #include "game/sound/SoundManager.h"
-#include "game/ui/Fade.h"
-#include "game/ui/GameUIManager.h"
-#include "game/ui/GlobalUIManager.h"
-#include "game/ui/UIGameControlPanel.h"
 
 namespace hamroll {
 
@@ -59,7 +57,7 @@ template <class I> I* FindOn(const GameObject& object) {
 }
 
 void DamageFlash() {
-    if (Fade* fade = GlobalUIManager::CurrentFade()) fade->StartFade(Fade::FadeType::FLASH_RED);
+    PlayerFeedback::DamageFlash();
 }
 
 void DamageSound() {
@@ -69,7 +67,7 @@ void DamageSound() {
 
 // The control panel's game-over step: clocks paused, game-over popup, panels hidden.
 void GameOverStep() {
-    if (UIGameControlPanel* control = GameUIManager::CurrentControl()) control->GameOver();
+    PlayerFeedback::GameOver();
 }
 
 }  // namespace
@@ -314,7 +312,7 @@ void Player::CheckGround() {
         LoseGround();
         return;
     }
-    if (!col_) return;
+    if (!HAMROLL_ENSURE(col_, "ball without a BoxCollider2D on its object")) return;
     ColliderDistance2D d = Physics2D::Distance(*checker, *col_);
     if (!d.isOverlapped) return;
 

@@ -24,6 +24,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/core/RunParts.h"
 #include "game/player/PlayerDef.h"
 #include "game/player/RoomWrap.h"
 
@@ -36,7 +37,7 @@ class IKeyChain;
 class Rigidbody2D;
 class SpriteRenderer;
 
-class Player : public Component {
+class Player : public Component, public IRunBall {
     HAMROLL_COMPONENT(Player)
 public:
     Player();
@@ -50,7 +51,7 @@ public:
 
     // Back to the start state: alive, not invincible, debuff and trailing keys cleared, object
     // active, velocity zero, unfrozen. Stage start and restart.
-    void Refresh();
+    void Refresh() override;
     // Frozen: the input step treats every value as 0 (gravity, ground, wrap and foot tests go
     // on). Freezing stops horizontal motion at once. The touch joystick is switched off while
     // frozen and on again after.
@@ -89,27 +90,27 @@ public:
     // HP up by value, at most to the maximum.
     void Heal(int value);
     // Dead: trailing keys cleared, object deactivated, game-over step. Held keys are kept.
-    void Dead();
+    void Dead() override;
     // Back after a game over: active, trailing keys and apple restored, 2 HP, invincible.
     // The boost stays off until the chain fills again.
-    void Resurrection();
+    void Resurrection() override;
     // Invincible and the hamster's "Clear" pose.
     void StageClear();
     void SetInvincible(bool value) { isInvincible = value; }
     // Extra top speed (units per second) that applies while the key chain is full.
-    void SetBoostBuff(int speed);
+    void SetBoostBuff(int speed) override;
     // Extra seconds of invincibility after every hit, with a green tint.
-    void SetInvincibleBuff(int seconds);
+    void SetInvincibleBuff(int seconds) override;
     // Slows the ball by `debuff` for `seconds`; a new hit restarts the time and replaces the
     // amount.
     void SetSpeedDebuff(float debuff, float seconds);
     void ResetDebuff();
     // One more trailing key (a key was picked up).
-    void AddKeyEffect();
+    void AddKeyEffect() override;
     void AddKeyEffects(int count);
     // Trailing keys, apple and sweat hidden; boost off.
-    void ClearKeyEffect();
-    void VisibleSweatEffect(bool value);
+    void ClearKeyEffect() override;
+    void VisibleSweatEffect(bool value) override;
     // The boss fight's cannon ammunition: the apple trails the ball while it is carried.
     void SetCannonBullet(bool value);
 

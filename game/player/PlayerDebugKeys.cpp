@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -11,7 +12,7 @@
 #include "game/core/GameData.h"
 #include "game/player/JoystickInput.h"
 #include "game/player/Player.h"
-#include "game/ui/GameUIManager.h"
+#include "game/player/PlayerFeedback.h"
 #include "game/save/SaveData.h"
 
 namespace hamroll {
@@ -54,11 +55,10 @@ void PlayerDebugKeys::OnDestroy() {
 void PlayerDebugKeys::Update() {
     if (!DebugOverlay::visible()) return;
     Player* player = GetComponent<Player>();
-    if (!player) return;
+    if (!HAMROLL_ENSURE(player, "ball's debug keys on an object without the ball")) return;
     if (Input::GetKeyDown(KeyCode::F5)) player->GetDamage(1);
     if (Input::GetKeyDown(KeyCode::F6)) {
-        if (GameUIManager* ui = GameObject::FindObjectOfType<GameUIManager>(true)) ui->KillSwitch();
-        else player->GetDamage(GameUIManager::KillSwitchDamage);
+        if (!PlayerFeedback::KillSwitch()) player->GetDamage(KillSwitchDamage);
     }
     if (Input::GetKeyDown(KeyCode::F7)) ToggleControlScheme();
 }

@@ -27,6 +27,8 @@ public:
     // Switches the control scheme in the option record and re-initialises the joystick.
     static void ToggleControlScheme();
 
+    static constexpr int KillSwitchDamage = 999;
+
 private:
     int overlayLine_ = -1;
 };

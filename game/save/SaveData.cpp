@@ -7,10 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/services/GameServices.h"
-#include "game/core/Constant.h"
-#include "game/core/GameData.h"
-#include "game/core/HamsterResourceLibrary.h"
-#include "game/core/OrbcaseResourceLibrary.h"
 #include "game/data/StringLoader.h"
 #include "game/data/TableManager.h"
 #include "game/save/SaveFile.h"
@@ -22,7 +18,12 @@ namespace {
 constexpr int kDefaultHamsterCount = SaveDataParameter::MaxHamsterCount;
 constexpr int kDefaultBallCount = SaveDataParameter::MaxBallCount;
 
-bool IsTesterBuild() { return GameData::Instance() && GameData::Instance()->IsDebug; }
+const ISaveContext*& Context() {
+    static const ISaveContext* context = nullptr;
+    return context;
+}
+
+bool IsTesterBuild() { return Context() && Context()->IsTesterBuild(); }
 
 // The text of a string key; the key itself while no string table is loaded.
 std::string Text(const char* key) {
@@ -106,7 +107,7 @@ void SaveData::SetCoin(int value, Operation op) {
 
 void SaveData::SetSeed(int value, Operation op) {
     if (auto next = Apply(data.Seed, value, op))
-        data.Seed = static_cast<int32_t>(*next < 0 ? 0 : (*next > Constant::MaxSeed ? Constant::MaxSeed : *next));
+        data.Seed = static_cast<int32_t>(*next < 0 ? 0 : (*next > SaveDataParameter::MaxSeed ? SaveDataParameter::MaxSeed : *next));
 }
 
 void SaveData::SetSeedAdRemain(int value, Operation op) {
@@ -281,7 +282,7 @@ void SaveData::CheckSeedAdRemain() {
     // The whole date counts: the same day of another month is another day.
     LocalDateTime now = WallClock::Now();
     if (now.year == last->year && now.month == last->month && now.day == last->day) return;
-    data.CurrentSeedAdRemain = now > *last ? Constant::MaxAdTicket : 0;
+    data.CurrentSeedAdRemain = now > *last ? SaveDataParameter::MaxAdTicket : 0;
     WriteCurrentTime();
 }
 
@@ -336,12 +337,14 @@ void SaveData::RepairCurrentSelection() {
     }
 }
 
+void SaveData::SetContext(const ISaveContext* context) { Context() = context; }
+
 void SaveData::CheckDataExtend() {
     // The ownership arrays follow the catalogues: one slot per hamster and ball entry.
     int balls = kDefaultBallCount, hamsters = kDefaultHamsterCount;
-    if (GameData* game = GameData::Instance()) {
-        if (game->OrbcaseLibrary && game->OrbcaseLibrary->Count() > 0) balls = game->OrbcaseLibrary->Count();
-        if (game->HamsterLibrary && game->HamsterLibrary->Count() > 0) hamsters = game->HamsterLibrary->Count();
+    if (const ISaveContext* context = Context()) {
+        if (context->BallCatalogueCount() > 0) balls = context->BallCatalogueCount();
+        if (context->HamsterCatalogueCount() > 0) hamsters = context->HamsterCatalogueCount();
     }
     Grow(data.BallData, static_cast<size_t>(balls), false);
     Grow(data.HamsterData, static_cast<size_t>(hamsters), false);
@@ -353,9 +356,9 @@ void SaveData::CheckDataExtend() {
     }
     constexpr size_t items = SaveDataParameter::ItemTypeCount;
     if (data.Items.size() < items) {
-        bool newVitamin = data.Items.size() <= static_cast<size_t>(Constant::ItemType::Vitamin);
+        bool newVitamin = data.Items.size() <= size_t{SaveDataParameter::VitaminItem};
         Grow(data.Items, items, uint8_t{0});
-        if (newVitamin) data.Items[static_cast<size_t>(Constant::ItemType::Vitamin)] = 3;
+        if (newVitamin) data.Items[size_t{SaveDataParameter::VitaminItem}] = 3;
     }
     // The per-stage, counter and flag arrays are indexed by fixed numbers; a shorter one
     // (a damaged or hand-edited record) would silently drop progress, so it is grown too.
@@ -365,7 +368,7 @@ void SaveData::CheckDataExtend() {
     Grow(data.IsViewCutscene, worlds, false);
     Grow(data.AchievementCount, size_t{SaveDataParameter::AchievementParameterCount}, int32_t{0});
     Grow(data.IsNewMenu, size_t{SaveDataParameter::MenuFlowCount}, false);
-    Grow(data.AdTime, size_t{SaveDataParameter::AdTypeCount}, int32_t{Constant::AdTime});
+    Grow(data.AdTime, size_t{SaveDataParameter::AdTypeCount}, int32_t{SaveDataParameter::AdCooldown});
 }
 
 void SaveData::Delete() {

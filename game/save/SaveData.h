@@ -19,6 +19,17 @@
 
 namespace hamroll {
 
+// What the save manager asks of the running game: whether it is a tester build (its own
+// progress file, forced clears) and how many hamsters and balls the catalogues hold (0 while
+// unknown), which size the ownership arrays. The game's process-wide state registers one.
+class ISaveContext {
+public:
+    virtual ~ISaveContext() = default;
+    virtual bool IsTesterBuild() const = 0;
+    virtual int HamsterCatalogueCount() const = 0;
+    virtual int BallCatalogueCount() const = 0;
+};
+
 class SaveData {
 public:
     // How a counter changes: add, subtract or replace by the value. Any other value changes nothing.
@@ -164,6 +175,8 @@ public:
     ISavePopup& Popup() { return *popup_; }
     // Called with achievement index 6 after every coin change (the achievement checker hooks in).
     void SetAchievementCheck(std::function<void(int)> check) { achievementCheck_ = std::move(check); }
+    // The running game every save manager asks (process-wide); null: none, a plain build.
+    static void SetContext(const ISaveContext* context);
 
     // Record text as the files hold it, and back (the save tool uses these).
     const SaveCipher& Cipher() const { return cipher_; }

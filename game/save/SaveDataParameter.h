@@ -41,6 +41,11 @@ public:
     static constexpr int MenuFlowCount = 5;
     static constexpr int AdTypeCount = 1;
     static constexpr int NoRecordTime = 5999;
+    // Limits the record keeps itself (the game's Constant repeats them from here).
+    static constexpr int MaxSeed = 20;
+    static constexpr uint8_t MaxAdTicket = 5;  // seed rewards for ads per day
+    static constexpr int AdCooldown = 900;        // cooldown of the main-menu ad reward, seconds
+    static constexpr int VitaminItem = 3;      // Items slot of the vitamin, three given to a new slot
 
     std::string AppVersion = "1.0.3";
     std::string Date = "2020:01:01:00:00:00";    // "yyyy:MM:dd:HH:mm:ss" of the last save

@@ -9,7 +9,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/core/GameData.h"
 #include "game/save/SaveData.h"
 
 namespace hamroll {
@@ -24,9 +23,13 @@ Ref<SoundManager>& Remembered() {
     return manager;
 }
 
+SoundManager::SaveSource& Source() {
+    static SoundManager::SaveSource source = nullptr;
+    return source;
+}
+
 float ReadVolume(float (SaveData::*getter)() const) {
-    GameData* data = GameData::Instance();
-    const SaveData* save = data ? data->Save() : nullptr;
+    const SaveData* save = Source() ? Source()() : nullptr;
     if (!save) return SoundManager::FallbackVolume;
     const float volume = (save->*getter)();
     return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : SoundManager::FallbackVolume;
@@ -56,6 +59,8 @@ SoundManager* SoundManager::CreatePersistent() {
     GameObject::DontDestroyOnLoad(&manager->gameObject());
     return manager;
 }
+
+void SoundManager::SetSaveSource(SaveSource source) { Source() = source; }
 
 float SoundManager::OptionBGMVolume() { return ReadVolume(&SaveData::GetBGMVolume); }
 float SoundManager::OptionSEVolume() { return ReadVolume(&SaveData::GetSEVolume); }

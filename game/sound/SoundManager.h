@@ -24,6 +24,8 @@
 
 namespace hamroll {
 
+class SaveData;
+
 class AudioClip;
 class AudioSource;
 
@@ -75,6 +77,10 @@ public:
     // The option record's volumes (FallbackVolume without one).
     static float OptionBGMVolume();
     static float OptionSEVolume();
+    // Where those volumes are read: the running game's save manager, or null while it has none.
+    // The game's process-wide state registers it; without one every volume is FallbackVolume.
+    using SaveSource = const SaveData* (*)();
+    static void SetSaveSource(SaveSource source);
 
     // The catalogue of a group (the first in `libraries`), or nullptr.
     const SoundLibrary* Library(SoundLibrary::GROUP group) const;

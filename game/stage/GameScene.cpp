@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Ensure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -146,7 +147,7 @@ bool GameScene::StageHasMaps(const StartChoice& choice, std::string* error) {
 
 void GameScene::ChooseStage(const StartChoice& choice) {
     GameData* data = GameData::Instance();
-    if (!data) return;
+    if (!HAMROLL_ENSURE(data, "stage chosen before GameData is made")) return;
     data->CurrentWorld = static_cast<WorldType>(choice.world);
     data->IsTutorial = choice.stage == 0;
     data->CurrentStage = static_cast<StageType>(choice.stage == 0 ? 1 : choice.stage);

@@ -241,7 +241,7 @@ void MapManager::CheckKey() {
 
 void MapManager::ReturnKey() {
     StatusManager* stat = Stat();
-    if (!stat) return;
+    if (!HAMROLL_ENSURE(stat, "key door used in a game scene without a status object")) return;
     keyCount -= stat->CurrentHoldKeys();
     stat->ResetKeys();
     Door* d = GetDoor();

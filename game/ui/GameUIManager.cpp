@@ -2,10 +2,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Json.h"
+#include "engine/core/Scene.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/player/JoystickInput.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerFeedback.h"
 #include "game/sound/SoundManager.h"
 
 #include "game/ui/RegenerationCounter.h"
@@ -111,6 +113,18 @@ UIGameControlPanel* GameUIManager::CurrentControl() {
     GameUIManager* g = Current();
     return g ? g->Control() : nullptr;
 }
+namespace {
+// The ball's end runs the control panel's game-over step; the debug kill switch goes through
+// the interface while there is one.
+const bool kBallHooked = (PlayerFeedback::SetGameOver([] {
+    if (UIGameControlPanel* control = GameUIManager::CurrentControl()) control->GameOver();
+}), PlayerFeedback::SetKillSwitch([] {
+    GameUIManager* ui = GameObject::FindObjectOfType<GameUIManager>(true);
+    if (ui) ui->KillSwitch();
+    return ui != nullptr;
+}), true);
+}  // namespace
+
 UIBossBattle* GameUIManager::CurrentBoss() {
     GameUIManager* g = Current();
     return g ? g->Boss() : nullptr;

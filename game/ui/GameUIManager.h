@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/player/PlayerDebugKeys.h"
 
 namespace hamroll {
 
@@ -38,7 +39,7 @@ public:
     // A tester's switch: deals 999 damage to the ball, which always kills it. Nothing in the
     // game logic calls it; the debug overlay's F6 key does.
     void KillSwitch();
-    static constexpr int KillSwitchDamage = 999;
+    static constexpr int KillSwitchDamage = PlayerDebugKeys::KillSwitchDamage;
 
     // The panels of the interface root's game part, or null outside it.
     static UIStatusPanel* CurrentStatus();

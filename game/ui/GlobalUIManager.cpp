@@ -6,6 +6,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Layout.h"
 #include "game/player/CameraAutoResizer.h"
+#include "game/player/PlayerFeedback.h"
 #include "game/ui/Fade.h"
 #include "game/ui/SceneTransition.h"
 #include "game/ui/UIDialoguePanel.h"
@@ -134,6 +135,12 @@ Fade* GlobalUIManager::CurrentFade() {
     GlobalUIManager* g = Current();
     return g ? g->Fade() : nullptr;
 }
+namespace {
+// A hit on the ball flashes the screen red.
+const bool kFlashHooked = (PlayerFeedback::SetDamageFlash([] {
+    if (Fade* fade = GlobalUIManager::CurrentFade()) fade->StartFade(Fade::FadeType::FLASH_RED);
+}), true);
+}  // namespace
 SceneTransition* GlobalUIManager::CurrentTransition() {
     GlobalUIManager* g = Current();
     return g ? g->Transition() : nullptr;

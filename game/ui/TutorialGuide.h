@@ -13,13 +13,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "game/core/RunParts.h"
 #include "game/data/TutorialGuideData.h"
 
 namespace hamroll {
 
 class TutorialKeyWeb;
 
-class TutorialGuide : public Component {
+class TutorialGuide : public Component, public IRunGuide {
     HAMROLL_COMPONENT(TutorialGuide)
 public:
     // The guide whose lines show the picture of guide 0 when the joystick scheme is chosen.
@@ -28,7 +29,7 @@ public:
     TutorialGuideData data;
 
     void Flush();
-    void ShowTutorial(int index);
+    void ShowTutorial(int index) override;
     void RegistrateTutorialKey(TutorialKeyWeb* web);
     // Frees the key of every registered web, then forgets them.
     void ReleaseTutorialKey();

@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIComponents.h"
 #include "game/core/GameData.h"
+#include "game/core/RunParts.h"
 #include "game/data/DataComponents.h"
 #include "game/player/CameraAutoResizer.h"
 #include "game/save/ISavePopup.h"
@@ -43,6 +44,7 @@
 #include "game/ui/UIScoreCalculatorPanel.h"
 #include "game/ui/UIServiceBoardPopup.h"
 #include "game/ui/UIMessagePopup.h"
+#include "game/ui/SceneTransition.h"
 #include "game/ui/UIStatusPanel.h"
 #include "game/ui/UIDebugMode.h"
 #include "game/ui/UIKeyBindingPopup.h"
@@ -281,5 +283,45 @@ bool UIManager::IsMenuTutorialActive() const {
     UIMenuTutorial* t = menu ? menu->Tutorial() : nullptr;
     return t && t->IsActive();
 }
+
+namespace {
+// The run's controllers in core/ reach the interface's panels, camera and transition through
+// these answers.
+void Transition(SceneTransition::TransitionEvent ev) {
+    if (SceneTransition* t = GlobalUIManager::CurrentTransition()) t->SetTransitionAnimator(ev);
+}
+RunInterface::Hooks RunAnswers() {
+    RunInterface::Hooks h;
+    h.controlPaused = [] {
+        UIGameControlPanel* control = GameUIManager::CurrentControl();
+        return control && control->IsPause();
+    };
+    h.showBossGauge = [] {
+        if (UIBossBattle* gauge = GameUIManager::CurrentBoss()) gauge->ShowGauge(false);
+    };
+    h.hideBossGauge = [] {
+        if (UIBossBattle* gauge = GameUIManager::CurrentBoss()) gauge->HideGauge();
+    };
+    h.refreshCamera = [] {
+        if (CameraAutoResizer* cam = GlobalUIManager::CurrentCamera()) cam->Refresh();
+    };
+    h.fadeOut = [] { Transition(SceneTransition::TransitionEvent::COLOR_FADE_OUT); };
+    h.fadeIn = [] { Transition(SceneTransition::TransitionEvent::COLOR_FADE_IN); };
+    h.showPartOf = [](SceneChanger::SceneFlow flow) {
+        if (UIManager* ui = UIManager::Instance()) ui->ToggleActive(flow);
+    };
+    h.refreshStatus = [] {
+        if (UIStatusPanel* status = GameUIManager::CurrentStatus()) status->Refresh();
+    };
+    h.showBonusTime = [](int seconds) {
+        if (UIStatusPanel* status = GameUIManager::CurrentStatus()) status->SetBonusTime(seconds);
+    };
+    h.showElapsedTime = [](int seconds) {
+        if (UIStatusPanel* status = GameUIManager::CurrentStatus()) status->SetElapsedTime(seconds);
+    };
+    return h;
+}
+const bool kRunAnswered = (RunInterface::Register(RunAnswers()), true);
+}  // namespace
 
 }  // namespace hamroll

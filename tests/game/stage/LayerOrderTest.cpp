@@ -1,6 +1,6 @@
 // The folders of game/ keep their order (game/CMakeLists.txt): a folder includes only the folders
-// below it. The edges that still point upwards are listed here, to be taken out as they go; a new
-// one fails the test.
+// below it. Edges that still point upwards would be listed here, each to be taken out as it goes;
+// none is left, and a new one fails the test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,10 +37,7 @@ std::vector<std::string> Order() {
 }
 
 TEST(LayerOrder, FoldersIncludeOnlyTheFoldersBelowThem) {
-    const std::set<Edge> known = {
-        {"save", "core"}, {"sound", "core"},  {"core", "monsters"}, {"core", "player"},
-        {"core", "boss"}, {"core", "ui"},     {"player", "ui"},
-    };
+    const std::set<Edge> known = {};
     const std::vector<std::string> order = Order();
     ASSERT_FALSE(order.empty()) << "game/CMakeLists.txt states no HAMROLL_GAME_ORDER";
     auto rank = [&](const std::string& d) { return std::find(order.begin(), order.end(), d) - order.begin(); };
