@@ -1,7 +1,10 @@
 // One game frame in a full room: 50 snails walking their floors (gravity, ledge, wall and
 // ground queries, the wrap) and 500 bullets in flight (room and contact tests), refilled from
 // the pool as they leave; with and without drawing the frame offscreen.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "bench/BenchStage.h"
 #include "engine/core/Scene.h"
@@ -90,6 +93,61 @@ void BM_Frame_50MonstersAnd500Bullets(benchmark::State& state) { RunFrames(state
 void BM_FrameDrawn_50MonstersAnd500Bullets(benchmark::State& state) { RunFrames(state, true); }
 BENCHMARK(BM_Frame_50MonstersAnd500Bullets)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameDrawn_50MonstersAnd500Bullets)->Unit(benchmark::kMicrosecond);
+
+
+// The drawing alone, of one full frame held still, next to SDL copying the same quads itself.
+enum class DrawOnly { Renderer, BareCopies };
+void RunDraws(benchmark::State& state, DrawOnly how) {
+    WindowOptions options;
+    options.headless = true;
+    if (!Window::Open(options)) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    bench::ResetGame();
+    Camera::CreateMain();
+    MapLibrary library;
+    MapManager* map = bench::StageBuilder(library);
+    map->LoadMapData(FullRoom());
+    auto* pool = GameObject::Create("BulletPool")->AddComponent<BulletPool>();
+    int shot = 0;
+    for (int i = 0; i < 10; ++i) {
+        Refill(*pool, shot);
+        Runtime::Step();
+    }
+    Refill(*pool, shot);
+    RenderSystem::DrawFrame();
+    std::vector<RenderSystem::DrawnQuad> quads;
+    RenderSystem::RecordDraws(&quads);
+    RenderSystem::DrawFrame();
+    RenderSystem::RecordDraws(nullptr);
+    SDL_Renderer* r = Window::sdlRenderer();
+    for (auto _ : state) {
+        if (how == DrawOnly::Renderer) {
+            RenderSystem::DrawFrame();
+        } else {
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            for (const auto& q : quads) {
+                SDL_SetTextureColorMod(q.texture, q.tint.r, q.tint.g, q.tint.b);
+                SDL_SetTextureAlphaMod(q.texture, q.tint.a);
+                if (q.angle == 0 && q.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, q.texture, nullptr, &q.dst);
+                else SDL_RenderCopyExF(r, q.texture, nullptr, &q.dst, q.angle, nullptr, q.flip);
+            }
+        }
+        SDL_RenderFlush(r);
+    }
+    int rotated = 0;
+    for (const auto& q : quads) rotated += q.angle != 0;
+    state.counters["copies"] = static_cast<double>(quads.size());
+    state.counters["rotated"] = rotated;
+    Runtime::Reset();
+    Window::Close();
+}
+void BM_Draw_50MonstersAnd500Bullets(benchmark::State& state) { RunDraws(state, DrawOnly::Renderer); }
+void BM_Draw_50MonstersAnd500Bullets_Floor_BareCopies(benchmark::State& state) { RunDraws(state, DrawOnly::BareCopies); }
+BENCHMARK(BM_Draw_50MonstersAnd500Bullets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Draw_50MonstersAnd500Bullets_Floor_BareCopies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hamroll
