@@ -3,6 +3,8 @@
 // the pool as they leave; with and without drawing the frame offscreen.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "bench/BenchStage.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Runtime.h"
@@ -50,27 +52,40 @@ void Refill(BulletPool& pool, int& shot) {
                   {0.5f + shot % 17, 0.5f + (shot * 7) % 31, 0});
 }
 
-void RunFrames(benchmark::State& state, bool draw) {
-    if (draw) {
+// The full room with its snails and the bullet pool, the snails settled, the pool grown and
+// the rasters made; false (the benchmark skipped) when a window is wanted and none opens.
+bool SetUp(benchmark::State& state, bool window, MapLibrary& library, BulletPool*& pool, int& shot) {
+    if (window) {
         WindowOptions options;
         options.headless = true;
         if (!Window::Open(options)) {
             state.SkipWithError("no offscreen window");
-            return;
+            return false;
         }
     }
     bench::ResetGame();
     Camera::CreateMain();
-    MapLibrary library;
     MapManager* map = bench::StageBuilder(library);
     map->LoadMapData(FullRoom());
-    auto* pool = GameObject::Create("BulletPool")->AddComponent<BulletPool>();
-    int shot = 0;
-    for (int i = 0; i < 10; ++i) {  // settle the snails, grow the pool, make the rasters
+    pool = GameObject::Create("BulletPool")->AddComponent<BulletPool>();
+    for (int i = 0; i < 10; ++i) {
         Refill(*pool, shot);
         Runtime::Step();
-        if (draw) RenderSystem::DrawFrame();
+        if (window) RenderSystem::DrawFrame();
     }
+    return true;
+}
+
+void TearDown(bool window) {
+    Runtime::Reset();
+    if (window) Window::Close();
+}
+
+void RunFrames(benchmark::State& state, bool draw) {
+    MapLibrary library;
+    BulletPool* pool = nullptr;
+    int shot = 0;
+    if (!SetUp(state, draw, library, pool, shot)) return;
     for (auto _ : state) {
         Refill(*pool, shot);
         Runtime::Step();
@@ -82,14 +97,44 @@ void RunFrames(benchmark::State& state, bool draw) {
     state.counters["bullets"] = pool->ActiveCount();
     state.counters["pool"] = pool->Count();
     state.counters["bodies"] = PhysicsWorld::Get().BodyCount();
-    Runtime::Reset();
-    if (draw) Window::Close();
+    TearDown(draw);
 }
 
 void BM_Frame_50MonstersAnd500Bullets(benchmark::State& state) { RunFrames(state, false); }
 void BM_FrameDrawn_50MonstersAnd500Bullets(benchmark::State& state) { RunFrames(state, true); }
 BENCHMARK(BM_Frame_50MonstersAnd500Bullets)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameDrawn_50MonstersAnd500Bullets)->Unit(benchmark::kMicrosecond);
+
+// The drawing alone, of one full frame held still, next to SDL copying the same quads itself.
+void RunDraws(benchmark::State& state, bool bare) {
+    MapLibrary library;
+    BulletPool* pool = nullptr;
+    int shot = 0;
+    if (!SetUp(state, true, library, pool, shot)) return;
+    Refill(*pool, shot);
+    std::vector<RenderSystem::DrawnQuad> quads;
+    RenderSystem::RecordDraws(&quads);
+    RenderSystem::DrawFrame();
+    RenderSystem::RecordDraws(nullptr);
+    SDL_Renderer* r = Window::sdlRenderer();
+    for (auto _ : state) {
+        if (bare) {
+            bench::CopyQuads(r, quads);
+        } else {
+            RenderSystem::DrawFrame();
+            SDL_RenderFlush(r);
+        }
+    }
+    int rotated = 0;
+    for (const auto& q : quads) rotated += q.angle != 0;
+    state.counters["copies"] = static_cast<double>(quads.size());
+    state.counters["rotated"] = rotated;
+    TearDown(true);
+}
+void BM_Draw_50MonstersAnd500Bullets(benchmark::State& state) { RunDraws(state, false); }
+void BM_Draw_50MonstersAnd500Bullets_Floor_BareCopies(benchmark::State& state) { RunDraws(state, true); }
+BENCHMARK(BM_Draw_50MonstersAnd500Bullets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Draw_50MonstersAnd500Bullets_Floor_BareCopies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hamroll

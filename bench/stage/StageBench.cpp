@@ -16,6 +16,7 @@
 #include <random>
 
 #include "bench/BenchGame.h"
+#include "bench/BenchStage.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
@@ -106,17 +107,7 @@ void BM_StageFrame_Floor_BareCopies(benchmark::State& state) {
     RenderSystem::DrawFrame();
     RenderSystem::RecordDraws(nullptr);
     SDL_Renderer* r = Window::sdlRenderer();
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        for (const auto& q : quads) {
-            SDL_SetTextureColorMod(q.texture, q.tint.r, q.tint.g, q.tint.b);
-            SDL_SetTextureAlphaMod(q.texture, q.tint.a);
-            if (q.angle == 0 && q.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, q.texture, nullptr, &q.dst);
-            else SDL_RenderCopyExF(r, q.texture, nullptr, &q.dst, q.angle, nullptr, q.flip);
-        }
-        SDL_RenderFlush(r);
-    }
+    for (auto _ : state) bench::CopyQuads(r, quads);
     state.counters["draws"] = static_cast<double>(quads.size());
 }
 BENCHMARK(BM_StageFrame_Floor_BareCopies)->Apply(FrameArgs);

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -83,11 +84,18 @@ bool DecodeOgg(const std::filesystem::path& file, std::vector<int16_t>* out, std
     const vorbis_info* info = ov_info(&vf, -1);
     const int channels = info ? info->channels : 0;
     const int rate = info ? static_cast<int>(info->rate) : 0;
-    std::vector<uint8_t> pcm;
-    char chunk[16384];
+    // Decoded straight into place: a piece of music is tens of megabytes, and every extra copy
+    // (growing, converting) costs as much as the decoding. The stated length is only a hint.
+    constexpr size_t kChunk = 16384;  // bytes asked of the decoder at a time
+    std::vector<int16_t> pcm;
+    const ogg_int64_t frames = channels > 0 ? ov_pcm_total(&vf, -1) : 0;
+    if (frames > 0) pcm.resize(static_cast<size_t>(frames) * static_cast<size_t>(channels));
+    size_t used = 0;  // bytes
     int section = 0;
     while (true) {
-        const long got = ov_read(&vf, chunk, sizeof chunk, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+        if (pcm.size() * sizeof(int16_t) - used < kChunk) pcm.resize(std::max(pcm.size() * 2, (used + kChunk) / sizeof(int16_t)));
+        const long got = ov_read(&vf, reinterpret_cast<char*>(pcm.data()) + used, static_cast<int>(kChunk),
+                                 SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
         if (got == 0) break;
         if (got < 0) {
             if (got == OV_HOLE) continue;  // a gap in the stream; keep what follows
@@ -95,14 +103,19 @@ bool DecodeOgg(const std::filesystem::path& file, std::vector<int16_t>* out, std
             ov_clear(&vf);
             return false;
         }
-        pcm.insert(pcm.end(), chunk, chunk + got);
+        used += static_cast<size_t>(got);
     }
     ov_clear(&vf);
     if (channels <= 0 || rate <= 0) {
         *error = "Ogg Vorbis file without channels or sample rate";
         return false;
     }
-    *out = ToClipSamples(pcm.data(), pcm.size(), AUDIO_S16SYS, channels, rate, error);
+    if (channels == AudioClip::kChannels && rate == AudioClip::kSampleRate) {  // already the clip's layout
+        pcm.resize(used / sizeof(int16_t) / AudioClip::kChannels * AudioClip::kChannels);
+        *out = std::move(pcm);
+        return true;
+    }
+    *out = ToClipSamples(reinterpret_cast<const uint8_t*>(pcm.data()), used, AUDIO_S16SYS, channels, rate, error);
     return error->empty();
 }
 

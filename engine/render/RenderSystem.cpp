@@ -21,6 +21,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSettings.h"
@@ -677,24 +678,16 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
     DrawFrame();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::Error("render: screenshot ", file.string(), " not written: ", SDL_GetError());
-        return false;
-    }
-    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    // Read as RGB: the frame is opaque whatever the back buffer keeps in its alpha channel.
+    const int pitch = w * 3;
+    std::vector<unsigned char> pixels(static_cast<size_t>(pitch) * static_cast<size_t>(std::max(h, 0)));
+    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), pitch) == 0;
     std::string why = ok ? "" : SDL_GetError();
     if (ok) {
-        // The frame is opaque whatever the back buffer keeps in its alpha channel.
-        auto* px = static_cast<Uint8*>(surface->pixels);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) px[y * surface->pitch + x * 4 + 3] = 255;
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
-        if (!ok) why = IMG_GetError();
+        ok = WriteRgbPng(file, pixels.data(), w, h, pitch, why);
     }
-    SDL_FreeSurface(surface);
     if (!ok) Log::Error("render: screenshot ", file.string(), " not written: ", why);
     return ok;
 }

@@ -210,7 +210,9 @@ bool MonsterBase::CheckCliff(float s) {
     const float width = static_cast<float>(MapData::RoomWidth);
     if (x < 0 || x >= width) x -= std::floor(x / width) * width;
     const Vector2 from{x, p.y};
-    RaycastHit2D hit = Physics2D::Raycast(from, {0, -1}, 100, Layers::Mask({"Ground", "Floor"}));
+    // Only ground within a body height counts, so the ray need go no further than twice that
+    // (a long ray visits every cell of the room below).
+    RaycastHit2D hit = Physics2D::Raycast(from, {0, -1}, 2 * size.y, Layers::Mask({"Ground", "Floor"}));
     return !hit || hit.distance > size.y;
 }
 
