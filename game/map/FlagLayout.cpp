@@ -1,6 +1,5 @@
 #include "game/map/FlagLayout.h"
 
-#include <algorithm>
 #include <deque>
 
 #include "game/map/FlagText.h"
@@ -9,11 +8,6 @@ namespace hamroll {
 
 namespace {
 using T = FlagLayout::Type;
-
-// Kinds placed in maps whose objects are still to be built. Each row moves beside its class
-// (FlagLayout::Of) when the class comes; until then the compiler and the checker read it here.
-const std::vector<FlagLayout> kPlainRows = {
-};
 
 // The declared kinds, in the order they were registered. A deque keeps the entries in place.
 std::deque<FlagLayout>& Declared() {
@@ -50,16 +44,11 @@ bool ParseFlagNormal(const std::string& normal, bool& out) { return FlagText::Pa
 std::vector<const FlagLayout*> FlagLayout::All() {
     std::vector<const FlagLayout*> all;
     for (const FlagLayout& layout : Declared()) all.push_back(&layout);
-    for (const FlagLayout& layout : kPlainRows)
-        if (std::none_of(Declared().begin(), Declared().end(), [&](const FlagLayout& d) { return d.Names(layout.className); }))
-            all.push_back(&layout);
     return all;
 }
 
 const FlagLayout* FlagLayout::Find(std::string_view className) {
     for (const FlagLayout& layout : Declared())
-        if (layout.Names(className)) return &layout;
-    for (const FlagLayout& layout : kPlainRows)
         if (layout.Names(className)) return &layout;
     return nullptr;
 }

@@ -52,7 +52,7 @@ struct FlagLayout {
     std::vector<Field> fields;
     std::vector<std::string> aliases;  // former class names map sources may still use
 
-    // Every known layout: the declared kinds (Register) in order, then the plain rows.
+    // Every known layout: the declared kinds (Register), in order.
     static std::vector<const FlagLayout*> All();
     // By class name or alias.
     static const FlagLayout* Find(std::string_view className);
