@@ -52,11 +52,12 @@ protected:
         EXPECT_EQ(ActiveScene(), "MovieScene");
         return GameObject::FindObjectOfType<CutsceneExecuter>();
     }
-    // Steps until the line being written stands whole ("\n" pairs made line breaks); its text.
+    // Steps until the line being written stands whole ("\n" pairs made line breaks) and waits
+    // for a press; its text.
     static std::string WholeLine() {
         UIDialoguePanel* panel = Panel();
         const std::string whole = UIDialoguePanel::WithLineBreaks(panel->NewText());
-        for (int wait = 0; wait < 60 * 30 && panel->TextShown() != whole; ++wait) Runtime::Step();
+        for (int wait = 0; wait < 60 * 30 && (panel->TextShown() != whole || !panel->IsWaitingNext()); ++wait) Runtime::Step();
         return panel->TextShown();
     }
     // The texts of the cutscene's lines, in playing order.
@@ -204,6 +205,7 @@ TEST_F(CutsceneTest, AHidingClipOnlyHidesTheLineAndAnActorNotThereIsPassedOver) 
     Seconds(1.0f);
     ASSERT_TRUE(Panel()->IsShow());
     EXPECT_DOUBLE_EQ(director->time(), 0.5);
+    WholeLine();
     ClickAt({270, 480});
     EXPECT_TRUE(Panel()->IsShow()) << "read, the line stays until its clip ends or is hidden";
     while (director->time() < 1.5) Runtime::Step();
