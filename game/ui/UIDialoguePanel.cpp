@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/GameData.h"
 #include "game/core/HamsterResourceLibrary.h"
 #include "game/data/StringLoader.h"
@@ -19,11 +20,20 @@ namespace {
 
 constexpr const char* kFireButtons[] = {"Fire1", "Fire2", "Fire3"};
 
-bool AnyFireDown() {
-    for (const char* b : kFireButtons)
-        if (Input::GetButtonDown(b)) return true;
+bool TouchBegan() {
     for (int i = 0; i < Input::touchCount(); ++i)
         if (Input::GetTouch(i).phase == TouchPhase::Began) return true;
+    return false;
+}
+
+// A press of a Fire button or a new touch; a click or tap a widget took (the skip button in the
+// corner) is that widget's, not the line's.
+bool AnyFireDown() {
+    const bool pointer = Input::GetMouseButtonDown(0) || TouchBegan();
+    if (pointer && EventSystem::inputUsedThisFrame()) return false;
+    if (pointer) return true;
+    for (const char* b : kFireButtons)
+        if (Input::GetButtonDown(b)) return true;
     return false;
 }
 

@@ -6,7 +6,8 @@
 // callers then go straight on).
 //
 // Input, read every frame while the panel is shown: a press of "Fire1", "Fire2" or "Fire3" (a
-// tap or click, Space / Enter, pad A) sets isSkip when isNext was already set, then sets isNext.
+// tap or click, Space / Enter, pad A; a tap or click a widget takes, such as the corner skip
+// button, is left to that widget) sets isSkip when isNext was already set, then sets isNext.
 // While one is held the letters come every 0.01 s instead of every textDelay seconds. A line:
 // letters appended one by one ("\n" in the text, a backslash and an n, is a line break), the
 // whole line at once when isSkip is set, then the next cursor shows and isNext is cleared; the

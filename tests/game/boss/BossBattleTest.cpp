@@ -123,15 +123,20 @@ TEST_F(BossBattleTest, TheOpeningWaitsForTheBossLineAndTheHamstersAnswer) {
     ASSERT_TRUE(Start(1, 4));
     UIDialoguePanel* talk = GlobalUIManager::Current()->Dialogue();
     ASSERT_NE(talk, nullptr);
+    // A line is written out letter by letter: it is compared once it stands whole.
+    auto writesWhole = [talk](const char* key) {
+        const std::string whole = UIDialoguePanel::WithLineBreaks(StringLoader::GetString(key));
+        return Until([&] { return talk->TextShown() == whole; }, 10);
+    };
     Seconds(2.1f);
     ASSERT_TRUE(talk->IsShow());
-    EXPECT_EQ(talk->TextShown(), StringLoader::GetString("S_BOSS_TALK_1_BOSS"));
+    EXPECT_TRUE(writesWhole("S_BOSS_TALK_1_BOSS")) << talk->TextShown();
     Seconds(3);
     EXPECT_TRUE(Fight()->IsOpening()) << "the line waits for the player";
     talk->Close();
     Runtime::Step();
     ASSERT_TRUE(talk->IsShow());
-    EXPECT_EQ(talk->TextShown(), StringLoader::GetString("S_BOSS_TALK_1_HAM_100001"));
+    EXPECT_TRUE(writesWhole("S_BOSS_TALK_1_HAM_100001")) << talk->TextShown();
     EXPECT_EQ(Played("BGM_BOSS"), 0);
     talk->Close();
     ASSERT_TRUE(Until([] { ReadLine(); return !Fight()->IsOpening(); }, 4));  // the boss introduction plays 2.8 s

@@ -52,6 +52,14 @@ protected:
         EXPECT_EQ(ActiveScene(), "MovieScene");
         return GameObject::FindObjectOfType<CutsceneExecuter>();
     }
+    // Steps until the line being written stands whole ("\n" pairs made line breaks) and waits
+    // for a press; its text.
+    static std::string WholeLine() {
+        UIDialoguePanel* panel = Panel();
+        const std::string whole = UIDialoguePanel::WithLineBreaks(panel->NewText());
+        for (int wait = 0; wait < 60 * 30 && (panel->TextShown() != whole || !panel->IsWaitingNext()); ++wait) Runtime::Step();
+        return panel->TextShown();
+    }
     // The texts of the cutscene's lines, in playing order.
     static std::vector<std::string> Lines(const TimelineData& data) {
         std::vector<std::pair<double, std::string>> lines;
@@ -90,10 +98,7 @@ TEST_F(CutsceneTest, EveryCutscenePlaysItsLinesInOrderEachHoldingTheTimelineUnti
                 continue;
             }
             // The line is written out letter by letter; it is read once it stands whole.
-            std::string whole = panel->NewText();
-            for (size_t at = whole.find("\\n"); at != std::string::npos; at = whole.find("\\n", at)) whole.replace(at, 2, "\n");
-            for (int wait = 0; wait < 60 * 30 && panel->TextShown() != whole; ++wait) Runtime::Step();
-            shown.push_back(panel->TextShown());
+            shown.push_back(WholeLine());
             const double held = director->time();
             Seconds(0.5f);
             EXPECT_EQ(director->time(), held) << "held on: " << shown.back();
@@ -200,6 +205,7 @@ TEST_F(CutsceneTest, AHidingClipOnlyHidesTheLineAndAnActorNotThereIsPassedOver) 
     Seconds(1.0f);
     ASSERT_TRUE(Panel()->IsShow());
     EXPECT_DOUBLE_EQ(director->time(), 0.5);
+    WholeLine();
     ClickAt({270, 480});
     EXPECT_TRUE(Panel()->IsShow()) << "read, the line stays until its clip ends or is hidden";
     while (director->time() < 1.5) Runtime::Step();
@@ -260,9 +266,10 @@ TEST_F(CutsceneSpanishTest, TheOpeningsAndTheEndingSpeakTheChosenLanguage) {
         CutsceneExecuter* player = Start(n);
         ASSERT_NE(player, nullptr);
         for (int i = 0; i < 60 * 30 && !(Panel()->IsShow() && player->Director()->speed() == 0); ++i) Runtime::Step();
+        WholeLine();
         ClickAt({270, 480});  // past the heading to the first spoken line
         for (int i = 0; i < 60 * 30 && !(Panel()->IsShow() && player->Director()->speed() == 0); ++i) Runtime::Step();
-        EXPECT_EQ(Panel()->TextShown(), StringLoader::GetString("S_CUTSCENE_" + std::to_string(n) + "_1"));
+        EXPECT_EQ(WholeLine(), UIDialoguePanel::WithLineBreaks(StringLoader::GetString("S_CUTSCENE_" + std::to_string(n) + "_1")));
         Seconds(0.3f);
         Shot("cutscene_" + std::to_string(n));
     }
