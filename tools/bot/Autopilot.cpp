@@ -17,6 +17,8 @@
 #include "game/boss/BossMonsterBase.h"
 #include "game/boss/BossValueSwitch.h"
 #include "game/boss/BossWaterCannon.h"
+#include "game/boss/Boss_Snowman.h"
+#include "game/boss/Boss_Tree.h"
 #include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
 #include "game/core/StageObjects.h"
@@ -411,11 +413,22 @@ struct Autopilot::Impl {
         return true;
     }
 
+    // The old tree's and the snowman's arenas: their bodies fill the room's middle, so the ball
+    // waits by patrolling its own floor and never dodges into the boss. Elsewhere it wanders while
+    // it waits, and a ball perched still (on a ledge's corner, say) is rolled on after a second.
+    static bool BossFillsTheMiddle(const BossBattleManager& fight) {
+        const BossMonsterBase* boss = fight.Boss();
+        return dynamic_cast<const Boss_Tree*>(boss) || dynamic_cast<const Boss_Snowman*>(boss);
+    }
+    void Wait(bool patrol, const Player& ball, double now) {
+        if (patrol) Patrol(ball, now);
+        else Wander(ball, now);
+    }
+
     void FightBoss(const BossBattleManager& fight, const Player& ball, const BallState& from, double now) {
-        // A ball perched still (on a ledge's corner, say) waits for a fall that never comes: it
-        // is rolled on (below) once it has stood for a second.
-        if (!ball.IsGrounded() || std::fabs(ball.velocity().x) >= 0.1f || stillSince > now) stillSince = now;
-        if (const int away = Dodge(ball); away != 0 && !fight.IsDying() && !IntoBoss(ball, away)) {
+        const bool patrol = BossFillsTheMiddle(fight);
+        if (patrol || !ball.IsGrounded() || std::fabs(ball.velocity().x) >= 0.1f || stillSince > now) stillSince = now;
+        if (const int away = Dodge(ball); away != 0 && !fight.IsDying() && !(patrol && IntoBoss(ball, away))) {
             goal = "dodge";
             Press(away);
             return;
@@ -432,7 +445,7 @@ struct Autopilot::Impl {
             return;
         }
         if (up.empty() || fight.IsCannonFiring() || now - stillSince > 1) {
-            Patrol(ball, now);
+            Wait(patrol, ball, now);
             return;
         }
         if (LoadCannon(fight, ball, from)) return;
@@ -443,7 +456,7 @@ struct Autopilot::Impl {
             return false;
         });
         if (path.empty()) {
-            Patrol(ball, now);
+            Wait(patrol, ball, now);
             return;
         }
         goal = "switch (" + std::to_string(path.back().x) + "," + std::to_string(path.back().y - 1) + ")";
