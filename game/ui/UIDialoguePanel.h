@@ -47,7 +47,8 @@ public:
 
     // The text shown so far (talk or system text, whichever the line uses).
     std::string TextShown() const;
-    // The whole line being written, its line breaks made.
+    // The whole line being written, as the string table holds it ("\\n" pairs not yet line
+    // breaks: WithLineBreaks makes them).
     const std::string& NewText() const { return newText; }
     // The line is complete and the cursor waits for a press.
     bool IsWaitingNext() const;

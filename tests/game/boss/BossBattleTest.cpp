@@ -63,17 +63,12 @@ protected:
         map.Objects.push_back(Object("WaterCannonSpare", {16, 3}));
         WriteMap(world, 4, 1, map);
     }
-    // Closes the opening's line on the talk box, if one shows.
-    static void ReadLine() {
-        if (GlobalUIManager* g = GlobalUIManager::Current())
-            if (UIDialoguePanel* talk = g->Dialogue(); talk && talk->IsShow()) talk->Close();
-    }
     // Starts the arena and steps through the opening, reading its lines.
     bool Fighting(int world) {
         WriteArena(world);
         if (!Start(world, 4)) return false;
         for (int i = 0; i < 600 && Fight()->IsOpening(); ++i) {
-            ReadLine();
+            ReadDialogueLine();
             Runtime::Step();
         }
         return Fight()->IsBossBattle() && !Fight()->IsOpening();
@@ -108,7 +103,7 @@ TEST_F(BossBattleTest, TheOpeningPausesPlayUntilTheIntroductionThenTheGaugeIsFul
     EXPECT_EQ(Fight()->Cannons().size(), 2u);
     EXPECT_FALSE(Fight()->Boss()->IsAttackStart());
     EXPECT_FALSE(Fight()->Boss()->IsKey) << "a boss carries no key";
-    ASSERT_TRUE(Until([] { ReadLine(); return !Fight()->IsOpening(); }, 5));
+    ASSERT_TRUE(Until([] { ReadDialogueLine(); return !Fight()->IsOpening(); }, 5));
     EXPECT_TRUE(Fight()->Boss()->IsAttackStart());
     EXPECT_FALSE(Ball()->isFreeze());
     EXPECT_EQ(Fight()->BossHp(), 3);
@@ -139,7 +134,7 @@ TEST_F(BossBattleTest, TheOpeningWaitsForTheBossLineAndTheHamstersAnswer) {
     EXPECT_TRUE(writesWhole("S_BOSS_TALK_1_HAM_100001")) << talk->TextShown();
     EXPECT_EQ(Played("BGM_BOSS"), 0);
     talk->Close();
-    ASSERT_TRUE(Until([] { ReadLine(); return !Fight()->IsOpening(); }, 4));  // the boss introduction plays 2.8 s
+    ASSERT_TRUE(Until([] { ReadDialogueLine(); return !Fight()->IsOpening(); }, 4));  // the boss introduction plays 2.8 s
     EXPECT_FALSE(talk->IsShow());
     EXPECT_EQ(Played("BGM_BOSS"), 1);
     EXPECT_FALSE(Ball()->isFreeze());
@@ -243,7 +238,7 @@ TEST_F(BossBattleTest, ABossCreatedDuringTheOpeningWaitsForItAndTwoSecondsMore) 
     ASSERT_TRUE(Fight()->IsOpening());
     auto* scripted = GameObject::Create("Scripted")->AddComponent<ScriptedBoss>();
     ASSERT_EQ(Fight()->Boss(), scripted);
-    ASSERT_TRUE(Until([] { ReadLine(); return !Fight()->IsOpening(); }, 5));
+    ASSERT_TRUE(Until([] { ReadDialogueLine(); return !Fight()->IsOpening(); }, 5));
     EXPECT_LT(scripted->firstStepAt, 0) << "no step before the attack may start";
     const double start = Time::time();
     Seconds(1.9f);
@@ -257,7 +252,7 @@ TEST_F(BossBattleTest, BeatsAreTakenOnePerWaitAndAnEarlyOneIsKept) {
     WriteArena(1);
     ASSERT_TRUE(Start(1, 4));
     auto* scripted = GameObject::Create("Scripted")->AddComponent<ScriptedBoss>();
-    ASSERT_TRUE(Until([&] { ReadLine(); return scripted->firstStepAt >= 0; }, 8));
+    ASSERT_TRUE(Until([&] { ReadDialogueLine(); return scripted->firstStepAt >= 0; }, 8));
     Seconds(0.5f);
     EXPECT_EQ(scripted->beats, 0);
     scripted->ToggleAnimationEventTrigger();
@@ -301,7 +296,7 @@ TEST_F(BossBattleTest, TheBallTakesALandedAppleOnlyWhenItCarriesNone) {
     map.Objects.push_back(Object("PracticeBoss", {2.5f, 4}, "Boss_Practice!0"));
     WriteMap(10, 4, 1, map);
     ASSERT_TRUE(Start(10, 4));
-    ASSERT_TRUE(Until([] { ReadLine(); return !Fight()->IsOpening(); }, 5));
+    ASSERT_TRUE(Until([] { ReadDialogueLine(); return !Fight()->IsOpening(); }, 5));
     BossApple* apple = StageObjects::Last<BossApple>();
     ASSERT_NE(apple, nullptr);
     EXPECT_FALSE(apple->gameObject().activeSelf());
@@ -345,7 +340,7 @@ TEST_F(BossBattleTest, TheBigSlimeFiresTenTurningRingsThenSixteenShotsAtTheBall)
     // boss (a bullet spent and fired again within one frame).
     std::map<const BulletBase*, Vector2> flying;
     for (int frame = 0; frame < 60 * 40 && shots.size() < 60; ++frame) {
-        ReadLine();
+        ReadDialogueLine();
         Runtime::Step();
         for (const Ref<BulletBase>& ref : pool->Bullets) {
             const BulletBase* b = ref.Get();
