@@ -314,6 +314,14 @@ GameObject* GameObject::Find(const std::string& name) {
     return nullptr;
 }
 
+void GameObject::VisitLoadedObjects(bool includeInactive, const std::function<bool(GameObject*)>& visit) {
+    for (Scene* scene : SceneManager::LoadedScenes())
+        for (const auto& o : scene->objects()) {
+            if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (visit(o.get())) return;
+        }
+}
+
 GameObject* GameObject::FindWithTag(const std::string& tag) {
     for (Scene* scene : SceneManager::LoadedScenes())
         for (const auto& o : scene->objects())

@@ -187,6 +187,8 @@ public:
     static GameObject* FindWithTag(const std::string& tag);
     template <class T> static T* FindObjectOfType(bool includeInactive = false);
     template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    // Calls visit for each live object of the loaded scenes (active scene first) until it returns true.
+    static void VisitLoadedObjects(bool includeInactive, const std::function<bool(GameObject*)>& visit);
 
     ~GameObject() override;
 
@@ -309,6 +311,22 @@ template <class T> T* GameObject::GetComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->parent())
         if (T* found = t->gameObject().GetComponent<T>()) return found;
     return nullptr;
+}
+
+// Defined here, not beside the scenes, so every file that names them gets the definition.
+template <class T> T* GameObject::FindObjectOfType(bool includeInactive) {
+    T* found = nullptr;
+    VisitLoadedObjects(includeInactive, [&](GameObject* object) { return (found = object->GetComponent<T>()) != nullptr; });
+    return found;
+}
+
+template <class T> std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    VisitLoadedObjects(includeInactive, [&](GameObject* object) {
+        for (T* t : object->GetComponents<T>()) out.push_back(t);
+        return false;
+    });
+    return out;
 }
 
 }  // namespace hamroll

@@ -54,23 +54,4 @@ public:
     static std::vector<Scene*> LoadedScenes();  // active first, then the persistent one
 };
 
-template <class T> T* GameObject::FindObjectOfType(bool includeInactive) {
-    for (Scene* scene : SceneManager::LoadedScenes())
-        for (const auto& object : scene->objects()) {
-            if (object->IsDestroyPending() || (!includeInactive && !object->activeInHierarchy())) continue;
-            if (T* t = object->GetComponent<T>()) return t;
-        }
-    return nullptr;
-}
-
-template <class T> std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
-    std::vector<T*> out;
-    for (Scene* scene : SceneManager::LoadedScenes())
-        for (const auto& object : scene->objects()) {
-            if (object->IsDestroyPending() || (!includeInactive && !object->activeInHierarchy())) continue;
-            for (T* t : object->GetComponents<T>()) out.push_back(t);
-        }
-    return out;
-}
-
 }  // namespace hamroll
