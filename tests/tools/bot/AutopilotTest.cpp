@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(BossArenas, AutopilotPlay, ::testing::Values(std::pair{
                                            std::pair{6, 4}, std::pair{7, 4}, std::pair{8, 4}, std::pair{9, 4}),
                          StageName);
 
+// The acts of the ice, volcano and factory worlds.
+INSTANTIATE_TEST_SUITE_P(Worlds5to7, AutopilotPlay,
+                         ::testing::Values(std::pair{5, 1}, std::pair{5, 2}, std::pair{5, 3}, std::pair{6, 1}, std::pair{6, 2},
+                                           std::pair{6, 3}, std::pair{7, 1}, std::pair{7, 2}, std::pair{7, 3}),
+                         StageName);
+
 // The other arenas, fought to their clear: world 10's tree, which gives an apple for each of its
 // five soakings, about one a round of its attacks, so its fight runs longer; the ice world's
 // bonus arena, the snowman's.
