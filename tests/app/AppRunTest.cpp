@@ -47,8 +47,7 @@ TEST(BadStarts, StopAtOnceWithOneLine) {
         std::string args;
         const char* problem;
     } cases[] = {
-        {Assets() + " --stage 2:3", "2:3: no map to play in"},  // world 2 has its boss arena only
-        {Assets() + " --stage 2:1", "2:1: no map to play in"},
+        {Assets() + " --stage 2:8", "2:8: no map to play in"},  // only world 5 has a bonus arena
         {Assets() + " --stage 10:5", "10:5: no map to play in"},
         {" --assets /nonexistent --stage 1:1", "/nonexistent is not a folder"},
         {" --assets " + notAssets.path().string(), "is not an assets folder"},

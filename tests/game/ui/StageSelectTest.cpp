@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -40,6 +41,23 @@ namespace {
 
 using Flow = SceneChanger::SceneFlow;
 using MapFlag = SaveDataParameter::MapFlag;
+
+// A copy of the assets folder `from` made of links to its entries, with the folder `leftOut`
+// (relative to it) missing: the real assets as if that stage had no maps yet.
+void LinkAssetsWithout(const std::filesystem::path& from, const std::filesystem::path& to,
+                       const std::filesystem::path& leftOut) {
+    std::filesystem::create_directories(to);
+    const std::filesystem::path first = *leftOut.begin();
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        const std::filesystem::path name = entry.path().filename();
+        if (name != first) {
+            std::filesystem::create_symlink(entry.path(), to / name);
+            continue;
+        }
+        const std::filesystem::path rest = leftOut.lexically_relative(first);
+        if (rest != ".") LinkAssetsWithout(entry.path(), to / name, rest);
+    }
+}
 
 class StageSelectTest : public MenuScreenTest {
 protected:
@@ -97,7 +115,7 @@ TEST_F(StageSelectTest, UnlockRulesFollowTheBossClears) {
     EXPECT_EQ(stage_select::AdventureRankScore(7, 600), 23197);
     EXPECT_EQ(stage_select::AdventureRankScore(3, 5999), 3000);
     EXPECT_TRUE(stage_select::StageHasMaps(1, StageType::Stage1));
-    EXPECT_FALSE(stage_select::StageHasMaps(2, StageType::Stage1));
+    EXPECT_FALSE(stage_select::StageHasMaps(2, StageType::Bonus));  // only world 5 has a bonus arena
 }
 
 // World cards and act buttons show locks with their reason, stars, best times and progress.
@@ -267,11 +285,15 @@ TEST_F(StageSelectTest, TheEndingWaitsForTheLastBossAndMaplessWorldsStartNothing
     ToMenu([](SaveData& s) {
         for (int f = 0; f < static_cast<int>(MapFlag::STAGE10BOSS); ++f) s.SetMapClear(static_cast<MapFlag>(f), 1);
     });
+    TempDir assets;
+    LinkAssetsWithout(AssetsDir(), assets.path(), "Maps/World2/Stage1");
+    Resources::SetRoot(assets.path());
     OpenActs(2);
     Press("Frame/Popups/ActSelect/Window/Act1");
     Press("Frame/Popups/ActSelect/Window/Start");
-    EXPECT_TRUE(Message()->IsShow()) << "world 2 has no maps yet";
+    EXPECT_TRUE(Message()->IsShow()) << "world 2's act 1 has no maps here";
     EXPECT_FALSE(Changer()->IsDuringMoveScene());
+    Resources::SetRoot(AssetsDir());
     PressKey(KeyCode::Escape);
     Seconds(0.3f);
     Acts()->Back();
