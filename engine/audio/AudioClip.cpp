@@ -22,6 +22,7 @@ struct Cache {
     std::map<std::string, std::shared_ptr<AudioClip>> clips;
     std::set<std::string> missing;  // reported once, not looked up again
     int releaseHook = 0;
+    Mix_Chunk* carrier = nullptr;  // silence, looped on every streamed clip's channel
 };
 
 Cache& C() {
@@ -75,21 +76,35 @@ bool DecodeWav(const std::filesystem::path& file, std::vector<int16_t>* out, std
     return error->empty();
 }
 
-bool DecodeOgg(const std::filesystem::path& file, std::vector<int16_t>* out, std::string* error) {
+struct OggFile {
     OggVorbis_File vf;
-    if (ov_fopen(file.string().c_str(), &vf) != 0) {
+    int channels = 0;
+    int rate = 0;
+    ogg_int64_t frames = 0;  // as the file states it
+};
+
+bool OpenOgg(const std::filesystem::path& file, OggFile* ogg, std::string* error) {
+    if (ov_fopen(file.string().c_str(), &ogg->vf) != 0) {
         *error = "not a readable Ogg Vorbis file";
         return false;
     }
-    const vorbis_info* info = ov_info(&vf, -1);
-    const int channels = info ? info->channels : 0;
-    const int rate = info ? static_cast<int>(info->rate) : 0;
+    const vorbis_info* info = ov_info(&ogg->vf, -1);
+    ogg->channels = info ? info->channels : 0;
+    ogg->rate = info ? static_cast<int>(info->rate) : 0;
+    ogg->frames = ogg->channels > 0 ? ov_pcm_total(&ogg->vf, -1) : 0;
+    return true;
+}
+
+// Decodes an opened file to its end and closes it.
+bool DecodeOgg(OggFile& ogg, std::vector<int16_t>* out, std::string* error) {
+    OggVorbis_File& vf = ogg.vf;
+    const int channels = ogg.channels;
+    const int rate = ogg.rate;
     // Decoded straight into place: a piece of music is tens of megabytes, and every extra copy
     // (growing, converting) costs as much as the decoding. The stated length is only a hint.
     constexpr size_t kChunk = 16384;  // bytes asked of the decoder at a time
     std::vector<int16_t> pcm;
-    const ogg_int64_t frames = channels > 0 ? ov_pcm_total(&vf, -1) : 0;
-    if (frames > 0) pcm.resize(static_cast<size_t>(frames) * static_cast<size_t>(channels));
+    if (ogg.frames > 0) pcm.resize(static_cast<size_t>(ogg.frames) * static_cast<size_t>(channels));
     size_t used = 0;  // bytes
     int section = 0;
     while (true) {
@@ -119,6 +134,59 @@ bool DecodeOgg(const std::filesystem::path& file, std::vector<int16_t>* out, std
     return error->empty();
 }
 
+bool Streamable(const OggFile& ogg) {
+    return ogg.channels == AudioClip::kChannels && ogg.rate == AudioClip::kSampleRate &&
+           static_cast<double>(ogg.frames) >= AudioClip::kStreamSeconds * AudioClip::kSampleRate;
+}
+
+// One voice of a streamed clip: its own decoder, run by the mixer (under its lock) on every pass
+// of the channel, which plays a silent carrier chunk for it to fill.
+struct Stream {
+    OggVorbis_File vf;
+    std::string name;
+    bool loop = false;
+    bool ended = false;
+    bool damaged = false;
+};
+
+void FillFromStream(int /*channel*/, void* buffer, int bytes, void* data) {
+    Stream& s = *static_cast<Stream*>(data);
+    char* out = static_cast<char*>(buffer);
+    int filled = 0;
+    bool rewound = false;  // nothing after going back to the start: an empty piece
+    while (filled < bytes && !s.ended) {
+        int section = 0;
+        const long got = ov_read(&s.vf, out + filled, bytes - filled, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+        if (got > 0) {
+            filled += static_cast<int>(got);
+            rewound = false;
+        } else if (got == OV_HOLE) {
+            continue;  // a gap in the stream; keep what follows
+        } else if (got == 0 && s.loop && !rewound && ov_pcm_seek(&s.vf, 0) == 0) {
+            rewound = true;  // the loop's seam: the piece again from its first sample
+        } else {
+            s.damaged = got < 0;
+            s.ended = true;
+        }
+    }
+    std::memset(out + filled, 0, static_cast<size_t>(bytes - filled));
+}
+
+// Called once the channel stops (halted on the main thread: the carrier never ends by itself).
+void EndStream(int /*channel*/, void* data) {
+    auto* s = static_cast<Stream*>(data);
+    if (s->damaged) Log::Error("audio clip \"", s->name, "\": damaged Ogg Vorbis data; the rest played silent");
+    ov_clear(&s->vf);
+    delete s;
+}
+
+Mix_Chunk* Carrier() {
+    static std::vector<uint8_t> silence(16384);
+    Mix_Chunk*& carrier = C().carrier;
+    if (!carrier) carrier = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
+    return carrier;
+}
+
 void EnsureReleaseHook() {
     Cache& c = C();
     if (c.releaseHook) return;
@@ -130,7 +198,11 @@ void EnsureReleaseHook() {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples)
-    : name_(std::move(name)), samples_(std::move(samples)) {}
+    : name_(std::move(name)), frames_(static_cast<int>(samples.size() / kChannels)), samples_(std::move(samples)),
+      decoded_(true) {}
+
+AudioClip::AudioClip(std::string name, std::filesystem::path file, int frames)
+    : name_(std::move(name)), file_(std::move(file)), frames_(frames) {}
 
 AudioClip::~AudioClip() { ReleaseChunk(); }
 
@@ -148,17 +220,30 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
         c.missing.insert(resourcePath);
         return nullptr;
     }
+    const std::string name = std::filesystem::path(resourcePath).stem().string();
     std::vector<int16_t> samples;
     std::string error;
     std::string ext = file->extension().string();
     for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    const bool ok = ext == ".ogg" ? DecodeOgg(*file, &samples, &error) : DecodeWav(*file, &samples, &error);
-    if (!ok) {
+    std::shared_ptr<AudioClip> clip;
+    if (ext == ".ogg") {
+        OggFile ogg;
+        if (OpenOgg(*file, &ogg, &error)) {
+            if (Streamable(ogg)) {
+                ov_clear(&ogg.vf);
+                clip.reset(new AudioClip(name, *file, static_cast<int>(ogg.frames)));
+            } else if (DecodeOgg(ogg, &samples, &error)) {
+                clip.reset(new AudioClip(name, std::move(samples)));
+            }
+        }
+    } else if (DecodeWav(*file, &samples, &error)) {
+        clip.reset(new AudioClip(name, std::move(samples)));
+    }
+    if (!clip) {
         Log::Error("audio clip ", file->string(), ": ", error);
         c.missing.insert(resourcePath);
         return nullptr;
     }
-    std::shared_ptr<AudioClip> clip(new AudioClip(std::filesystem::path(resourcePath).stem().string(), std::move(samples)));
     c.clips[resourcePath] = clip;
     return clip;
 }
@@ -188,15 +273,59 @@ void AudioClip::ClearCache() {
 
 size_t AudioClip::cachedCount() { return C().clips.size(); }
 
+const std::vector<int16_t>& AudioClip::samples() const {
+    if (decoded_) return samples_;
+    decoded_ = true;
+    OggFile ogg;
+    std::string error;
+    if (!OpenOgg(file_, &ogg, &error) || !DecodeOgg(ogg, &samples_, &error)) {
+        Log::Error("audio clip ", file_.string(), ": ", error);
+        samples_.clear();
+    }
+    return samples_;
+}
+
+bool AudioClip::DeviceTakesClipSamples() {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&rate, &format, &channels) && rate == kSampleRate && format == AUDIO_S16SYS &&
+           channels == kChannels;
+}
+
+bool AudioClip::StreamOn(int channel, bool loop) {
+    if (!streamed() || !DeviceTakesClipSamples()) return false;
+    Mix_Chunk* carrier = Carrier();
+    if (!carrier) return false;
+    auto* stream = new Stream;
+    if (ov_fopen(file_.string().c_str(), &stream->vf) != 0) {
+        delete stream;
+        return false;
+    }
+    stream->name = name_;
+    stream->loop = loop;
+    // Registered before the carrier starts (the channel is free, so starting it keeps the
+    // effect): no pass of the channel goes out unfilled.
+    if (!Mix_RegisterEffect(channel, FillFromStream, EndStream, stream)) {
+        EndStream(channel, stream);
+        return false;
+    }
+    if (Mix_PlayChannel(channel, carrier, -1) < 0) {
+        Mix_UnregisterEffect(channel, FillFromStream);  // ends the stream
+        return false;
+    }
+    return true;
+}
+
 Mix_Chunk* AudioClip::chunk() {
     if (chunk_) return chunk_;
-    if (samples_.empty()) return nullptr;
+    const std::vector<int16_t>& all = samples();
+    if (all.empty()) return nullptr;
     int rate = 0, channels = 0;
     Uint16 format = 0;
     if (!Mix_QuerySpec(&rate, &format, &channels)) return nullptr;  // no mixer open
-    const auto* data = reinterpret_cast<const uint8_t*>(samples_.data());
-    const size_t bytes = samples_.size() * sizeof(int16_t);
-    if (rate == kSampleRate && format == AUDIO_S16SYS && channels == kChannels) {
+    const auto* data = reinterpret_cast<const uint8_t*>(all.data());
+    const size_t bytes = all.size() * sizeof(int16_t);
+    if (DeviceTakesClipSamples()) {
         chunk_ = Mix_QuickLoad_RAW(const_cast<Uint8*>(data), static_cast<Uint32>(bytes));
     } else {
         std::string error;
@@ -223,6 +352,8 @@ void AudioClip::ReleaseChunk() {
 void AudioClip::ReleaseAllChunks() {
     const auto clips = C().withChunk;
     for (AudioClip* clip : clips) clip->ReleaseChunk();
+    if (C().carrier) Mix_FreeChunk(C().carrier);  // halts (and so ends) every stream
+    C().carrier = nullptr;
 }
 
 }  // namespace hamroll

@@ -37,6 +37,7 @@ struct Voice {
     double position = 0;  // seconds into the clip
     int channel = -1;     // mixer channel, -1 when silent
     bool mixLooping = false;
+    bool mixStreaming = false;  // the channel plays on until halted
 };
 
 struct State {
@@ -116,18 +117,21 @@ int AcquireChannel() {
 
 void StartChannel(Voice& v) {
     if (!St().real || !v.clip) return;
-    Mix_Chunk* chunk = v.clip->chunk();
-    if (!chunk) return;
+    // A streamed clip is decoded by the mixer as it plays; any other one is mixed from its chunk.
+    const bool stream = v.clip->streamed() && AudioClip::DeviceTakesClipSamples();
+    Mix_Chunk* chunk = stream ? nullptr : v.clip->chunk();
+    if (!stream && !chunk) return;
     const int ch = AcquireChannel();
     if (ch < 0) return;
     Mix_Volume(ch, MixVolume(v));
-    // A looped chunk repeats inside the mixer, so music loops without a seam.
-    if (Mix_PlayChannel(ch, chunk, v.loop ? -1 : 0) < 0) {
+    // A looped chunk (or stream) repeats inside the mixer, so music loops without a seam.
+    if (stream ? !v.clip->StreamOn(ch, v.loop) : Mix_PlayChannel(ch, chunk, v.loop ? -1 : 0) < 0) {
         Log::Warning("audio: cannot play \"", v.clip->name(), "\": ", Mix_GetError());
         return;
     }
     v.channel = ch;
     v.mixLooping = v.loop;
+    v.mixStreaming = stream;
     if (St().suspended) Mix_Pause(ch);
 }
 
@@ -164,8 +168,8 @@ void AudioHook::BeginFrame() {
             continue;
         }
         // Finished. A once-through chunk ends by itself (cutting it could clip its tail);
-        // a chunk the mixer loops has to be halted.
-        if (v.mixLooping) HaltChannel(v);
+        // a chunk the mixer loops, and a stream, have to be halted.
+        if (v.mixLooping || v.mixStreaming) HaltChannel(v);
         st.voices.erase(st.voices.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }

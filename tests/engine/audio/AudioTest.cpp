@@ -4,6 +4,7 @@
 
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -337,6 +338,40 @@ TEST_F(AudioTest, AuthoredValues) {
     }
 }
 
+// The real mixer through SDL's disk driver, which writes the mix to `capture`; with
+// `delayMs` 0 it mixes as fast as it can instead of in real time.
+bool OpenDiskCapture(const std::filesystem::path& capture, const char* delayMs = nullptr) {
+    AudioDevice::Close();
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string restore = previous ? previous : "";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+    if (delayMs) setenv("SDL_DISKAUDIODELAY", delayMs, 1);
+    const bool opened = AudioDevice::Open(true);
+    if (restore.empty()) unsetenv("SDL_AUDIODRIVER");
+    else setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+    return opened;
+}
+
+// Waits (does not measure) until the driver has written `bytes` in all; returns the size.
+uintmax_t WaitForCapture(const std::filesystem::path& capture, uintmax_t bytes) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline &&
+           (!std::filesystem::exists(capture) || std::filesystem::file_size(capture) < bytes))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return std::filesystem::exists(capture) ? std::filesystem::file_size(capture) : 0;
+}
+
+std::vector<int16_t> ReadCapture(const std::filesystem::path& capture) {
+    std::ifstream in(capture, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> mixed(bytes.size() / 2);
+    if (!mixed.empty()) std::memcpy(mixed.data(), bytes.data(), mixed.size() * 2);
+    return mixed;
+}
+
 // The real mixer, captured through SDL's disk driver, really sounds the tone.
 TEST_F(AudioTest, RealMixerWritesTheMixToADiskAudioFile) {
     AudioDevice::Close();
@@ -348,42 +383,89 @@ TEST_F(AudioTest, RealMixerWritesTheMixToADiskAudioFile) {
     EXPECT_FALSE(AudioDevice::Open(true));  // headless and no driver asked for: silent
     EXPECT_TRUE(AudioDevice::isSilent());
     AudioDevice::Close();
+    if (!restore.empty()) setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
 
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
-    const bool opened = AudioDevice::Open(true);
-    if (restore.empty()) unsetenv("SDL_AUDIODRIVER");
-    else setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
-    unsetenv("SDL_DISKAUDIOFILE");
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(OpenDiskCapture(capture));
     EXPECT_FALSE(AudioDevice::isSilent());
 
     AudioSource* source = Source("Tone");
     source->SetClip(AudioClip::FromSamples("Tone", Tone(0.25f)));
     source->SetLoop(true);
     source->Play();
-    // Wait (not measure) until the driver has written `bytes` in all.
-    auto waitFor = [&](uintmax_t bytes) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline &&
-               (!std::filesystem::exists(capture) || std::filesystem::file_size(capture) < bytes))
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return std::filesystem::exists(capture) ? std::filesystem::file_size(capture) : 0;
-    };
     constexpr uintmax_t kSecond = 44100 * 4;
-    const uintmax_t sounding = waitFor(kSecond);
+    const uintmax_t sounding = WaitForCapture(capture, kSecond);
     source->SetMute(true);  // applies to the running mix
-    waitFor(sounding + 2 * kSecond);
+    WaitForCapture(capture, sounding + 2 * kSecond);
     AudioDevice::Close();
 
-    std::ifstream in(capture, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<int16_t> mixed(bytes.size() / 2);
-    if (!mixed.empty()) std::memcpy(mixed.data(), bytes.data(), mixed.size() * 2);
+    const std::vector<int16_t> mixed = ReadCapture(capture);
     ASSERT_GE(mixed.size(), (sounding + 2 * kSecond) / 2);
     const auto at = [&](uintmax_t byte) { return mixed.begin() + static_cast<std::ptrdiff_t>(byte / 2); };
     EXPECT_GT(Peak({mixed.begin(), at(sounding)}), 4000);
     EXPECT_EQ(Peak({at(mixed.size() * 2 - kSecond), mixed.end()}), 0);  // the last second, muted
+}
+
+// A long piece is not decoded at load; the mixer decodes it as it plays, and what it mixes is
+// the decoded piece sample for sample, looped without a seam.
+TEST_F(AudioTest, LongOggStreamsAsItPlaysAndLoopsWithoutASeam) {
+    Resources::SetRoot(assets_.path());
+    // A tone whose pitch climbs, so no stretch of it looks like another.
+    std::vector<int16_t> piece;
+    const int frames = static_cast<int>((AudioClip::kStreamSeconds + 0.5f) * AudioClip::kSampleRate);
+    double phase = 0;
+    for (int i = 0; i < frames; ++i) {
+        phase += 2 * 3.14159265 * (200.0 + 600.0 * i / frames) / AudioClip::kSampleRate;
+        const auto v = static_cast<int16_t>(8000 + 8000 * std::sin(phase));
+        piece.push_back(v);
+        piece.push_back(static_cast<int16_t>(-v));
+    }
+    assets_.Write("Music/Long.ogg", Ogg(piece, AudioClip::kSampleRate, 2));
+    assets_.Write("Music/Short.ogg", Ogg(Tone(1), AudioClip::kSampleRate, 2));
+    EXPECT_FALSE(AudioClip::Load("Music/Short")->streamed());
+    auto clip = AudioClip::Load("Music/Long");
+    ASSERT_TRUE(clip);
+    ASSERT_TRUE(clip->streamed());
+    EXPECT_EQ(clip->frames(), frames);
+    const std::vector<int16_t>& decoded = clip->samples();  // decoded in full on demand
+    ASSERT_EQ(decoded.size(), piece.size());
+    EXPECT_GT(Peak(decoded), 12000);
+
+    const auto capture = assets_ / "mix.raw";
+    ASSERT_TRUE(OpenDiskCapture(capture, "0"));
+    AudioSource* source = Source("Music");
+    source->SetClip(clip);
+    source->SetLoop(true);
+    source->Play();
+    constexpr uintmax_t kSecond = AudioClip::kSampleRate * AudioClip::kChannels * sizeof(int16_t);
+    // A pause holds its place: the mix goes silent and then carries on where it was.
+    source->Pause();
+    const uintmax_t paused = WaitForCapture(capture, kSecond);
+    source->UnPause();
+    WaitForCapture(capture, paused + 2 * decoded.size() * sizeof(int16_t) + kSecond);
+    AudioDevice::Close();
+
+    std::vector<int16_t> mixed = ReadCapture(capture);
+    const auto nonzero = [](int16_t s) { return s != 0; };
+    auto start = std::find_if(mixed.begin(), mixed.end(), nonzero);
+    ptrdiff_t silent = start - mixed.begin();
+    // The mixer may have got a pass in before the pause: then the silence follows it.
+    const auto gap = std::search_n(start, mixed.end(), 4096, int16_t{0});
+    if (gap != mixed.end() && gap - start < static_cast<ptrdiff_t>(decoded.size())) {
+        const auto resumed = std::find_if(gap, mixed.end(), nonzero);
+        silent += resumed - gap;
+        mixed.erase(gap, resumed);
+    }
+    EXPECT_GE(static_cast<uintmax_t>(silent) * sizeof(int16_t), paused / 2);  // silent while paused
+    const auto first = std::find_if(decoded.begin(), decoded.end(), nonzero);
+    ASSERT_NE(start, mixed.end());
+    const size_t offset = static_cast<size_t>(start - mixed.begin()) - static_cast<size_t>(first - decoded.begin());
+    ASSERT_GE(mixed.size(), offset + 2 * decoded.size());
+    for (size_t pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        size_t wrong = 0;
+        for (size_t i = 0; i < decoded.size(); ++i) wrong += mixed[offset + pass * decoded.size() + i] != decoded[i];
+        EXPECT_EQ(wrong, 0u);
+    }
 }
 
 }  // namespace
