@@ -49,7 +49,7 @@ TEST(BadStarts, StopAtOnceWithOneLine) {
     } cases[] = {
         {Assets() + " --stage 2:3", "2:3: no map to play in"},  // world 2 has its boss arena only
         {Assets() + " --stage 2:1", "2:1: no map to play in"},
-        {Assets() + " --stage 10:5", "10:5: no map to play in"},
+        {Assets() + " --stage 10:8", "10:8: no map to play in"},  // only world 5 has a bonus arena
         {" --assets /nonexistent --stage 1:1", "/nonexistent is not a folder"},
         {" --assets " + notAssets.path().string(), "is not an assets folder"},
         {" --assets " + notAssets.path().string() + " --demo text", "is not an assets folder"},
