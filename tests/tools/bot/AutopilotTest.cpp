@@ -91,11 +91,6 @@ std::string StageName(const ::testing::TestParamInfo<std::pair<int, int>>& p) {
 
 INSTANTIATE_TEST_SUITE_P(World1, AutopilotPlay, ::testing::Values(std::pair{1, 0}, std::pair{1, 1}, std::pair{1, 2}, std::pair{1, 3}, std::pair{1, 4}),
                          StageName);
-// The acts of worlds 8 to 10.
-INSTANTIATE_TEST_SUITE_P(Worlds8to10, AutopilotPlay,
-                         ::testing::Values(std::pair{8, 1}, std::pair{8, 2}, std::pair{8, 3}, std::pair{9, 1}, std::pair{9, 2},
-                                           std::pair{9, 3}, std::pair{10, 1}, std::pair{10, 2}, std::pair{10, 3}),
-                         StageName);
 // The boss arenas of the other worlds, fought to their clear.
 INSTANTIATE_TEST_SUITE_P(BossArenas, AutopilotPlay, ::testing::Values(std::pair{2, 4}, std::pair{3, 4}, std::pair{4, 4}, std::pair{5, 4},
                                            std::pair{6, 4}, std::pair{7, 4}, std::pair{8, 4}, std::pair{9, 4}),
@@ -140,6 +135,12 @@ INSTANTIATE_TEST_SUITE_P(Arenas, AutopilotArenaPlay, ::testing::Values(Arena{10,
                          [](const ::testing::TestParamInfo<Arena>& p) {
                              return "World" + std::to_string(p.param.world) + "Stage" + std::to_string(p.param.stage);
                          });
+
+// The acts of worlds 8 to 10.
+INSTANTIATE_TEST_SUITE_P(Worlds8to10, AutopilotPlay,
+                         ::testing::Values(std::pair{8, 1}, std::pair{8, 2}, std::pair{8, 3}, std::pair{9, 1}, std::pair{9, 2},
+                                           std::pair{9, 3}, std::pair{10, 1}, std::pair{10, 2}, std::pair{10, 3}),
+                         StageName);
 
 }  // namespace
 }  // namespace hamroll::test
