@@ -48,7 +48,6 @@ TEST(BadStarts, StopAtOnceWithOneLine) {
         const char* problem;
     } cases[] = {
         {Assets() + " --stage 2:8", "2:8: no map to play in"},  // only world 5 has a bonus arena
-        {Assets() + " --stage 10:5", "10:5: no map to play in"},
         {" --assets /nonexistent --stage 1:1", "/nonexistent is not a folder"},
         {" --assets " + notAssets.path().string(), "is not an assets folder"},
         {" --assets " + notAssets.path().string() + " --demo text", "is not an assets folder"},

@@ -512,7 +512,7 @@ struct Autopilot::Impl {
         }
 
         // Targets: keys that can be taken, active colour keys, monsters.
-        std::vector<Vector2Int> keys, monsters;
+        std::vector<Vector2Int> keys, monsters, buriedMoles;
         for (Key* k : GameObject::FindObjectsOfType<Key>()) {
             if (!k->IsTakeable()) continue;
             if (auto* ck = dynamic_cast<ColorKey*>(k); ck && !ck->IsActive()) continue;
@@ -522,9 +522,9 @@ struct Autopilot::Impl {
         for (MonsterBase* m : map->All<MonsterBase>()) {
             if (!Alive(*m)) continue;
             // A buried mole cannot be landed on: other goals first, until it comes up.
-            if (auto* mole = dynamic_cast<Monster_Mole*>(m); mole && mole->IsBuried()) continue;
             const Vector3 p = m->transform().position();
-            monsters.push_back(ReachGrid::CellOf({p.x, p.y}));
+            auto* mole = dynamic_cast<Monster_Mole*>(m);
+            (mole && mole->IsBuried() ? buriedMoles : monsters).push_back(ReachGrid::CellOf({p.x, p.y}));
         }
         const int inHand = stat->CurrentHoldKeys();
         const int missing = map->KeyCount() - inHand;
@@ -558,6 +558,23 @@ struct Autopilot::Impl {
         }
         if (path.empty() && doorCell && (toDoor || inHand > 0)) {
             path = Plan(*from, [&](const BallState& s) { return s.Standing() && s.x == doorCell->x && s.y == doorCell->y; });
+        }
+        if (path.empty() && !buriedMoles.empty()) {
+            // Nothing else to do: go to where one flight drops onto a buried mole and wait there
+            // for it to come up.
+            path = Plan(*from, [&](const BallState& s) {
+                if (s.phase != Phase::Fall) return false;
+                for (const Vector2Int& m : buriedMoles)
+                    if (m.x == s.x && (m.y == s.y || ReachGrid::WrapY(m.y + 1) == s.y)) return true;
+                return false;
+            });
+            const bool oneFlightLeft = !path.empty() && from->Standing() &&
+                                       std::none_of(path.begin() + 1, path.end(), [](const BallState& s) { return s.Standing(); });
+            if (oneFlightLeft) {
+                goal = "wait for the mole";
+                Press(0);
+                return;
+            }
         }
         if (path.empty()) {
             Wander(*ball, now);

@@ -145,5 +145,11 @@ INSTANTIATE_TEST_SUITE_P(Arenas, AutopilotArenaPlay, ::testing::Values(Arena{10,
                              return "World" + std::to_string(p.param.world) + "Stage" + std::to_string(p.param.stage);
                          });
 
+// The acts of worlds 8 to 10.
+INSTANTIATE_TEST_SUITE_P(Worlds8to10, AutopilotPlay,
+                         ::testing::Values(std::pair{8, 1}, std::pair{8, 2}, std::pair{8, 3}, std::pair{9, 1}, std::pair{9, 2},
+                                           std::pair{9, 3}, std::pair{10, 1}, std::pair{10, 2}, std::pair{10, 3}),
+                         StageName);
+
 }  // namespace
 }  // namespace hamroll::test
