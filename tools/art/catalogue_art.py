@@ -336,7 +336,13 @@ def boss_pictures():
                     eyes(128, 100, 16, 10) +
                     '<path d="M128 114 L160 122 L128 124 Z" %s/>' % o("#FF8A3D", 4) +
                     "".join('<circle cx="128" cy="%g" r="7" fill="%s"/>' % (y, INK) for y in (160, 184, 208)) +
-                    '<path d="M72 160 L30 130 M184 160 L226 130" stroke="#8A5A3C" stroke-width="9" stroke-linecap="round"/>')
+                    '<path d="M72 160 L30 130 M184 160 L226 130" stroke="#8A5A3C" stroke-width="9" stroke-linecap="round"/>' +
+                    # the red hat band, rosy cheeks and the scarf it wears in the arena
+                    '<rect x="94" y="52" width="68" height="10" fill="#D9434B"/>' +
+                    '<ellipse cx="102" cy="118" rx="7" ry="4.5" fill="#F08A8A" opacity="0.75"/>'
+                    '<ellipse cx="156" cy="118" rx="7" ry="4.5" fill="#F08A8A" opacity="0.75"/>' +
+                    '<path d="M146 146 L160 188 L142 192 L132 150 Z" %s/>' % o("#D9434B", 5) +
+                    '<path d="M86 136 Q128 156 170 136 L172 150 Q128 170 84 150 Z" %s/>' % o("#D9434B", 5))
     for name, body in B.items():
         write("Boss/Illust", "Boss_" + name, svg(256, 256, body))
 
