@@ -12,16 +12,21 @@ namespace hamroll {
 
 void UIStageClearDance::Load(JsonReader& in) {
     in.Read("body", bodyPath_);
-    ReadVector2(in, "adventurePosition", adventurePosition_);
-    in.Read("adventureScale", adventureScale_);
-    if (!(adventureScale_ > 0)) {
-        in.Fail("adventureScale", "must be above 0");
-        adventureScale_ = 1;
+    const std::pair<const char*, Layout> named[] = {{"tutorial", Layout::Tutorial}, {"adventure", Layout::Adventure}};
+    for (const auto& [name, layout] : named) {
+        if (!in.Has(name)) continue;
+        JsonReader place = in.Child(name);
+        Place& p = places_[static_cast<int>(layout)];
+        ReadVector2(place, "position", p.position);
+        if (place.Read("scale", p.scale) && !(p.scale > 0)) {
+            place.Fail("scale", "must be above 0");
+            p.scale = 1;
+        }
     }
 }
 
 void UIStageClearDance::Awake() {
-    if (auto* own = GetComponent<RectTransform>()) homePosition_ = own->anchoredPosition();
+    if (auto* own = GetComponent<RectTransform>()) places_[static_cast<int>(Layout::Stars)].position = own->anchoredPosition();
     if (RectTransform* rt = ui::FindPart<RectTransform>(*this, bodyPath_)) {
         body_ = rt;
         restPosition_ = rt->anchoredPosition();
@@ -39,9 +44,10 @@ void UIStageClearDance::PlayAnimation() {
     Pose();
 }
 
-void UIStageClearDance::SetAdventureLayout(bool on) {
-    if (auto* own = GetComponent<RectTransform>()) own->SetAnchoredPosition(on ? adventurePosition_ : homePosition_);
-    scale_ = on ? adventureScale_ : 1.0f;
+void UIStageClearDance::SetLayout(Layout layout) {
+    const Place& p = places_[static_cast<int>(layout)];
+    if (auto* own = GetComponent<RectTransform>()) own->SetAnchoredPosition(p.position);
+    scale_ = p.scale;
     Pose();
 }
 

@@ -19,12 +19,15 @@ class UIStageClearDance : public Component {
 public:
     // Starts the current hamster's dance, its first frame posed at once.
     void PlayAnimation();
-    // Adventure results fill the space beside the star marks: the dance then moves to its
-    // adventure place, smaller, moves and all.
-    void SetAdventureLayout(bool on);
+    // Where the results leave room: beside the star marks (its authored place), above the time
+    // of a tutorial (no marks), or below the adventure results, which fill the marks' space;
+    // there it dances smaller, moves and all.
+    enum class Layout { Stars, Tutorial, Adventure };
+    void SetLayout(Layout layout);
 
     // Authored values: "body" (child path of the dancing picture, default "Body"),
-    // "adventurePosition" {x, y} and "adventureScale" (its place and size in adventure results).
+    // "tutorial" and "adventure", each {"position": {x, y}, "scale": s} (scale above 0,
+    // default 1): its place and size in those results.
     void Load(JsonReader& in) override;
     void Awake() override;
     void LateUpdate() override;
@@ -33,8 +36,12 @@ private:
     void Pose();
     std::string bodyPath_ = "Body";
     Ref<RectTransform> body_;
-    Vector2 restPosition_, restSize_, homePosition_, adventurePosition_;
-    float adventureScale_ = 1;
+    struct Place {
+        Vector2 position;
+        float scale = 1;
+    };
+    Place places_[3];
+    Vector2 restPosition_, restSize_;
     float scale_ = 1;
 };
 

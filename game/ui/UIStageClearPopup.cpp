@@ -81,7 +81,9 @@ void UIStageClearPopup::StageClear() {
     SetActive("Window/Adventure", false);
     SetActive("Window/Ad", false);
     if (auto* dance = ui::FindPart<UIStageClearDance>(*this, "Window/Dance"))
-        dance->SetAdventureLayout(!data->IsTutorial && data->CurrentStage == StageType::Adventure);
+        dance->SetLayout(data->IsTutorial                               ? UIStageClearDance::Layout::Tutorial
+                         : data->CurrentStage == StageType::Adventure ? UIStageClearDance::Layout::Adventure
+                                                                      : UIStageClearDance::Layout::Stars);
     if (data->IsTutorial) {
         SetActive("Window/Stars", false);
         SetActive("Window/Marks", false);
