@@ -6,7 +6,8 @@
 //  10.0  the offer taken: the screen fades, our own ad comes     (frames ~760 counting, ~900 closable)
 //  15.0  the ad closed: the star coins paid twice                (frame ~1000)
 //  17.0  a game over in adventure mode, with its results         (frame ~1120)
-//  19.5  an adventure cleared: score, gain and the doors used    (frame ~1330)
+//  19.5  an adventure cleared by another hamster (the panda): score, gain and the doors used,
+//        and the panda's dance                                 (frame ~1330)
 //  23.0  the main menu's free-seeds offer                        (frame ~1480)
 // The popups answer mouse, touch, keys and the pad as in the game; the tour goes on regardless.
 #include <string>
@@ -28,6 +29,9 @@
 
 namespace hamroll {
 namespace {
+
+// The second clear is won by another hamster, so both dances of the tour differ.
+constexpr int PandaHamster = 100006;
 
 MapData Room() {
     MapData map;
@@ -85,6 +89,7 @@ public:
                 tally.timeDoor = 2;
                 tally.coinDoor = 3;
             }
+            data->Save()->SetCurrentHamster(PandaHamster);
             if (clear) clear->Show();
         }
         if (at(23.0f)) {

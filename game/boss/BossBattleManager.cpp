@@ -31,6 +31,17 @@ int World() {
     return data ? static_cast<int>(data->CurrentWorld) : 1;
 }
 
+StageType Stage() {
+    GameData* data = GameData::Instance();
+    return data ? data->CurrentStage : StageType::Boss;
+}
+
+std::string TalkStem(int world, StageType stage) {
+    std::string stem = std::string(BossBattleManager::talkString) + std::to_string(world);
+    if (stage == StageType::Bonus) stem += "_" + std::to_string(static_cast<int>(stage));
+    return stem;
+}
+
 void PlaySE(SoundLibrary::SE se) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(SoundLibrary::GROUP::SFX, se);
 }
@@ -63,12 +74,12 @@ void BossBattleManager::Effect(EffectLibrary::EffectType type, Vector3 at) {
     if (EffectManager* effects = ctrl ? ctrl->GetEffectManager() : nullptr) effects->GetEffect(type, at);
 }
 
-std::string BossBattleManager::BossTalkKey(int world) {
-    return std::string(talkString) + std::to_string(world) + talkBossString;
+std::string BossBattleManager::BossTalkKey(int world, StageType stage) {
+    return TalkStem(world, stage) + talkBossString;
 }
 
-std::string BossBattleManager::HamsterTalkKey(int world, int hamsterIndex) {
-    return std::string(talkString) + std::to_string(world) + talkHamsterString + std::to_string(hamsterIndex);
+std::string BossBattleManager::HamsterTalkKey(int world, int hamsterIndex, StageType stage) {
+    return TalkStem(world, stage) + talkHamsterString + std::to_string(hamsterIndex);
 }
 
 std::vector<BossValueSwitch*> BossBattleManager::ValueSwitches() const { return Live(valueSwitch); }
@@ -98,9 +109,10 @@ void BossBattleManager::BossStart(const std::string& bossName, const std::string
     if (UIBossBattle* panel = GameUIManager::CurrentBoss()) {
         const GameData* data = GameData::Instance();
         const BossResourceLibrary* library = data ? data->BossResourceLibrary : nullptr;
-        panel->Setup(bossName, detail, library ? library->GetBossImage(world) : "",
-                     library ? library->GetBossOffset(world) : Vector2{},
-                     library ? library->GetBossSize(world) : Vector2{});
+        const StageType stage = Stage();
+        panel->Setup(bossName, detail, library ? library->GetBossImage(world, stage) : "",
+                     library ? library->GetBossOffset(world, stage) : Vector2{},
+                     library ? library->GetBossSize(world, stage) : Vector2{});
     }
     if (openingTask_) StopSequence(openingTask_);
     openingTask_ = StartSequence(Opening(bossName, detail));
@@ -129,17 +141,21 @@ Sequence BossBattleManager::Opening(std::string bossName, std::string detail) {
     if (BossMonsterBase* b = boss.Get()) b->PlayAppearMotion();
     co_await WaitSeconds(1.5f);
 
-    // The two lines: the boss's, then the hamster's. Without a panel a line counts as read.
+    // The two lines: the boss's as a system line (no hamster's name or portrait on it), then the
+    // hamster's. Without a panel a line counts as read.
     GameData* data = GameData::Instance();
     const int hamster = data ? data->CurrentHamsterIndex() : 0;
-    const std::string keys[2] = {BossTalkKey(world), HamsterTalkKey(world, hamster)};
+    const StageType stage = Stage();
+    const std::string keys[2] = {BossTalkKey(world, stage), HamsterTalkKey(world, hamster, stage)};
     for (const std::string& key : keys) {
         UIDialoguePanel* panel = GlobalUIManager::Current() ? GlobalUIManager::Current()->Dialogue() : nullptr;
         if (!panel) continue;
-        panel->Display(hamster, key, [] {
+        auto hide = [] {
             if (GlobalUIManager* ui = GlobalUIManager::Current())
                 if (UIDialoguePanel* p = ui->Dialogue()) p->Hide();
-        });
+        };
+        if (&key == &keys[0]) panel->Display(key, hide);
+        else panel->Display(hamster, key, hide);
         while (panel->IsShow()) {
             co_await WaitFrame();
             panel = GlobalUIManager::Current() ? GlobalUIManager::Current()->Dialogue() : nullptr;

@@ -20,6 +20,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "game/core/RunParts.h"
+#include "game/map/MapTypes.h"
 #include "game/monsters/EffectLibrary.h"
 
 namespace hamroll {
@@ -44,9 +45,10 @@ public:
     static void Flash();
     // One effect from the stage's effects, when there are any.
     static void Effect(EffectLibrary::EffectType type, Vector3 at);
-    // "S_BOSS_TALK_3_BOSS" and "S_BOSS_TALK_3_HAM_100002".
-    static std::string BossTalkKey(int world);
-    static std::string HamsterTalkKey(int world, int hamsterIndex);
+    // "S_BOSS_TALK_3_BOSS" and "S_BOSS_TALK_3_HAM_100002"; a bonus arena's boss has lines of its
+    // own, with the stage after the world: "S_BOSS_TALK_5_8_BOSS", "S_BOSS_TALK_5_8_HAM_100002".
+    static std::string BossTalkKey(int world, StageType stage = StageType::Boss);
+    static std::string HamsterTalkKey(int world, int hamsterIndex, StageType stage = StageType::Boss);
     // The gauge of a world's boss: 5 in world 10, else 3.
     static int GaugeOf(int world) { return world == FinalWorld ? maxFinalBossGauge : maxBossGauge; }
 

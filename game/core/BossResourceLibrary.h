@@ -4,6 +4,9 @@
 // boss is introduced. File format in ResourceCatalogue.h; an entry:
 //   { "Label": "Big Frog", "worldType": 1, "Illust": "Sprites/Boss/Illust/World1",
 //     "SpriteOffset": {"x": 0, "y": 1.5}, "Size": {"x": 9, "y": 9} }
+// A boss of another stage of the world (the bonus arena's) has its own entry with
+// "stageType" (a StageType number; default 4, the boss stage); a stage without one shows the
+// world's boss.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@ public:
     struct BossResourceLibraryContent {
         std::string Label;  // for the editor only
         WorldType worldType = WorldType{0};
+        StageType stageType = StageType::Boss;
         std::string Illust;
         Vector2 SpriteOffset;
         Vector2 Size;
@@ -28,11 +32,12 @@ public:
     std::vector<BossResourceLibraryContent> Resources;
 
     int Count() const { return static_cast<int>(Resources.size()); }
-    // By world; the first matching entry wins. Without one: "" and (0, 0).
-    std::string GetBossImage(WorldType world) const;
-    Vector2 GetBossOffset(WorldType world) const;
-    Vector2 GetBossSize(WorldType world) const;
-    const BossResourceLibraryContent* Find(WorldType world) const;
+    // By world and stage; the first matching entry wins, then the world's boss stage entry.
+    // Without one: "" and (0, 0).
+    std::string GetBossImage(WorldType world, StageType stage = StageType::Boss) const;
+    Vector2 GetBossOffset(WorldType world, StageType stage = StageType::Boss) const;
+    Vector2 GetBossSize(WorldType world, StageType stage = StageType::Boss) const;
+    const BossResourceLibraryContent* Find(WorldType world, StageType stage = StageType::Boss) const;
 
     static std::optional<BossResourceLibrary> Parse(const std::string& text, const std::string& where,
                                                     std::string* error);

@@ -38,6 +38,25 @@ void UIBossAppearCutscene::Resolve() {
     cutsceneCharacterName = Part<Text>(*this, "Band/Name");
     cutsceneCharacterNameInner = Part<Text>(*this, "Band/NameInner");
     detailText = Part<Text>(*this, "Band/Detail");
+    if (Text* t = cutsceneCharacterName.Get()) nameSize_ = t->fontSize();
+}
+
+void UIBossAppearCutscene::FitName() {
+    constexpr int SmallestName = 48;
+    Text* layers[2] = {cutsceneCharacterName.Get(), cutsceneCharacterNameInner.Get()};
+    auto fits = [&] {
+        for (Text* t : layers)
+            if (auto* rt = t ? t->gameObject().GetComponent<RectTransform>() : nullptr)
+                if (t->PreferredSize().x > rt->rect().width) return false;
+        return true;
+    };
+    int size = nameSize_;
+    for (;;) {
+        for (Text* t : layers)
+            if (t) t->SetFontSize(size);
+        if (size <= SmallestName || fits()) break;
+        size = std::max(SmallestName, size - 4);
+    }
 }
 
 void UIBossAppearCutscene::Setup(const std::string& name, const std::string& detail, const std::string& image,
@@ -52,6 +71,7 @@ void UIBossAppearCutscene::Setup(const std::string& name, const std::string& det
     }
     if (Text* t = cutsceneCharacterName.Get()) t->SetText(name);
     if (Text* t = cutsceneCharacterNameInner.Get()) t->SetText(name);
+    if (nameSize_ > 0) FitName();
     if (Text* t = detailText.Get()) t->SetText(detail);
 }
 

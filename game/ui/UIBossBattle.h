@@ -40,9 +40,13 @@ public:
 
 private:
     void Resolve();
+    // The name is drawn twice, one layer over the other: both take the one size at which each
+    // fits its box on one line, so a long name neither wraps nor splits into two sizes.
+    void FitName();
     Ref<Animator> cutsceneAnim;
     Ref<Image> cutsceneCharacterImage;
     Ref<Text> cutsceneCharacterName, cutsceneCharacterNameInner, detailText;
+    int nameSize_ = 0;
     bool resolved_ = false;
     bool isPlaying_ = false;
 };

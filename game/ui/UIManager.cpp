@@ -36,6 +36,7 @@
 #include "game/ui/UIGameOverPopup.h"
 #include "game/ui/UIGameStartPanel.h"
 #include "game/ui/UIPausePopup.h"
+#include "game/ui/UIStageClearDance.h"
 #include "game/ui/UIStageClearPopup.h"
 #include "game/ui/UIGlobalUsedButtonPanel.h"
 #include "game/ui/UIHamsterPanel.h"
@@ -167,6 +168,7 @@ void UIManager::RegisterComponents() {
     ComponentRegistry::Register<UIPausePopup>();
     ComponentRegistry::Register<UIGameOverPopup>();
     ComponentRegistry::Register<UIStageClearPopup>();
+    ComponentRegistry::Register<UIStageClearDance>();
     ComponentRegistry::Register<GlobalUIManager>();
     ComponentRegistry::Register<PopupManager>();
     ComponentRegistry::Register<UIDefaultPopup>();

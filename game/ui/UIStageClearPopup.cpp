@@ -20,6 +20,7 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIParts.h"
+#include "game/ui/UIStageClearDance.h"
 #include "game/ui/UISound.h"
 
 namespace hamroll {
@@ -79,6 +80,10 @@ void UIStageClearPopup::StageClear() {
     bool coinPanel = false;
     SetActive("Window/Adventure", false);
     SetActive("Window/Ad", false);
+    if (auto* dance = ui::FindPart<UIStageClearDance>(*this, "Window/Dance"))
+        dance->SetLayout(data->IsTutorial                               ? UIStageClearDance::Layout::Tutorial
+                         : data->CurrentStage == StageType::Adventure ? UIStageClearDance::Layout::Adventure
+                                                                      : UIStageClearDance::Layout::Stars);
     if (data->IsTutorial) {
         SetActive("Window/Stars", false);
         SetActive("Window/Marks", false);
@@ -253,6 +258,7 @@ Sequence UIStageClearPopup::ResultAnimation(bool coinPanel) {
         SetActive("Window/Coins", true);
         PlayUISE(SoundLibrary::SE::GAME_RESULT_STAR_BONUS);
     }
+    if (auto* dance = ui::FindPart<UIStageClearDance>(*this, "Window/Dance")) dance->PlayAnimation();
 }
 
 void UIStageClearPopup::Quit() {

@@ -178,11 +178,15 @@ def motif(kind, cx, cy, s, accent, light):
 MOTIFS = ["flower", "shell", "leaf", "cactus", "snow", "flame", "gear", "crystal", "ghost", "apple"]
 
 
-def hills(w, h, top, fill, base):
-    """Rolling ground along the card's bottom: a top tone over its fill."""
+def hills(w, h, top, fill, base, inset=4, radius=32):
+    """Rolling ground along the card's bottom: a top tone over its fill. Its lower edge follows
+    the card's rounded corners (no clipping: every loader draws it alike)."""
     def ridge(y, colour):
-        return ('<path d="M-10 %g Q%g %g %g %g T%g %g V%g H-10 Z" %s/>'
-                % (y, w * 0.25, y - h * 0.22, w * 0.5, y, w + 10, y - h * 0.05, h + 10, o(colour)))
+        left, right, bottom = inset, w - inset, h - inset
+        return ('<path d="M%g %g Q%g %g %g %g T%g %g V%g Q%g %g %g %g H%g Q%g %g %g %g Z" %s/>'
+                % (left, y, w * 0.25, y - h * 0.22, w * 0.5, y, right, y - h * 0.05, bottom - radius,
+                   right, bottom, right - radius, bottom, left + radius, left, bottom, left, bottom - radius,
+                   o(colour)))
     return ridge(base, top) + ridge(base + h * 0.12, fill)
 
 
@@ -200,15 +204,18 @@ def number_badge(cx, cy, r, n, fill):
 
 
 def world_pictures():
+    # The shade laid over a locked world's card: the cards' own rounded outline, in white to be
+    # tinted by the Image's colour.
+    write("World", "CardShade", svg(480, 270, '<rect x="4" y="4" width="472" height="262" rx="32" fill="#FFFFFF"/>'))
     for n, (name, backdrop, top, fill, accent, light, _deco) in enumerate(WORLDS, start=1):
         kind = MOTIFS[n - 1]
         w, h = 480, 270
-        clip = '<clipPath id="c"><rect x="4" y="4" width="%g" height="%g" rx="32"/></clipPath>' % (w - 8, h - 8)
-        scene = ('<rect width="%g" height="%g" fill="%s"/>' % (w, h, backdrop) +
+        # Everything stays inside the card's rounded corners by its own shape, not by clipping.
+        scene = (card(w, h, backdrop, 32) +
                  '<circle cx="%g" cy="%g" r="%g" fill="%s" fill-opacity="0.7"/>' % (w * 0.8, h * 0.28, 38, light) +
                  hills(w, h, top, fill, h * 0.72))
         write("World/Card", "World%d" % n, svg(w, h, "\n".join([
-            clip, '<g clip-path="url(#c)">%s</g>' % scene,
+            scene,
             motif(kind, w * 0.5, h * 0.42, 56, accent, light),
             card(w, h, "none", 32),
             number_badge(58, 58, 36, n, light)])))
@@ -219,11 +226,11 @@ def world_pictures():
         clock = ('<circle cx="%g" cy="%g" r="44" fill="%s" stroke="%s" stroke-width="6"/>' % (w * 0.5, h * 0.4, light, INK) +
                  '<path d="M%g %g V%g H%g" fill="none" stroke="%s" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>'
                  % (w * 0.5, h * 0.4 - 28, h * 0.4, w * 0.5 + 20, INK))
-        scene = ('<rect width="%g" height="%g" fill="%s"/>' % (w, h, dusk) +
+        scene = (card(w, h, dusk, 32) +
                  "".join(star(x, y, 7, light, stroke=2) for x, y in ((70, 120), (150, 40), (330, 60), (420, 110), (250, 24))) +
                  hills(w, h, shade(top, 0.7), shade(fill, 0.7), h * 0.72) + trail)
         write("World/Adventure", "World%d" % n, svg(w, h, "\n".join([
-            clip, '<g clip-path="url(#c)">%s</g>' % scene, clock,
+            scene, clock,
             motif(kind, w * 0.5 + 40, h * 0.4 + 34, 20, accent, light),
             card(w, h, "none", 32),
             number_badge(58, 58, 36, n, accent)])))
@@ -336,7 +343,13 @@ def boss_pictures():
                     eyes(128, 100, 16, 10) +
                     '<path d="M128 114 L160 122 L128 124 Z" %s/>' % o("#FF8A3D", 4) +
                     "".join('<circle cx="128" cy="%g" r="7" fill="%s"/>' % (y, INK) for y in (160, 184, 208)) +
-                    '<path d="M72 160 L30 130 M184 160 L226 130" stroke="#8A5A3C" stroke-width="9" stroke-linecap="round"/>')
+                    '<path d="M72 160 L30 130 M184 160 L226 130" stroke="#8A5A3C" stroke-width="9" stroke-linecap="round"/>' +
+                    # the red hat band, rosy cheeks and the scarf it wears in the arena
+                    '<rect x="94" y="52" width="68" height="10" fill="#D9434B"/>' +
+                    '<ellipse cx="102" cy="118" rx="7" ry="4.5" fill="#F08A8A" opacity="0.75"/>'
+                    '<ellipse cx="156" cy="118" rx="7" ry="4.5" fill="#F08A8A" opacity="0.75"/>' +
+                    '<path d="M146 146 L160 188 L142 192 L132 150 Z" %s/>' % o("#D9434B", 5) +
+                    '<path d="M86 136 Q128 156 170 136 L172 150 Q128 170 84 150 Z" %s/>' % o("#D9434B", 5))
     for name, body in B.items():
         write("Boss/Illust", "Boss_" + name, svg(256, 256, body))
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Generates the ball's art: 11 hamster colour variants x 6 poses, 8 ball shells, rim, gloss,
-# sweat drops and the joystick images. Flat vector shapes, dark outline ~1/16 unit.
+# sweat drops and the joystick images; and the three dance poses of each hamster on the
+# stage-clear popup (Sprites/Hamster/Dance). Flat vector shapes, dark outline ~1/16 unit.
 import os, math
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites", "Player")
 INK = "#2E2320"
@@ -48,7 +49,8 @@ def hamster(h, pose):
     earfur = h.get("earfur", fur)
     dx = 5 if pose.startswith("run") else 0
     feet = {"idle": [(46, 112), (84, 112)], "run0": [(38, 110), (88, 113)], "run1": [(50, 113), (80, 109)],
-            "fall": [(44, 108), (86, 108)], "cheer": [(46, 112), (84, 112)]}
+            "fall": [(44, 108), (86, 108)], "cheer": [(46, 112), (84, 112)],
+            "dance_0": [(40, 112), (86, 110)], "dance_1": [(38, 112), (90, 112)], "dance_2": [(42, 110), (88, 112)]}
     p = "idle" if pose.startswith("idle") else ("run0" if pose == "run_0" else ("run1" if pose == "run_1" else pose))
     s = ['<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">']
     for fx, fy in feet[p]:
@@ -65,18 +67,23 @@ def hamster(h, pose):
     # cheeks
     s.append(f'<ellipse cx="{40+dx}" cy="76" rx="7" ry="4.5" fill="#F08A8A" opacity="0.75"/>')
     s.append(f'<ellipse cx="{94+dx}" cy="76" rx="7" ry="4.5" fill="#F08A8A" opacity="0.75"/>')
-    kind = {"idle_0": "open", "idle_1": "closed", "run_0": "open", "run_1": "open", "fall": "wide", "cheer": "happy"}[pose]
+    kind = {"idle_0": "open", "idle_1": "closed", "run_0": "open", "run_1": "open", "fall": "wide", "cheer": "happy",
+            "dance_0": "happy", "dance_1": "open", "dance_2": "happy"}[pose]
     s.append(eyes(kind, dx, h.get("eyepatch")))
     # nose and mouth
     s.append(f'<ellipse cx="{67+dx}" cy="73" rx="4.5" ry="3.2" fill="#E2626A"/>')
     if pose == "fall":
         s.append(f'<ellipse cx="{67+dx}" cy="83" rx="5" ry="6" fill="{INK}"/>')
-    elif pose == "cheer":
+    elif pose == "cheer" or pose.startswith("dance"):
         s.append(f'<path d="M{58+dx} 79 Q{67+dx} 92 {76+dx} 79 Z" fill="#C9414F" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>')
     else:
         s.append(f'<path d="M{61+dx} 78 Q{64+dx} 82 {67+dx} 78 Q{70+dx} 82 {73+dx} 78" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>')
-    # paws
-    if pose in ("fall", "cheer"):
+    # paws: one up, both up, the other up for the dance
+    dance_paws = {"dance_0": [(22, 40), (100, 90)], "dance_1": [(12, 58), (116, 58)], "dance_2": [(28, 90), (106, 40)]}
+    if pose in dance_paws:
+        for px, py in dance_paws[pose]:
+            s.append(f'<ellipse cx="{px}" cy="{py}" rx="8" ry="6.5" fill="{belly}" stroke="{INK}" stroke-width="5"/>')
+    elif pose in ("fall", "cheer"):
         for px in (24, 104):
             s.append(f'<ellipse cx="{px}" cy="54" rx="8" ry="6.5" fill="{belly}" stroke="{INK}" stroke-width="5"/>')
     elif pose.startswith("run"):
@@ -92,6 +99,12 @@ for i, h in enumerate(HAMSTERS, start=1):
     for pose in ("idle_0", "idle_1", "run_0", "run_1", "fall", "cheer"):
         with open(f"{OUT}/Hamster/h{i:02d}_{pose}.svg", "w") as f:
             f.write(hamster(h, pose))
+DANCE = os.path.join(OUT, "..", "Hamster", "Dance")
+os.makedirs(DANCE, exist_ok=True)
+for i, h in enumerate(HAMSTERS, start=1):
+    for k in range(3):
+        with open(f"{DANCE}/H{i:02d}_{k}.svg", "w") as f:
+            f.write(hamster(h, f"dance_{k}"))
 
 def star(cx, cy, r, col, op):
     pts = []

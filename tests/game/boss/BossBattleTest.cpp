@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "game/boss/BossApple.h"
 #include "game/boss/BossBattleManager.h"
 #include "game/boss/BossKinds.h"
@@ -15,6 +16,7 @@
 #include "game/monsters/BulletPool.h"
 #include "game/data/StringLoader.h"
 #include "game/ui/Fade.h"
+#include "game/ui/UIBossBattle.h"
 #include "game/ui/UIDialoguePanel.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalUIManager.h"
@@ -126,6 +128,7 @@ TEST_F(BossBattleTest, TheOpeningWaitsForTheBossLineAndTheHamstersAnswer) {
     Seconds(2.1f);
     ASSERT_TRUE(talk->IsShow());
     EXPECT_TRUE(writesWhole("S_BOSS_TALK_1_BOSS")) << talk->TextShown();
+    EXPECT_TRUE(talk->IsSystemText()) << "the boss's line is not the hamster's to say";
     Seconds(3);
     EXPECT_TRUE(Fight()->IsOpening()) << "the line waits for the player";
     talk->Close();
@@ -139,6 +142,42 @@ TEST_F(BossBattleTest, TheOpeningWaitsForTheBossLineAndTheHamstersAnswer) {
     EXPECT_EQ(Played("BGM_BOSS"), 1);
     EXPECT_FALSE(Ball()->isFreeze());
 }
+
+// The ice world's bonus arena has a boss of its own: its opening shows that boss's picture and
+// lines, not the world boss's, whose arena keeps its own.
+struct ArenaCase {
+    int stage;
+    const char* bossLine;
+    const char* hamsterLine;
+    const char* picture;
+};
+void PrintTo(const ArenaCase& c, std::ostream* os) { *os << "stage " << c.stage; }
+class BossArenaTest : public BossBattleTest, public ::testing::WithParamInterface<ArenaCase> {};
+
+TEST_P(BossArenaTest, OpensWithItsOwnBossPictureAndLines) {
+    const ArenaCase& c = GetParam();
+    MapData map = GroundMap({14.5f, 2.5f});
+    map.WorldIndex = 5;
+    map.StageIndex = c.stage;
+    map.Objects.push_back(Object("PracticeBoss", {2.5f, 4}, "Boss_Practice!0"));
+    WriteMap(5, c.stage, 1, map);
+    ASSERT_TRUE(Start(5, c.stage));
+    UIDialoguePanel* talk = GlobalUIManager::Current()->Dialogue();
+    ASSERT_TRUE(Until([talk] { return talk->IsShow(); }, 5));
+    EXPECT_EQ(talk->NewText(), StringLoader::GetString(c.bossLine));
+    talk->Close();
+    Runtime::Step();
+    EXPECT_EQ(talk->NewText(), StringLoader::GetString(c.hamsterLine));
+    const Transform* picture = GameUIManager::CurrentBoss()->Cutscene()->transform().Find("Portrait/Picture");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->gameObject().GetComponent<Image>()->sprite(), c.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(IceWorld, BossArenaTest,
+                         ::testing::Values(ArenaCase{4, "S_BOSS_TALK_5_BOSS", "S_BOSS_TALK_5_HAM_100001",
+                                                     "Sprites/Boss/Illust/Boss_BigYeti"},
+                                           ArenaCase{8, "S_BOSS_TALK_5_8_BOSS", "S_BOSS_TALK_5_8_HAM_100001",
+                                                     "Sprites/Boss/Illust/Boss_Snowman"}));
 
 // Each cannon hit costs one point; the last one starts the death sequence, which clears the
 // stage. World 10's first cannon must be loaded with the apple before every shot.

@@ -103,6 +103,15 @@ TEST(ResourceLibraries, WorldAndNameLookupsTakeTheFirstEntryOrTheirFallback) {
     EXPECT_EQ(bosses->GetBossImage(WorldType::World4), "");
     EXPECT_EQ(bosses->GetBossOffset(WorldType::World4), (Vector2{0, 0}));
     EXPECT_EQ(bosses->GetBossSize(WorldType::World4), (Vector2{0, 0}));
+    // A bonus arena's boss has its own entry; a stage without one shows the world's boss.
+    auto arenas = BossResourceLibrary::Parse(Doc(R"(
+        {"worldType": 5, "stageType": 8, "Illust": "boss/arena"}, {"worldType": 5, "Illust": "boss/5"})"),
+                                             "b", &error);
+    ASSERT_TRUE(arenas) << error;
+    EXPECT_EQ(arenas->GetBossImage(WorldType::World5), "boss/5");
+    EXPECT_EQ(arenas->GetBossImage(WorldType::World5, StageType::Bonus), "boss/arena");
+    EXPECT_EQ(arenas->GetBossImage(WorldType::World5, StageType::Adventure), "boss/5");
+    EXPECT_EQ(arenas->GetBossImage(WorldType::World4, StageType::Bonus), "");
 
     auto balls = OrbcaseResourceLibrary::Parse(Doc(R"(
         {"UniqueIndex": 120002, "Illust": "ball/2", "inGameAnimator": "anim/2"},
@@ -193,6 +202,7 @@ TEST(ResourceLibraries, ABadEntryIsSkippedAndLoggedTheRestKept) {
     const Case bosses[] = {
         {R"({"worldType": 1, "Size": {"x": -1, "y": 2}})", "/Resources/0/Size"},
         {R"({"worldType": 1, "SpriteOffset": [1, 2]})", "/Resources/0/SpriteOffset"},
+        {R"({"worldType": 1, "stageType": 9})", "/Resources/0/stageType"},
     };
     for (const Case& c : bosses) {
         SCOPED_TRACE(c.entry);

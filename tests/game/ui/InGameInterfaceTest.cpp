@@ -13,10 +13,12 @@
 #include "engine/services/ServiceCallbacks.h"
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/AchievementCheckManager.h"
 #include "game/core/Constant.h"
+#include "game/core/HamsterResourceLibrary.h"
 #include "game/data/StringLoader.h"
 #include "game/player/JoystickInput.h"
 #include "game/ui/GameUIManager.h"
@@ -27,6 +29,7 @@
 #include "game/ui/UIGameOverPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPausePopup.h"
+#include "game/ui/UIStageClearDance.h"
 #include "game/ui/UIStageClearPopup.h"
 #include "game/ui/UIStatusPanel.h"
 #include "tests/game/core/StageFixture.h"
@@ -224,6 +227,35 @@ TEST_F(InGameInterfaceTest, AnAdventureClearShowsTheScoreAndItsGain) {
     clear->StageClear();  // the same result again: nothing gained
     EXPECT_EQ(text("Window/Adventure/Score"), StringLoader::GetString("UI_MENU_17") + " : " + std::to_string(score));
     EXPECT_EQ(text("Window/Adventure/Gain"), "(hidden)");
+}
+
+// The clear's result animation ends with the hamster dancing, and every hamster of the
+// catalogue dances in its own pictures (a hamster added without a dance would borrow another's).
+TEST_F(InGameInterfaceTest, AClearEndsWithTheCurrentHamsterDancingItsOwnDance) {
+    ASSERT_TRUE(Play());
+    Control()->StageClear();
+    UIStageClearPopup* clear = Control()->ClearPopup();
+    Transform* place = clear->transform().Find("Window/Dance");
+    ASSERT_TRUE(place);
+    GameObject& body = place->Find("Body")->gameObject();
+    auto dancing = [&](const std::string& pose) {
+        const std::string sprite = body.GetComponent<Image>()->sprite();
+        return body.activeInHierarchy() && sprite.rfind(pose + "_", 0) == 0;
+    };
+    Seconds(1.5f);
+    EXPECT_FALSE(body.activeInHierarchy()) << "danced before the marks and stars were shown";
+    Seconds(1.5f);
+    EXPECT_TRUE(dancing("Sprites/Hamster/Dance/H01"));
+    auto* dance = place->gameObject().GetComponent<UIStageClearDance>();
+    const HamsterResourceLibrary* hamsters = GameData::Instance()->HamsterLibrary;
+    ASSERT_TRUE(dance && hamsters && hamsters->Count() > 1);
+    for (const auto& h : hamsters->Resources) {
+        Save()->SetCurrentHamster(h.UniqueIndex);
+        dance->PlayAnimation();
+        std::string pose = h.StandImage;
+        pose.replace(pose.find("/Stand/"), 7, "/Dance/");
+        EXPECT_TRUE(dancing(pose)) << h.Label << " dances " << body.GetComponent<Image>()->sprite();
+    }
 }
 
 // On a phone the in-game interface brings the touch controls, off while a popup is over the run.
