@@ -75,7 +75,10 @@ constexpr float kWanderTurnSeconds = 4;
 constexpr size_t kMaxStates = 200000;
 // A fall into a frog's hop column is begun only this soon after the frog has landed.
 constexpr double kFrogGoSeconds = 0.15;
-// How far from its cell's middle the ball keeps while it passes beside a fan's air column.
+// Once gone, the ball rolls on off its ledge for this long without looking back at the frog.
+constexpr double kFrogCommitSeconds = 0.6;
+// How far from its cell's middle the ball keeps while it passes beside a fan's air column or
+// waits beside a frog's hop.
 constexpr float kFanSideBias = 0.3f;
 
 }  // namespace
@@ -615,7 +618,10 @@ struct Autopilot::Impl {
             }
         }
         const float vx = ball->velocity().x;
-        float aim = WaitForFrog(*map, path, now) ? WrapDelta(p.x, path[0].x + 0.5f) : Aim(path, p.x);
+        // Waiting for a frog, the ball keeps to the side of its cell away from the frog's hop.
+        const int frogSide = WaitForFrog(*map, path, now);
+        float aim = frogSide != 0 ? WrapDelta(p.x, path[0].x + 0.5f - kFanSideBias * static_cast<float>(frogSide))
+                                  : Aim(path, p.x);
         // The ball is wider than a cell's middle leaves room for: in the air beside a fan's
         // column it keeps to the far side of its own cell, or the air takes it.
         if (!from->Standing() && grid->FanTopAt(from->x, from->y, colors) < 0) {
@@ -646,9 +652,11 @@ struct Autopilot::Impl {
 
     // Whether the plan's next move drops the ball from a stand into a frog's hop column (or
     // onto the frog) while that frog may still hop: then the ball waits where it stands until
-    // the frog has just landed, and so falls while it sits still.
-    bool WaitForFrog(MapManager& map, const std::vector<BallState>& path, double now) const {
-        if (path.size() < 2 || !path[0].Standing() || path[1].Standing()) return false;
+    // the frog has just landed, and so falls while it sits still. The side the frog is on
+    // (-1, +1), or 0 when there is nothing to wait for.
+    int WaitForFrog(MapManager& map, const std::vector<BallState>& path, double now) {
+        if (path.size() < 2 || !path[0].Standing() || path[1].Standing() || now < frogGoUntil) return 0;
+        bool waited = false;
         for (MonsterBase* m : map.All<MonsterBase>()) {
             if (!dynamic_cast<Monster_Frog*>(m) || !Alive(*m)) continue;
             const Vector3 p = m->transform().position();
@@ -657,11 +665,16 @@ struct Autopilot::Impl {
             for (size_t i = 1; i < path.size() && !path[i].Standing() && !crosses; ++i)
                 crosses = path[i].x == rest.x && ReachGrid::WrapY(path[i].y - rest.y) <= grid->frogHop;
             if (!crosses) continue;
+            waited = true;
             auto it = frogs.find(m);
-            if (it == frogs.end() || !it->second.sitting || now - it->second.landedAt > kFrogGoSeconds) return true;
+            if (it == frogs.end() || !it->second.sitting || now - it->second.landedAt > kFrogGoSeconds)
+                return WrapDelta(static_cast<int>(path[0].x), rest.x) < 0 ? -1 : 1;
         }
-        return false;
+        // Gone: it keeps going until it is off the ledge, the frog's landing now past.
+        if (waited) frogGoUntil = now + kFrogCommitSeconds;
+        return 0;
     }
+    double frogGoUntil = -1e9;
 };
 
 Autopilot::Autopilot() : impl_(std::make_unique<Impl>()) {}
