@@ -30,6 +30,7 @@
 #include "game/monsters/BulletBase.h"
 #include "game/monsters/BulletPool.h"
 #include "game/monsters/MonsterBase.h"
+#include "game/monsters/Monster_Frog.h"
 #include "game/monsters/Monster_Mole.h"
 #include "game/objects/ColorBlock.h"
 #include "game/objects/ColorKey.h"
@@ -72,6 +73,13 @@ constexpr float kSetAsideSeconds = 10;
 constexpr float kWanderTurnSeconds = 4;
 // A plan search stops after this many states.
 constexpr size_t kMaxStates = 200000;
+// A fall into a frog's hop column is begun only this soon after the frog has landed.
+constexpr double kFrogGoSeconds = 0.15;
+// Once gone, the ball rolls on off its ledge for this long without looking back at the frog.
+constexpr double kFrogCommitSeconds = 0.6;
+// How far from its cell's middle the ball keeps while it passes beside a fan's air column or
+// waits beside a frog's hop.
+constexpr float kFanSideBias = 0.3f;
 
 }  // namespace
 
@@ -95,6 +103,14 @@ struct Autopilot::Impl {
     double goalSince = 0;
     int progressMark = -1;
     std::vector<std::pair<Vector2Int, double>> setAside;  // cell, until when
+    // When the ball last stood on static ground (a fall begun then can be timed to a frog).
+    double lastStand = -1e9;
+    // Per frog: whether it sat still at the last look, and when it last landed.
+    struct FrogWatch {
+        bool sitting = true;
+        double landedAt = -1e9;
+    };
+    std::unordered_map<const MonsterBase*, FrogWatch> frogs;
 
     // A key tapped on and off on alternate frames, to read on through a guide.
     KeyCode tapping = KeyCode::None;
@@ -154,6 +170,7 @@ struct Autopilot::Impl {
     }
 
     void BuildModel(MapManager& map) {
+        if (map.BuildCount() != build) frogs.clear();
         build = map.BuildCount();
         MapLibrary* library = map.GetMapLibrary();
         if (!library && GameData::Instance()) library = GameData::Instance()->MapLib();
@@ -184,7 +201,7 @@ struct Autopilot::Impl {
             live.Objects.push_back(info);
         }
         const BallMotion motion = BallMotion::ForWorld(live.WorldIndex);
-        grid = std::make_unique<ReachGrid>(ReachGrid::Build(live, *library, motion.constants().fanColumn));
+        grid = std::make_unique<ReachGrid>(ReachGrid::Build(live, *library, motion.constants()));
         reach = std::make_unique<BallReach>(*grid, motion);
         initialColor = {-1, -1, -1};
         for (const ColorBlock* block : map.All<ColorBlock>()) {
@@ -216,7 +233,7 @@ struct Autopilot::Impl {
     }
 
     // The graph state nearest to how the ball moves now.
-    std::optional<BallState> Observe(const Player& ball, uint8_t colors) const {
+    std::optional<BallState> Observe(const Player& ball, uint8_t colors, double now) const {
         const Vector3 p = ball.transform().position();
         const Vector2 v = ball.velocity();
         const Vector2Int cell = ReachGrid::CellOf({p.x, p.y});
@@ -247,6 +264,9 @@ struct Autopilot::Impl {
         }
         s.phase = Phase::Fall;
         s.rows = static_cast<uint8_t>(std::min<int>(BallMotion::MaxFallRows, static_cast<int>(v.y * v.y / (2 * g))));
+        // A fall it began from a stand, timed to a frog (see WaitForFrog).
+        s.timed = s.rows <= reach->motion().TimedFallRows() && now - lastStand < 1.5;
+        if (const int hop = grid->HopOf(cell.x, cell.y); hop >= 0 && s.timed) s.frog = static_cast<int8_t>(hop);
         return s;
     }
 
@@ -501,7 +521,7 @@ struct Autopilot::Impl {
         }
         const double now = Time::time();
         const uint8_t colors = Colors(*map);
-        std::optional<BallState> from = Observe(*ball, colors);
+        std::optional<BallState> from = Observe(*ball, colors, now);
         if (!from) {
             Press(0);
             return;
@@ -511,8 +531,12 @@ struct Autopilot::Impl {
             return;
         }
 
-        // Targets: keys that can be taken, active colour keys, monsters.
-        std::vector<Vector2Int> keys, monsters, buriedMoles;
+        if (from->phase == Phase::Stand) lastStand = now;
+        WatchFrogs(*map, now);
+
+        // Targets: keys that can be taken, active colour keys, monsters (a frog only in a timed
+        // fall, as the checker lands on it; a buried mole only when nothing else is left).
+        std::vector<Vector2Int> keys, monsters, frogCells, buriedMoles;
         for (Key* k : GameObject::FindObjectsOfType<Key>()) {
             if (!k->IsTakeable()) continue;
             if (auto* ck = dynamic_cast<ColorKey*>(k); ck && !ck->IsActive()) continue;
@@ -523,8 +547,11 @@ struct Autopilot::Impl {
             if (!Alive(*m)) continue;
             // A buried mole cannot be landed on: other goals first, until it comes up.
             const Vector3 p = m->transform().position();
+            const Vector2Int cell = ReachGrid::CellOf({p.x, p.y});
             auto* mole = dynamic_cast<Monster_Mole*>(m);
-            (mole && mole->IsBuried() ? buriedMoles : monsters).push_back(ReachGrid::CellOf({p.x, p.y}));
+            if (mole && mole->IsBuried()) buriedMoles.push_back(cell);
+            else if (dynamic_cast<Monster_Frog*>(m)) frogCells.push_back(cell);
+            else monsters.push_back(cell);
         }
         const int inHand = stat->CurrentHoldKeys();
         const int missing = map->KeyCount() - inHand;
@@ -547,6 +574,9 @@ struct Autopilot::Impl {
                 if (s.phase == Phase::Fall)
                     for (const Vector2Int& m : monsters)
                         if (m.x == c.x && (m.y == c.y || ReachGrid::WrapY(m.y + 1) == c.y) && !SetAside(m, now)) return true;
+                if (s.phase == Phase::Fall && s.timed)
+                    for (const Vector2Int& f : frogCells)
+                        if (RestOf(f) == c && !SetAside(f, now)) return true;
                 return false;
             });
         }
@@ -608,9 +638,63 @@ struct Autopilot::Impl {
             }
         }
         const float vx = ball->velocity().x;
-        const float error = Aim(path, p.x) - vx * std::fabs(vx) / (2 * kBrake);
+        // Waiting for a frog, the ball keeps to the side of its cell away from the frog's hop.
+        const int frogSide = WaitForFrog(*map, path, now);
+        float aim = frogSide != 0 ? WrapDelta(p.x, path[0].x + 0.5f - kFanSideBias * static_cast<float>(frogSide))
+                                  : Aim(path, p.x);
+        // The ball is wider than a cell's middle leaves room for: in the air beside a fan's
+        // column it keeps to the far side of its own cell, or the air takes it.
+        if (!from->Standing() && grid->FanTopAt(from->x, from->y, colors) < 0) {
+            if (grid->FanTopAt(from->x + 1, from->y, colors) >= 0) aim -= kFanSideBias;
+            if (grid->FanTopAt(from->x - 1, from->y, colors) >= 0) aim += kFanSideBias;
+        }
+        const float error = aim - vx * std::fabs(vx) / (2 * kBrake);
         Press(error > kDeadZone ? 1 : (error < -kDeadZone ? -1 : 0));
     }
+
+    // The cell above a frog's rest, where the ball lands on it: the frog's own cell or the one
+    // above it (it may be seen mid-hop; the model's rest cell is the one to aim for).
+    Vector2Int RestOf(Vector2Int frog) const {
+        for (const ReachGrid::Target& t : grid->targets)
+            if (t.name == "Frog" && t.cell.x == frog.x) return {t.cell.x, ReachGrid::WrapY(t.cell.y + 1)};
+        return {frog.x, ReachGrid::WrapY(frog.y + 1)};
+    }
+
+    void WatchFrogs(MapManager& map, double now) {
+        for (MonsterBase* m : map.All<MonsterBase>()) {
+            if (!dynamic_cast<Monster_Frog*>(m) || !Alive(*m)) continue;
+            const bool sitting = m->IsGrounded() && std::fabs(m->velocity().y) < 0.1f;
+            FrogWatch& w = frogs[m];
+            if (sitting && !w.sitting) w.landedAt = now;
+            w.sitting = sitting;
+        }
+    }
+
+    // Whether the plan's next move drops the ball from a stand into a frog's hop column (or
+    // onto the frog) while that frog may still hop: then the ball waits where it stands until
+    // the frog has just landed, and so falls while it sits still. The side the frog is on
+    // (-1, +1), or 0 when there is nothing to wait for.
+    int WaitForFrog(MapManager& map, const std::vector<BallState>& path, double now) {
+        if (path.size() < 2 || !path[0].Standing() || path[1].Standing() || now < frogGoUntil) return 0;
+        bool waited = false;
+        for (MonsterBase* m : map.All<MonsterBase>()) {
+            if (!dynamic_cast<Monster_Frog*>(m) || !Alive(*m)) continue;
+            const Vector3 p = m->transform().position();
+            const Vector2Int rest = RestOf(ReachGrid::CellOf({p.x, p.y}));
+            bool crosses = false;
+            for (size_t i = 1; i < path.size() && !path[i].Standing() && !crosses; ++i)
+                crosses = path[i].x == rest.x && ReachGrid::WrapY(path[i].y - rest.y) <= grid->frogHop;
+            if (!crosses) continue;
+            waited = true;
+            auto it = frogs.find(m);
+            if (it == frogs.end() || !it->second.sitting || now - it->second.landedAt > kFrogGoSeconds)
+                return WrapDelta(static_cast<int>(path[0].x), rest.x) < 0 ? -1 : 1;
+        }
+        // Gone: it keeps going until it is off the ledge, the frog's landing now past.
+        if (waited) frogGoUntil = now + kFrogCommitSeconds;
+        return 0;
+    }
+    double frogGoUntil = -1e9;
 };
 
 Autopilot::Autopilot() : impl_(std::make_unique<Impl>()) {}

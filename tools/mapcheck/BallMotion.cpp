@@ -2,8 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "engine/core/Templates.h"
 
 namespace hamroll {
+
+namespace {
+
+// Time the ball may take to roll off a ledge and for its size to clear the frog.
+constexpr double kRollOffTime = 0.45;
+
+}  // namespace
 
 BallMotion::BallMotion(const Constants& constants) : constants_(constants) {
     const double g = constants_.gravity;
@@ -24,10 +34,37 @@ BallMotion::BallMotion(const Constants& constants) : constants_(constants) {
     fanRows_ = std::max(0, static_cast<int>(std::floor(constants_.floatingAmount)) - 1);
     bounce_ = Shifts(RiseTimes(constants_.jumpValue, bounceRows_));
     fan_ = Shifts(RiseTimes(constants_.floatingAmount, fanRows_));
+
+    // The frog sits still between landing and its next hop. Of that, the ball is given what
+    // is left after rolling off its ledge (and a margin for its size); then the rows a fall
+    // from rest covers in that time.
+    const double gm = constants_.monsterGravity;
+    const double hopTime = gm > 0 ? 2 * std::sqrt(2 * std::max(0.0f, constants_.frogHop) / gm) : 0;
+    const double window = constants_.frogWait - hopTime - kRollOffTime;
+    timedFallRows_ = 0;
+    while (timedFallRows_ < MaxFallRows && fallTimes[static_cast<size_t>(timedFallRows_) + 1] <= window) ++timedFallRows_;
 }
+
+namespace {
+
+// A number in a component's block of an object template, if the template is there.
+std::optional<float> TemplateValue(const char* name, const char* component, const char* field) {
+    const ObjectTemplate* t = Templates::Get(name);
+    if (!t || !t->data.contains("components") || !t->data["components"].is_array()) return std::nullopt;
+    for (const Json& c : t->data["components"])
+        if (c.is_object() && c.value("type", "") == component && c.contains(field) && c[field].is_number())
+            return c[field].get<float>();
+    return std::nullopt;
+}
+
+}  // namespace
 
 BallMotion BallMotion::ForWorld(int world) {
     Constants c;
+    if (!Templates::Get("Fan")) Templates::LoadFolder("Templates");
+    if (auto v = TemplateValue("Fan", "Fan", "fanOutput")) c.fanColumn = std::max(1, static_cast<int>(std::ceil(*v)));
+    if (auto v = TemplateValue("Fan", "Fan", "floatingAmount")) c.floatingAmount = *v;
+    if (auto v = TemplateValue("Frog", "Monster_Frog", "jumpHeight")) c.frogHop = *v;
     if (world == 9) c.acceleration *= 0.4f;
     return BallMotion(c);
 }

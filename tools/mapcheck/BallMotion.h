@@ -20,7 +20,10 @@ public:
         float maxDownwardSpeed = 20;
         float jumpValue = 10;       // height of a bounce off a launcher or a monster
         float floatingAmount = 7;   // height a fan throws the ball above its air column
-        int fanColumn = 3;          // air column of a fan, in cells (authored per fan; kept short)
+        int fanColumn = 10;         // greatest height of a fan's air column, in cells
+        float frogHop = 10;         // height of a frog's hop
+        float frogWait = 3;         // a frog hops once this often
+        float monsterGravity = 30;  // magnitude, for monsters
     };
 
     // Longest fall the tables describe; a longer fall keeps falling without shifting sideways.
@@ -28,7 +31,8 @@ public:
 
     BallMotion() : BallMotion(Constants{}) {}
     explicit BallMotion(const Constants& constants);
-    // The constants of a world: in world 9 the ball gathers speed more slowly.
+    // The constants of a world: in world 9 the ball gathers speed more slowly. The fan's and
+    // the frog's values come from their templates when those are loaded (else the defaults).
     static BallMotion ForWorld(int world);
 
     const Constants& constants() const { return constants_; }
@@ -44,6 +48,10 @@ public:
     int FanRows() const { return fanRows_; }
     int FanShift(int rowsRisen) const;
 
+    // Rows the ball may fall from rest, having rolled off a ledge the moment a frog lands,
+    // while that frog is sure to sit still: time enough to land on it in its hop column.
+    int TimedFallRows() const { return timedFallRows_; }
+
     // Total sideways reach, in cells, after falling `rows` rows from rest (the sum of FallShift).
     int FallReach(int rows) const;
 
@@ -57,6 +65,7 @@ private:
     Constants constants_;
     int bounceRows_ = 0;
     int fanRows_ = 0;
+    int timedFallRows_ = 0;
     std::vector<int> fall_, bounce_, fan_;
 };
 

@@ -23,6 +23,9 @@ uint64_t BallState::Key() const {
     k = k << 8 | colors;
     k = k << 1 | (arrived ? 1u : 0u);
     k = k << 8 | static_cast<uint8_t>(track + 1);
+    k = k << 1 | (timed ? 1u : 0u);
+    k = k << 6 | static_cast<uint8_t>((frog + 1) & 63);
+    k = k << 6 | static_cast<uint8_t>((stomped + 1) & 63);
     return k;
 }
 
@@ -87,9 +90,13 @@ void BallReach::Stomps(const BallState& s, std::vector<std::pair<BallState, int>
     for (size_t t = 0; t < grid_.targets.size(); ++t) {
         const ReachGrid::Target& target = grid_.targets[t];
         if (target.kind != ReachGrid::Target::Kind::Monster) continue;
+        // A frog is landed on only in a fall timed to its sitting still.
+        const bool frog = target.name == "Frog";
+        if (frog && (!s.timed || (s.frog >= 0 && s.frog != static_cast<int>(t)))) continue;
         for (const Vector2Int& c : target.patrol) {
             if (c.x != s.x || c.y != below) continue;
-            if (std::optional<BallState> b = Bounce(s)) out.push_back({*b, static_cast<int>(t)});
+            if (std::optional<BallState> b = Bounce(s, frog ? static_cast<int>(t) : -1))
+                out.push_back({*b, static_cast<int>(t)});
             break;
         }
     }
@@ -113,8 +120,16 @@ bool BallReach::Enterable(int x, int y, uint8_t colors, Phase phase) const {
     return true;
 }
 
-bool BallReach::PassThrough(int x, int y, uint8_t colors, Phase phase) const {
-    if (!Enterable(x, y, colors, phase)) return false;
+bool BallReach::HopClosed(int x, int y, const BallState& s) const {
+    const int hop = grid_.HopOf(x, y);
+    if (hop < 0 || hop == s.stomped) return false;
+    return !(s.phase == Phase::Fall && s.timed && (s.frog < 0 || s.frog == hop));
+}
+
+bool BallReach::PassThrough(int x, int y, const BallState& s) const {
+    const uint8_t colors = s.colors;
+    const Phase phase = s.phase;
+    if (!Enterable(x, y, colors, phase) || HopClosed(x, y, s)) return false;
     if (grid_.PortalAt(x, y) >= 0 || grid_.FanTopAt(x, y, colors) >= 0) return false;
     if (phase == Phase::Fall && grid_.RaisedSwitchAt(x, y, colors) >= 0) return false;
     return true;
@@ -128,8 +143,9 @@ std::optional<BallState> BallReach::Place(Vector2Int cell) const {
     return Settle(s, Entry::Side);
 }
 
-std::optional<BallState> BallReach::Bounce(const BallState& s) const {
+std::optional<BallState> BallReach::Bounce(const BallState& s, int frog) const {
     BallState b = s;
+    if (frog >= 0) b.stomped = static_cast<int8_t>(frog);
     b.phase = Phase::Rise;
     b.rows = 0;
     b.fan = false;
@@ -139,6 +155,20 @@ std::optional<BallState> BallReach::Bounce(const BallState& s) const {
 }
 
 std::optional<BallState> BallReach::Settle(BallState s, Entry entry) const {
+    std::optional<BallState> n = SettleHere(s, entry);
+    if (!n) return n;
+    if (n->phase != Phase::Fall) {
+        n->timed = false;
+        n->frog = -1;
+    }
+    const int hop = grid_.HopOf(n->x, n->y);
+    if (n->Standing() && n->stomped >= 0 && hop != n->stomped) n->stomped = -1;
+    if (HopClosed(n->x, n->y, *n)) return std::nullopt;
+    if (hop >= 0 && hop != n->stomped) n->frog = static_cast<int8_t>(hop);
+    return n;
+}
+
+std::optional<BallState> BallReach::SettleHere(BallState s, Entry entry) const {
     s.x = static_cast<int8_t>(ReachGrid::WrapX(s.x));
     s.y = static_cast<int8_t>(ReachGrid::WrapY(s.y));
     if (!Enterable(s.x, s.y, s.colors, s.phase)) return std::nullopt;
@@ -208,13 +238,15 @@ std::optional<BallState> BallReach::Settle(BallState s, Entry entry) const {
 void BallReach::AirMoves(const BallState& s, int shift, int dy, std::vector<BallState>& out) const {
     // Sideways then on, checked both ways round the corner: the cells of this row between here
     // and there, and the cells of the next row from below/above here to below/above there.
+    BallState next = s;
+    next.rows = static_cast<uint8_t>(std::min<int>(s.rows + 1, BallMotion::MaxFallRows));
+    if (next.rows > motion_.TimedFallRows()) next.timed = false;
     for (int d = -shift; d <= shift; ++d) {
         if (s.drift != 0 && Sign(d) == -s.drift) continue;  // no turning back within one flight
         int step = Sign(d);
         bool clear = true;
-        for (int i = 1; clear && i <= std::abs(d); ++i) clear = PassThrough(s.x + i * step, s.y, s.colors, s.phase);
-        for (int i = 0; clear && i < std::abs(d); ++i)
-            clear = PassThrough(s.x + i * step, s.y + dy, s.colors, s.phase);
+        for (int i = 1; clear && i <= std::abs(d); ++i) clear = PassThrough(s.x + i * step, s.y, next);
+        for (int i = 0; clear && i < std::abs(d); ++i) clear = PassThrough(s.x + i * step, s.y + dy, next);
         if (!clear) continue;
         int tx = s.x + d, ty = s.y + dy;
         if (dy < 0 && d != 0 && grid_.Support(tx, ty, s.colors)) {
@@ -225,10 +257,9 @@ void BallReach::AirMoves(const BallState& s, int shift, int dy, std::vector<Ball
             if (auto settled = Settle(n, Entry::Above)) out.push_back(*settled);
             continue;
         }
-        BallState n = s;
+        BallState n = next;
         n.x = static_cast<int8_t>(tx);
         n.y = static_cast<int8_t>(ty);
-        n.rows = static_cast<uint8_t>(std::min<int>(s.rows + 1, BallMotion::MaxFallRows));
         if (d != 0) n.drift = static_cast<int8_t>(step);
         n.arrived = false;
         if (auto settled = Settle(n, dy < 0 ? Entry::Above : Entry::Below)) out.push_back(*settled);
@@ -239,6 +270,8 @@ void BallReach::Successors(const BallState& s, std::vector<BallState>& out) cons
     auto roll = [&](int dx) {
         BallState n = s;
         n.x = static_cast<int8_t>(s.x + dx);
+        n.timed = s.phase == Phase::Stand;  // it can wait there first; not on a moving platform
+        n.frog = -1;
         n.phase = Phase::Stand;
         n.arrived = false;
         n.track = -1;
@@ -261,8 +294,10 @@ void BallReach::Successors(const BallState& s, std::vector<BallState>& out) cons
             for (size_t j : {(i + 1) % n, (i + n - 1) % n}) {
                 const Vector2Int& to = track.cells[j];
                 int ty = ReachGrid::WrapY(to.y + 1);
-                if (!Enterable(to.x, ty, s.colors, Phase::Ride) || grid_.PortalAt(to.x, ty) >= 0) continue;
                 BallState r = s;
+                if (!Enterable(to.x, ty, s.colors, Phase::Ride) || grid_.PortalAt(to.x, ty) >= 0 ||
+                    HopClosed(to.x, ty, r))
+                    continue;
                 r.x = static_cast<int8_t>(to.x);
                 r.y = static_cast<int8_t>(ty);
                 r.arrived = false;

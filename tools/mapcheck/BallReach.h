@@ -29,6 +29,11 @@ struct BallState {
     uint8_t colors = 0;    // colour flips so far (ReachGrid)
     bool arrived = false;  // just sent into this cell by a portal, and not out of it yet
     int8_t track = -1;     // the platform ridden (Ride)
+    // Falling from rest after rolling off where the ball could wait, few enough rows ago that
+    // it can be timed to a frog sitting still; `frog` is the frog whose hop column it entered.
+    bool timed = false;
+    int8_t frog = -1;
+    int8_t stomped = -1;   // a frog just stomped (its column is free) until the ball stands elsewhere
 
     bool Standing() const { return phase == Phase::Stand || phase == Phase::Ride; }
     uint64_t Key() const;
@@ -42,8 +47,9 @@ public:
     // The ball let go in a cell (the start point): it falls from rest. None when the cell is
     // inside something solid.
     std::optional<BallState> Place(Vector2Int cell) const;
-    // The ball thrown up from where it is, as by landing on a monster below it.
-    std::optional<BallState> Bounce(const BallState& s) const;
+    // The ball thrown up from where it is, as by landing on a monster below it (`frog`: the
+    // frog stomped, whose column is then free).
+    std::optional<BallState> Bounce(const BallState& s, int frog = -1) const;
     // The states one move away from s.
     void Successors(const BallState& s, std::vector<BallState>& out) const;
 
@@ -74,10 +80,13 @@ private:
     enum class Entry { Side, Above, Below };
     // Applies what happens to the ball on entering its cell; none when it cannot be there.
     std::optional<BallState> Settle(BallState s, Entry entry) const;
+    std::optional<BallState> SettleHere(BallState s, Entry entry) const;
+    // A cell of a frog's hop column the ball may not be in as it moves (see BallState::timed).
+    bool HopClosed(int x, int y, const BallState& s) const;
     // A cell the ball may be in with this phase.
     bool Enterable(int x, int y, uint8_t colors, BallState::Phase phase) const;
     // A cell the ball may pass through on its way (a portal, switch or fan there would act).
-    bool PassThrough(int x, int y, uint8_t colors, BallState::Phase phase) const;
+    bool PassThrough(int x, int y, const BallState& s) const;
     void AirMoves(const BallState& s, int shift, int dy, std::vector<BallState>& out) const;
 
     const ReachGrid& grid_;

@@ -100,7 +100,7 @@ MapReport MapChecker::Check(const MapData& map, const std::string& name) const {
     MapReport report;
     report.name = name;
     const BallMotion motion = MotionFor(map);
-    const ReachGrid grid = ReachGrid::Build(map, library_, motion.constants().fanColumn);
+    const ReachGrid grid = ReachGrid::Build(map, library_, motion.constants());
     report.warnings = grid.warnings;
     report.collectables = static_cast<int>(grid.targets.size());
     auto fail = [&](const std::string& item, Vector2Int cell, const std::string& problem) {
@@ -295,7 +295,7 @@ MapReport MapChecker::CheckArena(const ReachGrid& grid, const BallMotion& motion
 
 std::string MapChecker::Picture(const MapData& map) const {
     const BallMotion motion = MotionFor(map);
-    const ReachGrid grid = ReachGrid::Build(map, library_, motion.constants().fanColumn);
+    const ReachGrid grid = ReachGrid::Build(map, library_, motion.constants());
     const BallReach reach(grid, motion);
     std::vector<char> stand(ReachGrid::Width * ReachGrid::Height, 0), air(stand.size(), 0);
     if (std::optional<BallState> start = reach.Place(grid.start)) {

@@ -111,10 +111,11 @@ Vector2Int ReachGrid::CellOf(Vector2 position) {
     return {WrapX(static_cast<int>(std::floor(position.x))), WrapY(static_cast<int>(std::floor(position.y)))};
 }
 
-ReachGrid ReachGrid::Build(const MapData& map, const MapLibrary& library, int fanColumn) {
+ReachGrid ReachGrid::Build(const MapData& map, const MapLibrary& library, const BallMotion::Constants& motion) {
     PlacedKinds::RegisterLayouts();
     ReachGrid grid;
-    grid.fanColumn = fanColumn;
+    grid.fanColumn = motion.fanColumn;
+    grid.frogHop = std::max(1, static_cast<int>(std::ceil(motion.frogHop)));
     grid.start = CellOf(map.StartingPoint);
     for (const WorldTile& tile : map.tiles) {
         if (tile.TileLayerIndex != 1) continue;  // only the main layer collides
@@ -342,11 +343,22 @@ void ReachGrid::CloseMonsterReach(const Target& t) {
             Mut(p.x, p.y).walker = true;
         }
     };
-    if (t.name == "Frog" || t.name == "RedFrog") {
-        // It hops (or leaps to the ceiling) straight up: the ball beside it in its column may be
-        // hit. The cell right above its rest stays open, where a ball lands on it.
-        const int reach = t.name == "Frog" ? 10 : Height;
-        close({t.cell.x, WrapY(t.cell.y + 1)}, {0, 1}, reach - 1);
+    if (t.name == "Frog") {
+        // It hops straight up: the ball beside it in its column may be hit, so the cells its hop
+        // sweeps are kept for a ball falling onto it while it sits (see BallReach). The cell
+        // right above its rest is where a ball lands on it.
+        const int index = static_cast<int>(&t - targets.data());
+        Vector2Int p = {t.cell.x, WrapY(t.cell.y + 1)};
+        for (int i = 1; i < frogHop; ++i) {
+            p = {p.x, WrapY(p.y + 1)};
+            if (Solid(p.x, p.y, 0)) break;
+            Cell& c = Mut(p.x, p.y);
+            if (c.hop >= 0 && c.hop != index) c.walker = true;  // two frogs: no timing fits both
+            c.hop = static_cast<int8_t>(index);
+        }
+    } else if (t.name == "RedFrog") {
+        // It leaps to the ceiling and back: its whole column is closed.
+        close({t.cell.x, WrapY(t.cell.y + 1)}, {0, 1}, Height - 1);
     } else if (t.name == "Mole") {
         // Up, it shoots both ways along its floor, as far as the first wall.
         close(t.cell, {1, 0}, Width - 1);

@@ -15,6 +15,7 @@
 
 #include "engine/core/Math.h"
 #include "game/map/MapData.h"
+#include "tools/mapcheck/BallMotion.h"
 
 namespace hamroll {
 
@@ -57,8 +58,8 @@ public:
     };
 
     ReachGrid();
-    // `fanColumn` is the height, in cells, given to every fan's air column.
-    static ReachGrid Build(const MapData& map, const MapLibrary& library, int fanColumn);
+    // `motion` gives the height of every fan's air column and of a frog's hop.
+    static ReachGrid Build(const MapData& map, const MapLibrary& library, const BallMotion::Constants& motion);
 
     static int WrapX(int x) { return ((x % Width) + Width) % Width; }
     static int WrapY(int y) { return ((y % Height) + Height) % Height; }
@@ -70,6 +71,9 @@ public:
     bool Launcher(int x, int y) const { return At(x, y).launcher; }
     // A cell a monster stands in or walks through: touching it from the side or from below hurts.
     bool Walker(int x, int y) const { return At(x, y).walker; }
+    // The target index of the frog whose hop sweeps this cell, or -1. The cell is open only to
+    // a ball falling onto that frog while it sits still (or after it is stomped).
+    int HopOf(int x, int y) const { return At(x, y).hop; }
     // A map object name that is a monster kind (it carries a key and can be stomped).
     static bool IsMonster(const std::string& name);
     // A map object name that is a boss (it hurts on contact and is beaten by the cannons).
@@ -95,6 +99,7 @@ public:
     // A boss arena's valve switches, pressed by landing on them from above.
     std::vector<Vector2Int> valveSwitches;
     int fanColumn = 0;
+    int frogHop = 0;  // cells a frog's hop sweeps above its rest
     // Things the checker could not take into account (unknown tiles and objects, bad flags).
     std::vector<std::string> warnings;
 
@@ -108,6 +113,7 @@ private:
         bool launcher = false;
         bool thorns = false;
         bool walker = false;
+        int8_t hop = -1;
         int8_t blockColor = -1;  // a colour block
         bool blockActive = false;
         int8_t switchColor = -1;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Templates.h"
 #include "game/map/MapLibrary.h"
 #include "tests/support/TestSupport.h"
 #include "tools/mapc/MapCompiler.h"
@@ -171,10 +172,22 @@ TEST_F(MapCheckerTest, FindsWhatTheBallCanAndCannotGet) {
          "D = Door\nm = Mole\n",
          WithFloor({{10, ".@................"}, {9, "#####............."}, {4, "........m.....D..."}}),
          "Door", {14, 4}, "cannot be reached"},
-        {"a frog's hop closes its column above the cell it is landed on from",
+        {"a frog is landed on by rolling off a ledge over it while it sits",
          "D = Door\nf = Frog\n",
          WithFloor({{10, ".@................"}, {9, "#####............."}, {4, ".....f........D..."}}),
+         nullptr},
+        {"a drop too long to time to a sitting frog lands on it while it may hop",
+         "D = Door\nf = Frog\n",
+         WithFloor({{21, ".@................"}, {20, "#####............."}, {4, ".....f........D..."}}),
          "Frog", {5, 4}, "cannot be landed on from above"},
+        {"a fan's air column and throw lift the ball to a ledge far over it",
+         std::string(kKeys) + "F = Fan\n",
+         WithFloor({{17, "..........K......."}, {16, ".........####....."}, {4, ".@......F.....D..."}}),
+         nullptr},
+        {"a fan under the only hole in a floor blows back the ball falling through it",
+         std::string(kKeys) + "F = Fan\n",
+         WithFloor({{12, ".@.K.............."}, {11, "########.#########"}, {4, "........F.....D..."}}),
+         "Door", {14, 4}, "cannot be reached"},
         {"a ranged monster shoots down onto the door below it",
          "D = Door\nr = Shooter hspeed=0 fireStartDelay=2\ns = Snail hspeed=0\n",
          WithFloor({{12, "..............r..."}, {10, ".@................"}, {9, "#####............."},
@@ -277,6 +290,28 @@ TEST_F(MapCheckerTest, ReachAcrossAGapGrowsWithTheDrop) {
             EXPECT_EQ(report.item, "Door");
         }
     }
+}
+
+// The fan's reach and the frog's hop are the templates' own values: a shorter fan or a higher
+// hop (less time sitting still) changes the model.
+TEST_F(MapCheckerTest, TakesTheFanAndFrogFromTheirTemplates) {
+    const BallMotion authored = BallMotion::ForWorld(1);
+    ASSERT_NE(Templates::Get("Fan"), nullptr);
+    const Json fan = Templates::Get("Fan")->data, frog = Templates::Get("Frog")->data;
+    auto with = [](Json t, const char* component, const char* field, float value) {
+        for (Json& c : t["components"])
+            if (c.value("type", "") == component) c[field] = value;
+        return t;
+    };
+    Templates::Add("Fan", with(fan, "Fan", "fanOutput", 3.5f));
+    Templates::Add("Frog", with(frog, "Monster_Frog", "jumpHeight", 14));
+    const BallMotion changed = BallMotion::ForWorld(1);
+    Templates::Add("Fan", fan);
+    Templates::Add("Frog", frog);
+    EXPECT_EQ(authored.constants().fanColumn, 10);
+    EXPECT_EQ(changed.constants().fanColumn, 4);
+    EXPECT_GT(authored.TimedFallRows(), 0);
+    EXPECT_LT(changed.TimedFallRows(), authored.TimedFallRows());
 }
 
 TEST_F(MapCheckerTest, ReportsFloatingDecorationsAndOverlappingKeys) {
