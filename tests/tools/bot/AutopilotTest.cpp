@@ -33,6 +33,7 @@ protected:
     void TearDown() override {
         Input::Clear();
         RuntimeTest::TearDown();
+        FontCache::Clear();  // labels that shrink to fit opened their fonts
     }
 };
 class AutopilotPlay : public BotFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
