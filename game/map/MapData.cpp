@@ -160,13 +160,15 @@ private:
     // coordinates, kept within +-kMaxCoordinate. Tiles and Objects are the two lists.
     enum class Kind { None, Int, Cell, Float, Text, Vector2, Vector3, Vector3Int, Quaternion, Matrix, Tiles, Objects };
     struct Field {
-        const char* name = nullptr;
-        Kind kind = Kind::None;
-        void* target = nullptr;
+        const char* name;
+        Kind kind;
+        void* target;
     };
     // An object being read (its members, those met so far, the one whose value comes next, -1
-    // for one nobody reads) or a list (`list` says of what).
+    // for one nobody reads) or a list (`list` says of what). Only the first `count` fields are
+    // set: one is stacked for every tile and vector, so the rest are not cleared.
     struct Frame {
+        Frame() {}
         std::array<Field, 16> fields;
         int count = 0;
         std::uint32_t seen = 0;
