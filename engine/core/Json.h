@@ -46,18 +46,22 @@ public:
     template <class T> bool Read(const char* name, T& field) {
         const Json* member = Get(name);
         if (!member) return true;
-        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-            std::string problem;
-            if (!NumberFits<T>(*member, problem)) {
-                Fail(name, problem);
-                return false;
-            }
-        }
+        std::string problem;
+        if (Convert(*member, field, problem)) return true;
+        Fail(name, problem);
+        return false;
+    }
+
+    // The value check and conversion of Read, for readers that meet values one at a time
+    // (a parser's events): false with the problem, `field` unchanged, where Read would fail.
+    template <class T> static bool Convert(const Json& value, T& field, std::string& problem) {
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+            if (!NumberFits<T>(value, problem)) return false;
         try {
-            field = member->get<T>();
+            field = value.get<T>();
             return true;
         } catch (const std::exception&) {
-            Fail(name, "has the wrong type");
+            problem = "has the wrong type";
             return false;
         }
     }

@@ -8,8 +8,9 @@
 
 namespace hamroll {
 namespace {
-std::map<std::string, ComponentRegistry::Factory>& Factories() {
-    static std::map<std::string, ComponentRegistry::Factory> f;
+// Looked up for every component of every object built from a template: hashed, not sorted.
+std::unordered_map<std::string, ComponentRegistry::Factory>& Factories() {
+    static std::unordered_map<std::string, ComponentRegistry::Factory> f;
     return f;
 }
 std::map<std::string, ObjectTemplate>& Store() {
@@ -82,7 +83,7 @@ void ComponentRegistry::Register(const std::string& typeName, Factory factory) {
 
 void ComponentRegistry::Alias(const std::string& oldName, const std::string& typeName) {
     auto it = Factories().find(typeName);
-    if (it != Factories().end()) Factories()[oldName] = it->second;
+    if (it != Factories().end()) Factories().insert_or_assign(oldName, Factory(it->second));
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName) {

@@ -22,6 +22,7 @@ struct WorldTile {
     std::string TileName;             // key into the tile catalogue
     int TileLayerIndex = 0;           // 0 Background, 1 Main, 2 Foreground
     std::string Name;                 // editor label; not read
+    bool operator==(const WorldTile&) const = default;
 };
 
 struct ObjectInfo {
@@ -31,6 +32,7 @@ struct ObjectInfo {
     Vector2 position;
     Quaternion rotation;
     Vector2 scale{1, 1};
+    bool operator==(const ObjectInfo&) const = default;
 };
 
 struct MapData {
@@ -52,7 +54,12 @@ struct MapData {
 
     // Reads a map text. `where` names the resource in the log line. On broken JSON or a member
     // of the wrong type, logs one error line and returns nullopt.
+    // A plainly valid text is read in one pass straight into the record; anything else goes
+    // to ParseTree, which says what is wrong.
     static std::optional<MapData> Parse(const std::string& text, const std::string& where);
+    // The same read through the whole JSON tree: slower, same record, same error line.
+    static std::optional<MapData> ParseTree(const std::string& text, const std::string& where);
+    bool operator==(const MapData&) const = default;
     // The map text of this record: compact, one tile or object per line, members in
     // declaration order. Members the game does not read (WorldLocation, Name) and a default
     // (all-zero) Matrix are left out; they read back as their defaults.

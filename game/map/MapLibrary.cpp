@@ -173,79 +173,64 @@ void MapLibrary::GenerateTilemapLibrary(const std::string& resource) {
     }
 }
 
-void MapLibrary::AppendFolder(const std::string& folder, std::vector<std::string>& into,
-                              std::vector<std::string>* paths) {
+void MapLibrary::AppendFolder(const std::string& folder, std::vector<MapData>& into) {
     for (const std::string& path : Resources::ListFolder(folder)) {
         std::optional<std::string> text = Resources::LoadText(path);
         if (!text) return;  // an unreadable resource ends this folder; what was read stays
         // A map that cannot be read is left out (one log line), so the rest of the stage plays.
-        if (!MapData::Parse(*text, path)) continue;
-        into.push_back(std::move(*text));
-        if (paths) paths->push_back(path);
+        if (std::optional<MapData> map = MapData::Parse(*text, path)) into.push_back(std::move(*map));
     }
 }
 
 void MapLibrary::LoadStage(int world, int stage) {
     UnloadStage();
     currentLevelIndex = 0;
-    AppendFolder(StageFolder(world, stage), LevelList, &levelPaths_);
+    AppendFolder(StageFolder(world, stage), LevelList);
 }
 
 void MapLibrary::LoadAllStage(int world) {
     UnloadStage();
     currentLevelIndex = 0;
 
-    std::vector<std::string> boss, bossPaths;
-    AppendFolder(StageFolder(world, kBossStage), boss, &bossPaths);
+    std::vector<MapData> boss;
+    AppendFolder(StageFolder(world, kBossStage), boss);
 
-    std::vector<std::string> scratch, scratchPaths;
-    for (int stage : {1, 2, 3, kExtraStage}) AppendFolder(StageFolder(world, stage), scratch, &scratchPaths);
+    std::vector<MapData> scratch;
+    for (int stage : {1, 2, 3, kExtraStage}) AppendFolder(StageFolder(world, stage), scratch);
 
     while (!scratch.empty()) {
         int i = Random::Range(0, static_cast<int>(scratch.size()));
         LevelList.push_back(std::move(scratch[i]));
-        levelPaths_.push_back(std::move(scratchPaths[i]));
         scratch.erase(scratch.begin() + i);
-        scratchPaths.erase(scratchPaths.begin() + i);
     }
 
     std::string breakPath = BreakMapPath(world);
-    if (std::optional<std::string> text = Resources::LoadText(breakPath); text && MapData::Parse(*text, breakPath))
-        adventureBreakMap = std::move(*text);
+    if (std::optional<std::string> text = Resources::LoadText(breakPath))
+        adventureBreakMap = MapData::Parse(*text, breakPath);
 
     if (!boss.empty()) {
         LevelList.push_back(std::move(boss.front()));
-        levelPaths_.push_back(std::move(bossPaths.front()));
     } else {
         Log::Error(StageFolder(world, kBossStage), ": no boss map; the adventure run ends without one");
     }
 }
 
-bool MapLibrary::ParseEntry(const std::string& text, const std::string& where, MapData& data) const {
-    std::optional<MapData> parsed = MapData::Parse(text, where);
-    if (!parsed) return false;
-    data = std::move(*parsed);
-    return true;
-}
-
 bool MapLibrary::GetNextLevelData(MapData& data) {
-    // Texts were checked when the stage was loaded, so a failure here is not expected; if it
-    // happens anyway the map is passed over so the stage can go on.
-    while (currentLevelIndex < MapCount()) {
-        int index = currentLevelIndex++;
-        if (ParseEntry(LevelList[index], levelPaths_[index], data)) return true;
-    }
-    return false;
+    if (currentLevelIndex >= MapCount()) return false;
+    data = LevelList[currentLevelIndex++];
+    return true;
 }
 
 bool MapLibrary::GetNextLevelData(MapData& data, int mapindex) {
     if (mapindex < 0 || mapindex >= MapCount()) return false;
-    return ParseEntry(LevelList[mapindex], levelPaths_[mapindex], data);
+    data = LevelList[mapindex];
+    return true;
 }
 
 bool MapLibrary::GetAdventureBreakData(MapData& data) {
     if (!adventureBreakMap) return false;
-    return ParseEntry(*adventureBreakMap, "adventure break map", data);
+    data = *adventureBreakMap;
+    return true;
 }
 
 const Tile* MapLibrary::GetTile(const std::string& tilename) const {
@@ -269,7 +254,6 @@ const ObjectTemplate& MapLibrary::GetObject(const std::string& uniqueName) const
 
 void MapLibrary::UnloadStage() {
     LevelList.clear();
-    levelPaths_.clear();
     adventureBreakMap.reset();
     Resources::ReleaseUnused();
 }

@@ -54,7 +54,7 @@ public:
     // the break map kept aside.
     void LoadAllStage(int world);
     // Hands out the next map and counts it; false (data and index untouched) when none is left.
-    // Map texts are checked when a stage is loaded: a broken one is logged once and left out.
+    // Map texts are read when a stage is loaded: a broken one is logged once and left out.
     bool GetNextLevelData(MapData& data);
     // The map at a 0-based index without moving the index (cutscene backdrops).
     bool GetNextLevelData(MapData& data, int mapindex);
@@ -79,14 +79,12 @@ public:
 private:
     void TableInitialize(const std::string& resource);
     void GenerateTilemapLibrary(const std::string& resource);
-    // Appends the texts of a folder; a text that cannot be taken ends the folder.
-    void AppendFolder(const std::string& folder, std::vector<std::string>& into, std::vector<std::string>* paths);
-    bool ParseEntry(const std::string& text, const std::string& where, MapData& data) const;
+    // Appends the maps read from the texts of a folder; a text that cannot be loaded ends the folder.
+    void AppendFolder(const std::string& folder, std::vector<MapData>& into);
 
     std::map<std::string, std::unique_ptr<Tile>> tileDatas;
-    std::vector<std::string> LevelList;
-    std::vector<std::string> levelPaths_;  // resource path of each LevelList entry, for log lines
-    std::optional<std::string> adventureBreakMap;
+    std::vector<MapData> LevelList;
+    std::optional<MapData> adventureBreakMap;
     std::vector<ObjectLibraryContent> objectSet_;
     std::map<std::string, std::string> objectTable_;  // unique name -> template name
     int currentLevelIndex = 0;

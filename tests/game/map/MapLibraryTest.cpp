@@ -2,6 +2,9 @@
 
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -206,6 +209,58 @@ TEST_F(MapLibraryTest, MapTextRoundTripsAndMissingMembersKeepDefaults) {
     EXPECT_TRUE(sparse->Objects[0].flag.empty());
     EXPECT_FALSE(MapData().tiles.size() || MapData().Objects.size());
     EXPECT_FALSE(MapData::Parse("{}", "empty")->tiles.size());
+}
+
+// The one-pass read and the tree read give the same record for every text: the quick one
+// where it takes the text, the tree one (and its error line) where it does not.
+TEST_F(MapLibraryTest, OnePassReadAgreesWithTheTreeRead) {
+    const char* texts[] = {
+        // nulls read as missing, members nobody reads are passed over however deep
+        R"({"StartingPoint":null,"tiles":[{"TileName":null,"LocalPlace":{"x":null,"y":2,"z":0}}],"Objects":null})",
+        R"({"note":{"tiles":[1,{"a":[[{}]]}],"x":"y"},"tiles":[{"TileName":"A","more":[{"TileName":"B"}]}],"end":[true]})",
+        // whole floats for whole numbers, whole numbers for floats, members in any order
+        R"({"Objects":[{"scale":{"y":2,"x":-0.5},"layerIndex":2.0,"name":"Key","rotation":{"w":1,"z":0.5}}],
+            "tiles":[{"TileLayerIndex":1.0,"LocalPlace":{"x":3.0,"y":-4,"z":0},"Matrix":{"e33":1,"e03":-0.0}}],
+            "WorldIndex":3,"StartingPoint":{"y":27.5,"x":2}})",
+        // a member written twice: the tree keeps the last value
+        R"({"WorldIndex":1,"WorldIndex":null,"Objects":[{"position":{"x":1,"x":2},"name":"A","name":"B"}]})",
+        R"({"tiles":[{"TileName":"A"}],"tiles":[]})",
+        // refused: wrong types, out of range, broken JSON
+        R"({"tiles":[{"TileName":"A"},null]})",
+        R"({"Objects":[{"name":"Key","flag":true}]})",
+        R"({"tiles":[{"LocalPlace":{"x":0.5}}]})",
+        R"({"StartingPoint":{"x":1e5}})",
+        R"({"StartingPoint":[1,2]})",
+        R"({"tiles":[]} [])",
+        "[]",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        LogCapture quickLog;
+        std::optional<MapData> quick = MapData::Parse(text, "map");
+        std::vector<std::string> quickLines;
+        for (const auto& line : quickLog.Lines()) quickLines.push_back(line.text);
+        LogCapture treeLog;
+        std::optional<MapData> tree = MapData::ParseTree(text, "map");
+        std::vector<std::string> treeLines;
+        for (const auto& line : treeLog.Lines()) treeLines.push_back(line.text);
+        EXPECT_EQ(quick, tree);
+        EXPECT_EQ(quickLines, treeLines);
+    }
+
+    // Every shipped map.
+    namespace fs = std::filesystem;
+    int maps = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(test::AssetsDir() / "Maps")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::optional<MapData> quick = MapData::Parse(text, entry.path().string());
+        ASSERT_TRUE(quick) << entry.path();
+        EXPECT_EQ(quick, MapData::ParseTree(text, entry.path().string())) << entry.path();
+        ++maps;
+    }
+    EXPECT_GT(maps, 0);
 }
 
 TEST_F(MapLibraryTest, FirstTileOfANameWins) {
