@@ -130,8 +130,7 @@ struct ColliderState {
     int layer = -1;
     Vector3 ownPosition;
     Quaternion ownRotation;
-    // What the world last caught up with: the transform's world version, the shape, the layer.
-    std::uint64_t seenTransform = 0;
+    // What the world last caught up with: the shape, the layer (the transform: notedVersion).
     std::uint64_t seenGeometry = 0;
     int seenLayer = -1;
     bool merged = false;
@@ -186,6 +185,9 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
     std::uint64_t queryGeneration = 0;  // grows whenever queryList's contents change
     QueryIndex queryIndex;
     std::map<PairKey, Pair> touching;
+    // Transform::LastVersion() when the colliders' transforms were last matched: any collider
+    // whose transform's world version is above it has moved since.
+    std::uint64_t notedVersion = 0;
 
     // One-way contacts: waiting for their first solve, and those let through until they end.
     std::unordered_set<b2Contact*> undecided, passing;
@@ -418,7 +420,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
         for (Rigidbody2D* rb : bodies)
             if (!rb || rb->propertiesDirty_ || rb->massDirty_ || rb->seenTransform_ != rb->transform().worldVersion()) return true;
         for (const auto& [c, st] : states)
-            if (st.seenTransform != c->transform().worldVersion() || st.seenGeometry != c->GeometryStamp() ||
+            if (c->transform().worldVersion() > notedVersion || st.seenGeometry != c->GeometryStamp() ||
                 st.seenLayer != c->gameObject().layer())
                 return true;
         return false;
@@ -428,7 +430,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
     void NoteTransforms() {
         for (Rigidbody2D* rb : bodies)
             if (rb) rb->seenTransform_ = rb->transform().worldVersion();
-        for (auto& [c, st] : states) st.seenTransform = c->transform().worldVersion();
+        notedVersion = Transform::LastVersion();
     }
 
     // Brings the Box2D side up to date, when something changed.
