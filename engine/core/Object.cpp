@@ -122,8 +122,6 @@ void Transform::SetAsLastSibling() {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyPending_ && gameObject_ && gameObject_->activeInHierarchy();
 }

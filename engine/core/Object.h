@@ -70,6 +70,9 @@ public:
     // changed without asking them all. TakeMoved replaces the contents of into.
     void ReportMoves() { reportsMoves_ = true; }
     static void TakeMoved(std::vector<Ref<GameObject>>& into);
+    // The largest world version any transform holds: a transform whose worldVersion is above
+    // the number read at some moment has changed since.
+    static std::uint64_t LastVersion() { return lastVersion_; }
 
 private:
     friend class GameObject;
@@ -282,8 +285,9 @@ public:                                                           \
     const char* TypeName() const override { return kTypeName; }  \
 private:
 
-// ---- inline templates ----
+// ---- inline members and templates ----
 
+inline Transform& Component::transform() const { return gameObject_->transform(); }
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);

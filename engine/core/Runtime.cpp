@@ -25,6 +25,7 @@ struct PendingLoad {
 struct State {
     SequenceScheduler scheduler;
     std::vector<Component*> live;
+    size_t emptiedSlots = 0;  // live entries nulled since the last compaction
     // Per hook (update, fixed update, late update), the live components active and enabled that
     // may still want it, in live order, as of an activity epoch: most components (pictures,
     // colliders, inactive interface parts) have none, so the frame passes need not touch them.
@@ -81,6 +82,8 @@ template <class Fn> void ForEachLive(Component::Hook hook, Fn&& fn) {
 
 // Drops the emptied slots of the live list; true when any went.
 bool CompactLive() {
+    if (St().emptiedSlots == 0) return false;
+    St().emptiedSlots = 0;
     auto& live = St().live;
     size_t out = 0;
     for (size_t i = 0; i < live.size(); ++i) {
@@ -342,7 +345,10 @@ void Runtime::Register(Component* component) {
 void Runtime::Unregister(Component* component) {
     auto& live = St().live;
     size_t i = component->liveIndex_;
-    if (i < live.size() && live[i] == component) live[i] = nullptr;
+    if (i < live.size() && live[i] == component) {
+        live[i] = nullptr;
+        ++St().emptiedSlots;
+    }
     component->liveIndex_ = static_cast<size_t>(-1);
     GameObject::ActivityChanged();
 }
@@ -450,6 +456,7 @@ void Runtime::Reset() {
     st.active = std::make_unique<Scene>("Untitled");
     st.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     st.live.clear();
+    st.emptiedSlots = 0;
     for (auto& list : st.hookLists) list.clear();
     for (auto& epoch : st.hookEpochs) epoch = 0;
     st.phase = FramePhase::Idle;

@@ -12,6 +12,16 @@ namespace {
 
 // Unlimited rays and casts travel this far: far beyond any room.
 constexpr float kFarAway = 1e5f;
+// Shapes are only ever as near as their bounds: a cast meets only those whose bounds touch
+// the area it sweeps, and a pair is no nearer than the gap between their bounds. Skipping the
+// others with this much slack for rounding changes no result.
+constexpr float kBoundsSlack = 0.01f;
+
+float BoundsGap(const Rect& a, const Rect& b) {
+    const float gx = std::max(a.xMin() - b.xMax(), b.xMin() - a.xMax());
+    const float gy = std::max(a.yMin() - b.yMax(), b.yMin() - a.yMax());
+    return std::max({gx, gy, 0.0f});
+}
 
 bool Passes(const Collider2D& c, int layerMask, const PhysicsWorld& world) {
     if (((static_cast<unsigned>(layerMask) >> (c.gameObject().layer() & 31)) & 1u) == 0) return false;
@@ -48,6 +58,7 @@ std::vector<RaycastHit2D> Cast(const ConvexShape& shape, Vector2 direction, floa
         if (!Passes(*c, layerMask, world) || !ShapeMath::BoundsOverlap(c->WorldBounds(), swept)) continue;
         std::optional<ShapeCastHit> best;
         for (const ConvexShape& s : c->WorldShapes()) {
+            if (!ShapeMath::BoundsOverlap(s.Bounds(), swept, kBoundsSlack)) continue;
             auto hit = ShapeMath::Cast(shape, translation, s);
             if (hit && (!best || hit->fraction < best->fraction)) best = hit;
         }
@@ -141,8 +152,10 @@ ColliderDistance2D Physics2D::Distance(const Collider2D& a, const Collider2D& b)
     if (!a.isActiveAndEnabled() || !b.isActiveAndEnabled() || &a == &b) return out;
     const auto& sa = a.WorldShapes();
     const auto& sb = b.WorldShapes();
-    for (const ConvexShape& x : sa)
+    for (const ConvexShape& x : sa) {
+        const Rect bx = x.Bounds();
         for (const ConvexShape& y : sb) {
+            if (out.isValid && BoundsGap(bx, y.Bounds()) > out.distance + kBoundsSlack) continue;
             ShapeSeparation s = ShapeMath::Separation(x, y);
             if (!out.isValid || s.distance < out.distance) {
                 out.isValid = true;
@@ -152,6 +165,7 @@ ColliderDistance2D Physics2D::Distance(const Collider2D& a, const Collider2D& b)
                 out.normal = s.normal;
             }
         }
+    }
     out.isOverlapped = out.isValid && out.distance < -kOverlapTolerance;
     return out;
 }

@@ -130,8 +130,7 @@ struct ColliderState {
     int layer = -1;
     Vector3 ownPosition;
     Quaternion ownRotation;
-    // What the world last caught up with: the transform's world version, the shape, the layer.
-    std::uint64_t seenTransform = 0;
+    // What the world last caught up with: the shape, the layer (the transform: notedVersion).
     std::uint64_t seenGeometry = 0;
     int seenLayer = -1;
     bool merged = false;
@@ -143,6 +142,7 @@ struct BodyEntry {
     Rigidbody2D* body;
     Rigidbody2D* carrier;  // the nearest body above it in the hierarchy
     int depth;
+    int carrierIndex = -1;  // the carrier's place in the order, if it has one
 };
 
 struct Pair {
@@ -181,11 +181,15 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
     std::unordered_map<const Collider2D*, ColliderState> states;
     std::vector<Rigidbody2D*> bodies;
     std::vector<BodyEntry> bodyOrder;  // parents before children
+    std::vector<b2Transform> before;   // per bodyOrder entry: where the step found it
     std::vector<HingeJoint2D*> joints;
     std::vector<Collider2D*> queryList;
     std::uint64_t queryGeneration = 0;  // grows whenever queryList's contents change
     QueryIndex queryIndex;
     std::map<PairKey, Pair> touching;
+    // Transform::LastVersion() when the colliders' transforms were last matched: any collider
+    // whose transform's world version is above it has moved since.
+    std::uint64_t notedVersion = 0;
 
     // One-way contacts: waiting for their first solve, and those let through until they end.
     std::unordered_set<b2Contact*> undecided, passing;
@@ -418,7 +422,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
         for (Rigidbody2D* rb : bodies)
             if (!rb || rb->propertiesDirty_ || rb->massDirty_ || rb->seenTransform_ != rb->transform().worldVersion()) return true;
         for (const auto& [c, st] : states)
-            if (st.seenTransform != c->transform().worldVersion() || st.seenGeometry != c->GeometryStamp() ||
+            if (c->transform().worldVersion() > notedVersion || st.seenGeometry != c->GeometryStamp() ||
                 st.seenLayer != c->gameObject().layer())
                 return true;
         return false;
@@ -428,7 +432,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
     void NoteTransforms() {
         for (Rigidbody2D* rb : bodies)
             if (rb) rb->seenTransform_ = rb->transform().worldVersion();
-        for (auto& [c, st] : states) st.seenTransform = c->transform().worldVersion();
+        notedVersion = Transform::LastVersion();
     }
 
     // Brings the Box2D side up to date, when something changed.
@@ -541,6 +545,10 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
             bodyOrder.push_back({rb, carrier, Depth(rb->transform())});
         }
         std::stable_sort(bodyOrder.begin(), bodyOrder.end(), [](const BodyEntry& a, const BodyEntry& b) { return a.depth < b.depth; });
+        std::unordered_map<const Rigidbody2D*, int> orderOf;
+        for (size_t i = 0; i < bodyOrder.size(); ++i) orderOf[bodyOrder[i].body] = static_cast<int>(i);
+        for (BodyEntry& e : bodyOrder)
+            if (auto it = e.carrier ? orderOf.find(e.carrier) : orderOf.end(); it != orderOf.end()) e.carrierIndex = it->second;
 
         bool waiting = false;
         for (HingeJoint2D* j : joints) waiting |= !EnsureJoint(*j);
@@ -605,11 +613,11 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
     void Step(float dt) {
         struct Saved { Rigidbody2D* rb; b2Vec2 velocity; float angular; bool moved, turned; };
         std::vector<Saved> saved;
-        std::unordered_map<const Rigidbody2D*, b2Transform> before;
-        for (const BodyEntry& e : bodyOrder) {
-            Rigidbody2D& rb = *e.body;
+        before.resize(bodyOrder.size());
+        for (size_t i = 0; i < bodyOrder.size(); ++i) {
+            Rigidbody2D& rb = *bodyOrder[i].body;
             b2Body* b = rb.body_;
-            before[&rb] = b->GetTransform();
+            before[i] = b->GetTransform();
             if (!rb.simulated_) continue;
             if (rb.pendingForce_.SqrMagnitude() > 0) b->ApplyForceToCenter(B2(rb.pendingForce_), true);
             if (rb.pendingImpulse_.SqrMagnitude() > 0) b->ApplyLinearImpulseToCenter(B2(rb.pendingImpulse_), true);
@@ -633,13 +641,13 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
             if (s.turned) s.rb->body_->SetAngularVelocity(s.angular);
         }
         // Write bodies back, parents first; a body under a kinematic body rides along with it.
-        for (const BodyEntry& e : bodyOrder) {
+        for (size_t i = 0; i < bodyOrder.size(); ++i) {
+            const BodyEntry& e = bodyOrder[i];
             Rigidbody2D& rb = *e.body;
             b2Body* b = rb.body_;
             if (b->GetType() == b2_staticBody || !rb.simulated_) continue;
-            auto carried = e.carrier ? before.find(e.carrier) : before.end();
-            if (carried != before.end() && e.carrier->body_ && e.carrier->body_->GetType() == b2_kinematicBody) {
-                const b2Transform k0 = carried->second, k1 = e.carrier->body_->GetTransform();
+            if (e.carrierIndex >= 0 && e.carrier->body_ && e.carrier->body_->GetType() == b2_kinematicBody) {
+                const b2Transform k0 = before[e.carrierIndex], k1 = e.carrier->body_->GetTransform();
                 const b2Vec2 local = b2MulT(k0, b->GetPosition());
                 const float turn = k1.q.GetAngle() - k0.q.GetAngle();
                 if (!(k0.p == k1.p) || turn != 0) b->SetTransform(b2Mul(k1, local), b->GetAngle() + turn);
@@ -647,7 +655,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
             Transform& t = rb.transform();
             const b2Vec2 p = b->GetPosition();
             t.SetPosition({p.x, p.y, t.position().z});
-            const b2Rot q0 = before[&rb].q, q1 = b->GetTransform().q;
+            const b2Rot q0 = before[i].q, q1 = b->GetTransform().q;
             if (q0.s != q1.s || q0.c != q1.c) t.SetRotation(Quaternion::AngleZ(b->GetAngle() * Mathf::Rad2Deg));
             rb.writtenPosition_ = t.position();
             rb.writtenRotation_ = t.rotation();
@@ -706,7 +714,9 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
         out.push_back(std::move(forB));
     }
 
-    static void Deliver(const Event& e) {
+    // Hands the event to the components of self's object and of its body's, if another; the
+    // event's contacts go with it (each event is delivered once).
+    static void Deliver(Event& e) {
         Collider2D* self = e.self.Get();
         Collider2D* other = e.other.Get();
         if (!self || !other) return;
@@ -716,13 +726,15 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
         collision.rigidbody = other->attachedRigidbody();
         collision.otherRigidbody = self->attachedRigidbody();
         collision.relativeVelocity = e.relativeVelocity;
-        collision.contacts = e.contacts;
-        std::vector<GameObject*> receivers{&self->gameObject()};
-        if (collision.otherRigidbody && &collision.otherRigidbody->gameObject() != receivers[0])
-            receivers.push_back(&collision.otherRigidbody->gameObject());
+        collision.contacts = std::move(e.contacts);
+        GameObject* const own = &self->gameObject();
+        GameObject* const body = collision.otherRigidbody ? &collision.otherRigidbody->gameObject() : nullptr;
+        const bool both = body && body != own;
         std::vector<Ref<Component>> targets;
-        for (GameObject* o : receivers)
-            for (const auto& c : o->components()) targets.emplace_back(c.get());
+        targets.reserve(own->components().size() + (both ? body->components().size() : 0));
+        for (const auto& c : own->components()) targets.emplace_back(c.get());
+        if (both)
+            for (const auto& c : body->components()) targets.emplace_back(c.get());
         for (const Ref<Component>& ref : targets) {
             Component* c = ref.Get();
             if (!c || !c->isActiveAndEnabled() || !e.other.Get()) continue;
@@ -738,6 +750,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
     void DeliverStepEvents() {
         std::map<PairKey, Pair> now = CollectPairs();
         std::vector<Event> events;
+        events.reserve(2 * (now.size() + touching.size()));
         for (const auto& [key, pair] : now) {
             auto prev = touching.find(key);
             if (prev != touching.end() && prev->second.trigger != pair.trigger) {
@@ -750,7 +763,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
         for (const auto& [key, pair] : touching)
             if (!now.count(key)) AddEvents(events, EventKind::Exit, pair, false);
         touching = std::move(now);
-        for (const Event& e : events) Deliver(e);
+        for (Event& e : events) Deliver(e);
     }
 };
 
@@ -865,7 +878,7 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
     collider.order_ = 0;
     collider.mergedInto_.Reset();
     dirty_ = true;
-    for (const Event& e : exits) Impl::Deliver(e);
+    for (Event& e : exits) Impl::Deliver(e);
 }
 
 void PhysicsWorld::Register(Rigidbody2D& body) {
