@@ -198,7 +198,7 @@ void UIManager::Awake() {
     gInstance = this;
     isInstance_ = true;
     RegisterComponents();
-    if (!Templates::Get(PopupTemplate)) Templates::LoadFolder("UI");
+    if (!Templates::Get(PopupTemplate)) Templates::IndexFolder("UI");
     title = MakePart<TitleScreen>(TitleTemplate, &transform(), ScreenSortingOrder);
     global = MakePart<GlobalUIManager>(GlobalTemplate, &transform(), GlobalSortingOrder);
     mainUI = MakePart<MenuUIManager>(MainMenuTemplate, &transform(), ScreenSortingOrder);
