@@ -27,11 +27,13 @@ constexpr std::uint64_t kFontLifetimeFrames = 600;
 
 struct OpenFont {
     TTF_Font* font = nullptr;
+    int size = 0;  // the pixel size it is set to now
     std::uint64_t lastUsed = 0;
 };
 
-// (file, face, pixel size, bold, outline) -> font
-using FontId = std::tuple<std::string, int, int, bool, int>;
+// (file, face, bold, outline) -> font; one opened face serves every size, switched on demand
+// (opening a large face costs far more than changing its size).
+using FontId = std::tuple<std::string, int, bool, int>;
 
 struct RunEntry {
     TextRun run;
@@ -110,18 +112,21 @@ TTF_Font* OpenFace(const std::string& file, int size, int face) {
 }
 
 TTF_Font* OpenExact(const std::string& file, int face, int size, bool bold, int outline) {
-    FontId id{file, face, size, bold, outline};
+    FontId id{file, face, bold, outline};
     State& s = S();
     if (auto it = s.fonts.find(id); it != s.fonts.end()) {
-        it->second.lastUsed = s.frame;
-        return it->second.font;
+        OpenFont& open = it->second;
+        if (open.size != size && TTF_SetFontSize(open.font, size) != 0) return nullptr;
+        open.size = size;
+        open.lastUsed = s.frame;
+        return open.font;
     }
     TTF_Font* font = OpenFace(file, size, face);
     if (!font) return nullptr;
     if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     if (outline > 0) TTF_SetFontOutline(font, outline);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    s.fonts[id] = {font, s.frame};
+    s.fonts[id] = {font, size, s.frame};
     return font;
 }
 
