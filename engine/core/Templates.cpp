@@ -1,6 +1,10 @@
 #include "engine/core/Templates.h"
 
 #include <array>
+#include <cctype>
+#include <optional>
+#include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -16,6 +20,72 @@ std::unordered_map<std::string, ComponentRegistry::Factory>& Factories() {
 std::map<std::string, ObjectTemplate>& Store() {
     static std::map<std::string, ObjectTemplate> store;
     return store;
+}
+// Indexed templates not read yet: name -> the file that defines it.
+std::map<std::string, std::string>& Pending() {
+    static std::map<std::string, std::string> pending;
+    return pending;
+}
+// While an indexed file is read, only the names indexed to it are added (a name defined again
+// in a later file belongs to that file).
+const std::set<std::string>* gAddOnly = nullptr;
+
+// The "name" of each object in the top-level "templates" array, picked out without parsing the
+// text; nullopt when the text is not plainly shaped so (the caller then parses it in full).
+std::optional<std::vector<std::string>> ScanNames(std::string_view t) {
+    std::vector<std::string> names;
+    std::vector<char> open;             // the containers around the cursor
+    std::vector<std::string_view> key;  // per container: the key whose value is being read
+    for (size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '{' || c == '[') {
+            open.push_back(c);
+            key.emplace_back();
+        } else if (c == '}' || c == ']') {
+            if (open.empty() || open.back() != (c == '}' ? '{' : '[')) return std::nullopt;
+            open.pop_back();
+            key.pop_back();
+        } else if (c == '"') {
+            const size_t start = ++i;
+            bool escaped = false;
+            for (; i < t.size() && t[i] != '"'; ++i)
+                if (t[i] == '\\') { escaped = true; ++i; }
+            if (i >= t.size()) return std::nullopt;
+            const std::string_view text = t.substr(start, i - start);
+            size_t next = i + 1;
+            while (next < t.size() && std::isspace(static_cast<unsigned char>(t[next]))) ++next;
+            if (next < t.size() && t[next] == ':' && !open.empty() && open.back() == '{') {
+                key.back() = text;
+            } else if (open.size() == 3 && open[0] == '{' && open[1] == '[' && open[2] == '{' && key[0] == "templates" &&
+                       key[2] == "name") {
+                if (escaped) return std::nullopt;
+                names.emplace_back(text);
+            }
+        }
+    }
+    if (!open.empty()) return std::nullopt;
+    return names;
+}
+
+// Reads the indexed file defining `name`, if any.
+void ReadPending(const std::string& name) {
+    auto it = Pending().find(name);
+    if (it == Pending().end()) return;
+    const std::string path = it->second;
+    std::set<std::string> own;
+    for (auto p = Pending().begin(); p != Pending().end();) {
+        if (p->second == path) {
+            own.insert(p->first);
+            p = Pending().erase(p);
+        } else {
+            ++p;
+        }
+    }
+    if (auto text = Resources::LoadText(path)) {
+        gAddOnly = &own;
+        Templates::AddFromText(*text, path);
+        gAddOnly = nullptr;
+    }
 }
 std::array<std::string, 32>& LayerNames() {
     static std::array<std::string, 32> names = [] {
@@ -123,20 +193,51 @@ int Templates::LoadFolder(const std::string& folder) {
     return added;
 }
 
-void Templates::Add(const std::string& name, Json data) { Store()[name] = ObjectTemplate{name, std::move(data)}; }
+int Templates::IndexFolder(const std::string& folder) {
+    int found = 0;
+    for (const auto& path : Resources::ListFolder(folder)) {
+        auto text = Resources::LoadText(path);
+        if (!text) continue;
+        auto names = ScanNames(*text);
+        if (!names || names->empty()) {
+            found += AddFromText(*text, path);
+            continue;
+        }
+        for (const std::string& name : *names) {
+            Store().erase(name);  // as reading the file would replace it
+            Pending()[name] = path;
+        }
+        found += static_cast<int>(names->size());
+    }
+    return found;
+}
+
+void Templates::Add(const std::string& name, Json data) {
+    if (gAddOnly && !gAddOnly->count(name)) return;
+    Pending().erase(name);
+    Store()[name] = ObjectTemplate{name, std::move(data)};
+}
 
 const ObjectTemplate* Templates::Get(const std::string& name) {
     auto it = Store().find(name);
+    if (it == Store().end() && Pending().count(name)) {
+        ReadPending(name);
+        it = Store().find(name);
+    }
     return it == Store().end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> Templates::Names() {
-    std::vector<std::string> names;
-    for (const auto& [n, t] : Store()) names.push_back(n);
-    return names;
+    std::set<std::string> names;
+    for (const auto& [n, t] : Store()) names.insert(n);
+    for (const auto& [n, file] : Pending()) names.insert(n);
+    return {names.begin(), names.end()};
 }
 
-void Templates::Clear() { Store().clear(); }
+void Templates::Clear() {
+    Store().clear();
+    Pending().clear();
+}
 
 GameObject* Templates::Instantiate(const std::string& name, Transform* parent) {
     const ObjectTemplate* t = Get(name);

@@ -40,6 +40,10 @@ class Templates {
 public:
     // Reads every template file of a resource folder ("Templates"). Returns how many were added.
     static int LoadFolder(const std::string& folder);
+    // The same, reading each file only when one of its templates is first asked for (Get,
+    // Instantiate): at first only the names are picked out of each file. A file whose names
+    // cannot be picked out is read at once. Returns how many names were found.
+    static int IndexFolder(const std::string& folder);
     // Adds templates from one JSON text; `where` names it in log lines.
     static int AddFromText(const std::string& text, const std::string& where);
     static void Add(const std::string& name, Json data);

@@ -2,7 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
+#include <climits>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -20,19 +27,29 @@ constexpr std::uint64_t kFontLifetimeFrames = 600;
 
 struct OpenFont {
     TTF_Font* font = nullptr;
+    int size = 0;  // the pixel size it is set to now
     std::uint64_t lastUsed = 0;
 };
 
-// (file, face, pixel size, bold, outline) -> font
-using FontId = std::tuple<std::string, int, int, bool, int>;
+// (file, face, bold, outline) -> font; one opened face serves every size, switched on demand
+// (opening a large face costs far more than changing its size).
+using FontId = std::tuple<std::string, int, bool, int>;
 
 struct RunEntry {
     TextRun run;
     std::uint64_t lastUsed = 0;
 };
 
+// A font file mapped into memory once, shared by every size and style opened from it: opening
+// a face then reads memory instead of making thousands of small reads and seeks on the file.
+struct MappedFile {
+    void* data = nullptr;
+    size_t size = 0;
+};
+
 struct State {
     std::map<FontId, OpenFont> fonts;
+    std::map<std::string, MappedFile> files;  // an empty entry: the file could not be mapped
     std::map<std::string, std::pair<std::string, int>> resolved;  // "path#face" -> file and face used
     std::map<std::tuple<FontKey, std::string, int>, RunEntry> runs;
     std::set<std::string> reported;
@@ -63,19 +80,53 @@ std::string FileFor(const std::string& path) {
     return path;
 }
 
+const MappedFile& Mapped(const std::string& file) {
+    State& s = S();
+    if (auto it = s.files.find(file); it != s.files.end()) return it->second;
+    MappedFile m;
+#if defined(__unix__) || defined(__APPLE__)
+    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT_MAX) {
+        void* p = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) m = {p, static_cast<size_t>(st.st_size)};
+    }
+    if (fd >= 0) close(fd);
+#endif
+    return s.files[file] = m;
+}
+
+void UnmapAll() {
+#if defined(__unix__) || defined(__APPLE__)
+    for (auto& [file, m] : S().files)
+        if (m.data) munmap(m.data, m.size);
+#endif
+    S().files.clear();
+}
+
+TTF_Font* OpenFace(const std::string& file, int size, int face) {
+    const MappedFile& m = Mapped(file);
+    if (!m.data) return TTF_OpenFontIndex(file.c_str(), size, face);
+    SDL_RWops* rw = SDL_RWFromConstMem(m.data, static_cast<int>(m.size));
+    return rw ? TTF_OpenFontIndexRW(rw, 1, size, face) : nullptr;
+}
+
 TTF_Font* OpenExact(const std::string& file, int face, int size, bool bold, int outline) {
-    FontId id{file, face, size, bold, outline};
+    FontId id{file, face, bold, outline};
     State& s = S();
     if (auto it = s.fonts.find(id); it != s.fonts.end()) {
-        it->second.lastUsed = s.frame;
-        return it->second.font;
+        OpenFont& open = it->second;
+        if (open.size != size && TTF_SetFontSize(open.font, size) != 0) return nullptr;
+        open.size = size;
+        open.lastUsed = s.frame;
+        return open.font;
     }
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), size, face);
+    TTF_Font* font = OpenFace(file, size, face);
     if (!font) return nullptr;
     if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     if (outline > 0) TTF_SetFontOutline(font, outline);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    s.fonts[id] = {font, s.frame};
+    s.fonts[id] = {font, size, s.frame};
     return font;
 }
 
@@ -316,6 +367,7 @@ void FontCache::Clear() {
     s.runs.clear();
     for (auto& [id, f] : s.fonts) TTF_CloseFont(f.font);
     s.fonts.clear();
+    UnmapAll();
     s.resolved.clear();
     s.reported.clear();
     if (s.startedTtf) TTF_Quit();

@@ -35,7 +35,7 @@ namespace {
 GameObject* ScreenFromTemplate(const char* name) {
     if (!Templates::Get(name)) {
         UIManager::RegisterComponents();
-        Templates::LoadFolder("UI");
+        Templates::IndexFolder("UI");
     }
     if (Templates::Get(name))
         if (GameObject* o = Templates::Instantiate(name)) return o;

@@ -80,7 +80,9 @@ void BuildInitializeScene() {
     if (!UIManager::Instance()) {
         GameObject* ui = GameObject::Create("UIManager");
         GameObject::DontDestroyOnLoad(ui);
-        ui->AddComponent<UIManager>();
+        ui->BeginConstruction();
+        ui->AddComponent<UIManager>()->titleAtStart = !PendingStart();
+        ui->EndConstruction();
     }
     if (!SceneChanger::Instance()) {
         GameObject* object = GameObject::Create("SceneChanger");

@@ -79,9 +79,18 @@ private:
 };
 
 // One part from its template, or (with one log line) a bare object carrying the part's
-// component when the template is missing.
-template <class T> T* MakePart(const char* templateName, Transform* parent, int sortingOrder) {
-    GameObject* object = Templates::Get(templateName) ? Templates::Instantiate(templateName, parent) : nullptr;
+// component when the template is missing. A part made asleep wakes when first switched on.
+template <class T> T* MakePart(const char* templateName, Transform* parent, int sortingOrder, bool asleep = false) {
+    GameObject* object = nullptr;
+    if (const ObjectTemplate* t = Templates::Get(templateName)) {
+        if (!asleep) {
+            object = Templates::Instantiate(*t, parent);
+        } else {
+            ObjectTemplate inactive = *t;
+            inactive.data["active"] = false;
+            object = Templates::Instantiate(inactive, parent);
+        }
+    }
     if (!object) {
         Log::Error("ui: template \"", templateName, "\" not found; that part of the interface is left empty");
         object = GameObject::Create(templateName, parent);
@@ -200,8 +209,8 @@ void UIManager::Awake() {
     gInstance = this;
     isInstance_ = true;
     RegisterComponents();
-    if (!Templates::Get(PopupTemplate)) Templates::LoadFolder("UI");
-    title = MakePart<TitleScreen>(TitleTemplate, &transform(), ScreenSortingOrder);
+    if (!Templates::Get(PopupTemplate)) Templates::IndexFolder("UI");
+    title = MakePart<TitleScreen>(TitleTemplate, &transform(), ScreenSortingOrder, !titleAtStart);
     global = MakePart<GlobalUIManager>(GlobalTemplate, &transform(), GlobalSortingOrder);
     mainUI = MakePart<MenuUIManager>(MainMenuTemplate, &transform(), ScreenSortingOrder);
     gameUI = MakePart<GameUIManager>(GameTemplate, &transform(), ScreenSortingOrder);

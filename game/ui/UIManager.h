@@ -53,6 +53,10 @@ public:
     // The local ad service's full-screen ad, when that service is the one installed.
     UILocalAd* LocalAd() const { return localAd.Get(); }
 
+    // The start passes through the title: the title screen (and its music) starts with the
+    // interface. Otherwise (a run started straight into a stage or cutscene) the title waits
+    // until it is first shown. Set before the object's construction ends.
+    bool titleAtStart = true;
     // Width over height of the screen the layouts are made for (9 : 16).
     float targetAspect = 0.5625f;
     // Below targetAspect (a narrower screen) the layers scale by the screen width (match 0),

@@ -1,6 +1,8 @@
 // The runtime's contract: lifecycle order, waits, stopping, deferred destruction, templates.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "engine/core/Ensure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
@@ -255,6 +258,52 @@ TEST_F(RuntimeContract, AnInactiveTemplatePartWakesWhenSwitchedOn) {
     EXPECT_TRUE(g_trace.empty());
     holder->transform().GetChild(0)->gameObject().SetActive(true);
     EXPECT_EQ(g_trace, (std::vector<std::string>{"part.Awake", "part.OnEnable", "art.Awake", "art.OnEnable"}));
+}
+
+// An indexed folder gives the same templates as reading it whole, each file read only when one
+// of its names is first asked for.
+TEST_F(RuntimeContract, AnIndexedFolderMatchesTheWholeFolderRead) {
+    Resources::SetRoot(test::AssetsDir());
+    Templates::Clear();
+    ASSERT_GT(Templates::LoadFolder("UI"), 0);
+    std::map<std::string, Json> whole;
+    for (const std::string& name : Templates::Names()) whole[name] = Templates::Get(name)->data;
+    Templates::Clear();
+    EXPECT_EQ(Templates::IndexFolder("UI"), static_cast<int>(whole.size()));
+    std::vector<std::string> names = Templates::Names();
+    EXPECT_EQ(names.size(), whole.size());
+    for (const std::string& name : names) {
+        const ObjectTemplate* t = Templates::Get(name);
+        ASSERT_TRUE(t && whole.count(name)) << name;
+        EXPECT_EQ(t->data, whole[name]) << name;
+    }
+}
+
+TEST_F(RuntimeContract, AnIndexedFileIsReadOnFirstUseAndLaterDefinitionsWin) {
+    test::TempDir dir;
+    Resources::SetRoot(dir.path());
+    auto file = [](const std::string& body) { return R"({"version": 1, "templates": [)" + body + "]}"; };
+    dir.Write("T/A.json", file(R"({"name":"A1","tag":"a"}, {"name":"Both","tag":"a","children":[{"name":"Inner"}]})"));
+    dir.Write("T/B.json", file(R"({"name":"Both","tag":"b"}, {"name":"Mine","tag":"b"})"));
+    // Names the quick look cannot be sure of: the file is read at once.
+    dir.Write("T/C.json", file(R"({"name":"Esc\"aped","tag":"c"})"));
+    Templates::Clear();
+    Templates::Add("Mine", Json::object({{"tag", "old"}}));
+    EXPECT_EQ(Templates::IndexFolder("T"), 5);
+    EXPECT_EQ(Templates::Names(), (std::vector<std::string>{"A1", "Both", "Esc\"aped", "Mine"}));
+
+    // What is on disk when a name is first asked for is what gets built.
+    dir.Write("T/A.json", file(R"({"name":"A1","tag":"a2"}, {"name":"Both","tag":"a2"})"));
+    std::filesystem::remove(dir / "T/C.json");
+    ASSERT_TRUE(Templates::Get("A1"));
+    EXPECT_EQ(Templates::Get("A1")->data["tag"], "a2");
+    EXPECT_EQ(Templates::Get("Esc\"aped")->data["tag"], "c");
+    // A name defined again in a later file is that file's, as when the folder is read whole;
+    // reading the folder replaces a template added before it.
+    EXPECT_EQ(Templates::Get("Both")->data["tag"], "b");
+    EXPECT_EQ(Templates::Get("Mine")->data["tag"], "b");
+    EXPECT_EQ(Templates::Get("Inner"), nullptr);
+    EXPECT_EQ(Templates::Get("Missing"), nullptr);
 }
 
 TEST_F(RuntimeContract, SceneLoadKeepsPersistentObjectsAndAsyncCompletesLater) {

@@ -101,7 +101,15 @@ protected:
     }
 };
 
+bool MusicPlayed(const std::string& clip) {
+    const auto& h = AudioDevice::History();
+    return std::any_of(h.begin(), h.end(), [&](const AudioEvent& e) {
+        return e.kind == AudioEventKind::Play && e.clip.find(clip) != std::string::npos;
+    });
+}
+
 TEST_F(FrontScreensTest, ANewPlayerGoesFromLoadingThroughLogoAndTitleIntoTheTutorial) {
+    AudioDevice::ClearHistory();
     SceneManager::LoadScene(GameScene::FirstScene(std::nullopt));
     Seconds(0.5f);
     EXPECT_EQ(ActiveScene(), LoadingScreen::SceneName);
@@ -112,6 +120,7 @@ TEST_F(FrontScreensTest, ANewPlayerGoesFromLoadingThroughLogoAndTitleIntoTheTuto
     Shot("1_loading");
     Seconds(0.7f);
     ASSERT_EQ(ActiveScene(), "LogoScene");
+    EXPECT_TRUE(MusicPlayed("BGM_TITLE")) << "the title's music plays under the logo";
     auto* intro = GameObject::FindObjectOfType<IntroController>();
     ASSERT_NE(intro, nullptr);
     Seconds(0.6f);
@@ -165,6 +174,25 @@ TEST_F(FrontScreensTest, ANewPlayerGoesFromLoadingThroughLogoAndTitleIntoTheTuto
     EXPECT_TRUE(Save()->GetCutsceneView(1));
     ASSERT_NE(GameCtrl::Current(), nullptr);
     EXPECT_TRUE(GameData::Instance()->IsTutorial);
+}
+
+// A run started in a stage never starts the title's music; the title wakes with it when the
+// game first comes back to the title.
+TEST_F(FrontScreensTest, AStageStartLeavesTheTitleAsleepUntilItIsShown) {
+    AudioDevice::ClearHistory();
+    const GameScene::StartChoice act1{1, 1};
+    GameScene::RegisterScenes(act1);
+    SceneManager::LoadScene(GameScene::FirstScene(act1));
+    for (int i = 0; i < 10 * 60 && !GameCtrl::Current(); ++i) Runtime::Step();
+    ASSERT_NE(GameCtrl::Current(), nullptr);
+    Seconds(1);
+    EXPECT_TRUE(MusicPlayed("BGM_1"));
+    EXPECT_FALSE(MusicPlayed("BGM_TITLE"));
+    Changer()->MoveScene(Flow::Title);
+    Seconds(3);
+    ASSERT_EQ(Changer()->CurrentScene(), Flow::Title);
+    EXPECT_TRUE(UIManager::Instance()->Title()->gameObject().activeInHierarchy());
+    EXPECT_TRUE(MusicPlayed("BGM_TITLE"));
 }
 
 TEST_F(FrontScreensTest, AReturningPlayerReachesTheMenuWhoseTabsAnswerMouseTouchAndKeys) {
