@@ -231,13 +231,12 @@ std::string FlagLayout::Describe() const {
     for (size_t i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
         if (i) out += ", ";
-        // Appended piece by piece: "literal" + std::string trips a false -Wrestrict in g++ 12 at -O3.
-        out.append(f.name).append(":").append(TypeName(f.type));
-        if (f.min < f.max) out.append(" ").append(std::to_string(f.min)).append("..").append(std::to_string(f.max));
-        out.append("=").append(f.Default());
+        out += std::string(f.name) + ":" + TypeName(f.type);
+        if (f.min < f.max) out += " " + std::to_string(f.min) + ".." + std::to_string(f.max);
+        out += "=" + f.Default();
         if (f.optional) out += " (optional)";
     }
-    for (const std::string& alias : aliases) out.append("  (also ").append(alias).append(")");
+    for (const std::string& alias : aliases) out += "  (also " + alias + ")";
     return out;
 }
 

@@ -40,9 +40,8 @@ int UIScoreCalculatorPanel::PointsToNextLevel(int score) {
 
 std::string UIScoreCalculatorPanel::GroupThousands(int value) {
     std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), 1, ',');
-    if (value < 0) digits.insert(0, 1, '-');  // not "-" + string: g++ 12 warns falsely (-Wrestrict) on that at -O3
-    return digits;
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return value < 0 ? "-" + digits : digits;
 }
 
 void UIScoreCalculatorPanel::Load(JsonReader& in) {

@@ -179,9 +179,7 @@ void UIStageClearPopup::AdventureResults(int world, int beforeScore) {
     SetText("Window/Adventure/CoinDoors", line("UI_CLEAR_BONUS10", tally.coinDoor, " X "));
     SetActive("Window/Adventure/Gain", after - beforeScore >= 1);
     if (after - beforeScore >= 1) {
-        std::string gain = std::to_string(after - beforeScore);
-        gain.insert(0, 1, '+');  // not "+" + string: g++ 12 warns falsely (-Wrestrict) on that at -O3
-        SetText("Window/Adventure/Gain", gain);
+        SetText("Window/Adventure/Gain", "+" + std::to_string(after - beforeScore));
         if (Transform* t = transform().Find("Window/Adventure/Gain"))
             if (auto* text = t->gameObject().GetComponent<Text>()) text->SetColor(GainColor);
     }
