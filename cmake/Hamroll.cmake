@@ -3,6 +3,11 @@
 set(HAMROLL_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND HAMROLL_WARNINGS -Wshadow=local)
+  # g++ 12 at -O3 flags plain string concatenation ("+" + std::to_string(n)) as overlapping copies
+  # inside libstdc++ (a known false positive of -Wrestrict); it says nothing about our code.
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12 AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND HAMROLL_WARNINGS -Wno-restrict)
+  endif()
 endif()
 
 # hamroll_library(<name> SOURCES ... DEPS ...)
