@@ -37,7 +37,7 @@ void ColorBlock::ToggleBlock(bool value) {
 
 void ColorBlock::Crush() {
     BoxCollider2D* c = col.Get();
-    if (!c) return;
+    if (!c) return;  // a bare block, made only to read and write its flags
     const Vector2 size = BallOverlap::ScaledSize(*c);
     // Gathered first: a death changes what the physics world holds.
     std::vector<Ref<MonsterBase>> crushed;
