@@ -1,5 +1,6 @@
 #include "game/monsters/BulletBase.h"
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -147,7 +148,7 @@ void BulletBase::Update() {
 
 bool BulletBase::CheckContact() {
     BoxCollider2D* c = col_.Get();
-    if (!c) return false;
+    if (!HAMROLL_ENSURE(c, "bullet without a BoxCollider2D on its object")) return false;
     TouchGroundAndBall(*c, _hitCheck);
     const int groundLayer = Layers::NameToLayer("Ground");
     const int playerLayer = Layers::NameToLayer("Player");

@@ -101,7 +101,7 @@ float MonsterBase::velocityCalculatedYPos() const { return transform().position(
 
 Vector2 MonsterBase::ColliderSize() const {
     BoxCollider2D* c = col_.Get();
-    if (!c) return {1, 1};
+    if (!c) return {1, 1};  // a bare monster kind of a test stage has no body
     Vector3 scale = transform().lossyScale();
     return {c->size().x * std::fabs(scale.x), c->size().y * std::fabs(scale.y)};
 }
