@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Json.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -65,7 +66,7 @@ void BossBullet_ClusterBomb::Update() {
         return;
     }
     BoxCollider2D* c = col.Get();
-    if (!c) return;
+    if (!HAMROLL_ENSURE(c, "cluster bomb without a BoxCollider2D on its object")) return;
     BulletBase::TouchGroundAndBall(*c, _hitCheck);
     const int groundLayer = Layers::NameToLayer("Ground");
     const int playerLayer = Layers::NameToLayer("Player");
