@@ -1,5 +1,6 @@
 #include "game/ui/UIDefaultPopup.h"
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
@@ -95,7 +96,7 @@ void UIDefaultPopup::PlaceButtons() {
     // One button sits in the middle; two share the row, cancel on the left.
     Button* confirm = confirmButton.Get();
     auto* crt = confirm ? confirm->GetComponent<RectTransform>() : nullptr;
-    if (!crt) return;
+    if (!HAMROLL_ENSURE(crt, "default popup without its confirm button")) return;
     bool two = IsCancelShown();
     float half = crt->sizeDelta().x / 2 + 24;
     crt->SetAnchoredPosition({two ? half : 0, crt->anchoredPosition().y});

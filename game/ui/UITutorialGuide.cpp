@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/render/Text.h"
@@ -120,7 +121,7 @@ float UITutorialGuide::Opacity() const {
 
 void UITutorialGuide::Update() {
     CanvasGroup* g = GetComponent<CanvasGroup>();
-    if (!g) return;
+    if (!HAMROLL_ENSURE(g, "tutorial guide panel without a CanvasGroup")) return;
     if (IsPopupShowing()) shownFor_ = 0;
     else if (!Time::backgroundPaused()) shownFor_ += Time::unscaledDeltaTime();
     const float fade = std::clamp((shownFor_ - HoldSeconds) / FadeSeconds, 0.0f, 1.0f);
