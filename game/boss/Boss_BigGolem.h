@@ -26,7 +26,7 @@ public:
     void DeadAct() override;
 
     // Indices into the arena's lasers; the first LasersPerVolley act in a laser step.
-    const std::vector<int>& ShuffleOrder() const { return shuffle; }
+    const std::vector<int>& ShuffleOrder() const { return shuffle_; }
 
 protected:
     Sequence RunStep(int s) override;
@@ -35,7 +35,7 @@ private:
     // The lasers the current volley uses.
     std::vector<BossLaser*> Volley() const;
 
-    std::vector<int> shuffle;
+    std::vector<int> shuffle_;
 };
 
 }  // namespace hamroll

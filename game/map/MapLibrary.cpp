@@ -166,9 +166,9 @@ void MapLibrary::GenerateTilemapLibrary(const std::string& resource) {
             return std::tie(a.at.z, a.at.y, a.at.x) < std::tie(b.at.z, b.at.y, b.at.x);
         });
         for (Cell& cell : painted) {
-            if (tileDatas.count(cell.tile.name)) continue;  // the first tile met under a name wins
+            if (tileDatas_.count(cell.tile.name)) continue;  // the first tile met under a name wins
             std::string name = cell.tile.name;
-            tileDatas.emplace(std::move(name), std::make_unique<Tile>(std::move(cell.tile)));
+            tileDatas_.emplace(std::move(name), std::make_unique<Tile>(std::move(cell.tile)));
         }
     }
 }
@@ -187,13 +187,13 @@ void MapLibrary::AppendFolder(const std::string& folder, std::vector<std::string
 
 void MapLibrary::LoadStage(int world, int stage) {
     UnloadStage();
-    currentLevelIndex = 0;
-    AppendFolder(StageFolder(world, stage), LevelList, &levelPaths_);
+    currentLevelIndex_ = 0;
+    AppendFolder(StageFolder(world, stage), LevelList_, &levelPaths_);
 }
 
 void MapLibrary::LoadAllStage(int world) {
     UnloadStage();
-    currentLevelIndex = 0;
+    currentLevelIndex_ = 0;
 
     std::vector<std::string> boss, bossPaths;
     AppendFolder(StageFolder(world, kBossStage), boss, &bossPaths);
@@ -203,7 +203,7 @@ void MapLibrary::LoadAllStage(int world) {
 
     while (!scratch.empty()) {
         int i = Random::Range(0, static_cast<int>(scratch.size()));
-        LevelList.push_back(std::move(scratch[i]));
+        LevelList_.push_back(std::move(scratch[i]));
         levelPaths_.push_back(std::move(scratchPaths[i]));
         scratch.erase(scratch.begin() + i);
         scratchPaths.erase(scratchPaths.begin() + i);
@@ -211,10 +211,10 @@ void MapLibrary::LoadAllStage(int world) {
 
     std::string breakPath = BreakMapPath(world);
     if (std::optional<std::string> text = Resources::LoadText(breakPath); text && MapData::Parse(*text, breakPath))
-        adventureBreakMap = std::move(*text);
+        adventureBreakMap_ = std::move(*text);
 
     if (!boss.empty()) {
-        LevelList.push_back(std::move(boss.front()));
+        LevelList_.push_back(std::move(boss.front()));
         levelPaths_.push_back(std::move(bossPaths.front()));
     } else {
         Log::Error(StageFolder(world, kBossStage), ": no boss map; the adventure run ends without one");
@@ -231,26 +231,26 @@ bool MapLibrary::ParseEntry(const std::string& text, const std::string& where, M
 bool MapLibrary::GetNextLevelData(MapData& data) {
     // Texts were checked when the stage was loaded, so a failure here is not expected; if it
     // happens anyway the map is passed over so the stage can go on.
-    while (currentLevelIndex < MapCount()) {
-        int index = currentLevelIndex++;
-        if (ParseEntry(LevelList[index], levelPaths_[index], data)) return true;
+    while (currentLevelIndex_ < MapCount()) {
+        int index = currentLevelIndex_++;
+        if (ParseEntry(LevelList_[index], levelPaths_[index], data)) return true;
     }
     return false;
 }
 
 bool MapLibrary::GetNextLevelData(MapData& data, int mapindex) {
     if (mapindex < 0 || mapindex >= MapCount()) return false;
-    return ParseEntry(LevelList[mapindex], levelPaths_[mapindex], data);
+    return ParseEntry(LevelList_[mapindex], levelPaths_[mapindex], data);
 }
 
 bool MapLibrary::GetAdventureBreakData(MapData& data) {
-    if (!adventureBreakMap) return false;
-    return ParseEntry(*adventureBreakMap, "adventure break map", data);
+    if (!adventureBreakMap_) return false;
+    return ParseEntry(*adventureBreakMap_, "adventure break map", data);
 }
 
 const Tile* MapLibrary::GetTile(const std::string& tilename) const {
-    auto it = tileDatas.find(tilename);
-    return it == tileDatas.end() ? nullptr : it->second.get();
+    auto it = tileDatas_.find(tilename);
+    return it == tileDatas_.end() ? nullptr : it->second.get();
 }
 
 const ObjectTemplate* MapLibrary::FindObject(const std::string& uniqueName) const {
@@ -268,9 +268,9 @@ const ObjectTemplate& MapLibrary::GetObject(const std::string& uniqueName) const
 }
 
 void MapLibrary::UnloadStage() {
-    LevelList.clear();
+    LevelList_.clear();
     levelPaths_.clear();
-    adventureBreakMap.reset();
+    adventureBreakMap_.reset();
     Resources::ReleaseUnused();
 }
 

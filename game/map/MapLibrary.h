@@ -68,10 +68,10 @@ public:
     const ObjectTemplate* FindObject(const std::string& uniqueName) const;
     void UnloadStage();
 
-    int CurrentLevelIndex() const { return currentLevelIndex; }
-    int MapCount() const { return static_cast<int>(LevelList.size()); }
+    int CurrentLevelIndex() const { return currentLevelIndex_; }
+    int MapCount() const { return static_cast<int>(LevelList_.size()); }
     const std::vector<ObjectLibraryContent>& ObjectSet() const { return objectSet_; }
-    int TileCount() const { return static_cast<int>(tileDatas.size()); }
+    int TileCount() const { return static_cast<int>(tileDatas_.size()); }
 
     static std::string StageFolder(int world, int stage);
     static std::string BreakMapPath(int world);
@@ -83,13 +83,13 @@ private:
     void AppendFolder(const std::string& folder, std::vector<std::string>& into, std::vector<std::string>* paths);
     bool ParseEntry(const std::string& text, const std::string& where, MapData& data) const;
 
-    std::map<std::string, std::unique_ptr<Tile>> tileDatas;
-    std::vector<std::string> LevelList;
+    std::map<std::string, std::unique_ptr<Tile>> tileDatas_;
+    std::vector<std::string> LevelList_;
     std::vector<std::string> levelPaths_;  // resource path of each LevelList entry, for log lines
-    std::optional<std::string> adventureBreakMap;
+    std::optional<std::string> adventureBreakMap_;
     std::vector<ObjectLibraryContent> objectSet_;
     std::map<std::string, std::string> objectTable_;  // unique name -> template name
-    int currentLevelIndex = 0;
+    int currentLevelIndex_ = 0;
 };
 
 }  // namespace hamroll

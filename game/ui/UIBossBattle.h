@@ -40,9 +40,9 @@ public:
 
 private:
     void Resolve();
-    Ref<Animator> cutsceneAnim;
-    Ref<Image> cutsceneCharacterImage;
-    Ref<Text> cutsceneCharacterName, cutsceneCharacterNameInner, detailText;
+    Ref<Animator> cutsceneAnim_;
+    Ref<Image> cutsceneCharacterImage_;
+    Ref<Text> cutsceneCharacterName_, cutsceneCharacterNameInner_, detailText_;
     bool resolved_ = false;
     bool isPlaying_ = false;
 };
@@ -87,9 +87,9 @@ private:
     void Resolve() const;
     mutable bool resolved_ = false;
     mutable std::vector<Ref<Animator>> segments_;
-    mutable Ref<CanvasGroup> statusCanvasGroup, cutsceneCanvasGroup;
-    mutable Ref<Text> bossText;
-    mutable Ref<UIBossAppearCutscene> cutscene;
+    mutable Ref<CanvasGroup> statusCanvasGroup_, cutsceneCanvasGroup_;
+    mutable Ref<Text> bossText_;
+    mutable Ref<UIBossAppearCutscene> cutscene_;
     int gaugeCount_ = 0;
     bool gaugeShown_ = false;
 };
