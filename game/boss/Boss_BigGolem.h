@@ -5,7 +5,7 @@
 // lasers go with it when it dies. It only flashes when hit.
 //
 // Its lasers are the arena's BossLaser objects, in placement order; the order they are picked in
-// is the `shuffle` list (Shuffle, the one random source).
+// is the `shuffle_` list (Shuffle, the one random source).
 #include <vector>
 
 #include "game/boss/BossMonsterBase.h"

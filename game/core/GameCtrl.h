@@ -128,14 +128,14 @@ private:
 
     Ref<StatusManager> Stat_;
     Ref<Player> player_;
-    IRunBall* ball_ = nullptr;  // the same object, valid while player is
+    IRunBall* ball_ = nullptr;  // the same object, valid while player_ is
     Ref<MapManager> mapManager_;
-    IStageFlow* stageFlow_ = nullptr;  // the same object, valid while mapManager is
+    IStageFlow* stageFlow_ = nullptr;  // the same object, valid while mapManager_ is
     Ref<EffectManager> effectManager_;
     Ref<BulletPool> bulletPool_;
     Ref<BossBattleManager> boss_;
-    IBossFight* bossFight_ = nullptr;  // the same object, valid while boss is
-    IRunGuide* guideApi_ = nullptr;    // the same object, valid while guide is
+    IBossFight* bossFight_ = nullptr;  // the same object, valid while boss_ is
+    IRunGuide* guideApi_ = nullptr;    // the same object, valid while guide_ is
     Ref<TutorialGuide> guide_;
     bool isPause_ = false;
     bool IsQuitOrRestart_ = false;

@@ -97,7 +97,7 @@ public:
     int ObjectsCreated() const { return objectsCreated_; }
     int BuildCount() const { return buildCount_; }
 
-    // Builds `_data` now: tiles at once, objects at the end of this frame.
+    // Builds `data_` now: tiles at once, objects at the end of this frame.
     void LoadNextLevel();
     // Makes `data` the current map and builds it (tools and benchmarks; the stage flow goes
     // through LoadStage and the doors).
