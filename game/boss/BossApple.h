@@ -19,12 +19,12 @@ class BossApple : public Component {
     HAMROLL_COMPONENT(BossApple)
 public:
     void Throw();
-    bool IsMove() const { return isMove; }
+    bool IsMove() const { return isMove_; }
     // Landed and waiting for the ball.
     bool IsTakeable() const;
     bool IsArrowShown() const;
-    Vector2 Destination() const { return destination; }
-    const std::vector<std::array<float, 2>>& ThrowPositions() const { return appleThrowPositions; }
+    Vector2 Destination() const { return destination_; }
+    const std::vector<std::array<float, 2>>& ThrowPositions() const { return appleThrowPositions_; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -37,13 +37,13 @@ public:
 private:
     void SetTakeable(bool value);
 
-    Ref<BoxCollider2D> col;
-    Ref<GameObject> arrow;
-    std::vector<std::array<float, 2>> appleThrowPositions;
-    float appleGenerationYPos = 34;
-    float speed = 15;
-    Vector2 destination;
-    bool isMove = false;
+    Ref<BoxCollider2D> col_;
+    Ref<GameObject> arrow_;
+    std::vector<std::array<float, 2>> appleThrowPositions_;
+    float appleGenerationYPos_ = 34;
+    float speed_ = 15;
+    Vector2 destination_;
+    bool isMove_ = false;
     std::string arrowPath_;
 };
 

@@ -82,20 +82,20 @@ std::string BossBattleManager::HamsterTalkKey(int world, int hamsterIndex, Stage
     return TalkStem(world, stage) + talkHamsterString + std::to_string(hamsterIndex);
 }
 
-std::vector<BossValueSwitch*> BossBattleManager::ValueSwitches() const { return Live(valueSwitch); }
-std::vector<BossWaterCannon*> BossBattleManager::Cannons() const { return Live(cannon); }
+std::vector<BossValueSwitch*> BossBattleManager::ValueSwitches() const { return Live(valueSwitch_); }
+std::vector<BossWaterCannon*> BossBattleManager::Cannons() const { return Live(cannon_); }
 
-void BossBattleManager::RegisterBoss(BossMonsterBase* newBoss) { boss = newBoss; }
+void BossBattleManager::RegisterBoss(BossMonsterBase* newBoss) { boss_ = newBoss; }
 
 void BossBattleManager::RegisterValueSwitch(BossValueSwitch* swit) {
-    if (swit && std::find(valueSwitch.begin(), valueSwitch.end(), swit) == valueSwitch.end()) valueSwitch.emplace_back(swit);
+    if (swit && std::find(valueSwitch_.begin(), valueSwitch_.end(), swit) == valueSwitch_.end()) valueSwitch_.emplace_back(swit);
 }
 
 void BossBattleManager::RegisterWaterCannon(BossWaterCannon* can) {
-    if (!can || std::find(cannon.begin(), cannon.end(), can) != cannon.end()) return;
+    if (!can || std::find(cannon_.begin(), cannon_.end(), can) != cannon_.end()) return;
     const bool first = Cannons().empty();
     can->SetNeedToLaunch(first && World() == FinalWorld);
-    cannon.emplace_back(can);
+    cannon_.emplace_back(can);
 }
 
 // ---- opening ----
@@ -103,8 +103,8 @@ void BossBattleManager::RegisterWaterCannon(BossWaterCannon* can) {
 void BossBattleManager::BossStart(const std::string& bossName, const std::string& detail) {
     isBossBattle_ = true;
     GameUIManager::SetCurrentJoystickActive(false);
-    valueSwitch.clear();
-    cannon.clear();
+    valueSwitch_.clear();
+    cannon_.clear();
     const WorldType world = static_cast<WorldType>(World());
     if (UIBossBattle* panel = GameUIManager::CurrentBoss()) {
         const GameData* data = GameData::Instance();
@@ -136,9 +136,9 @@ Sequence BossBattleManager::Opening(std::string bossName, std::string detail) {
     co_await WaitSeconds(0.5f);
 
     const int world = World();
-    currentMaxGauge = currentBossGauge = GaugeOf(world);
-    if (UIBossBattle* panel = GameUIManager::CurrentBoss()) panel->SetGaugeCount(currentMaxGauge);
-    if (BossMonsterBase* b = boss.Get()) b->PlayAppearMotion();
+    currentMaxGauge_ = currentBossGauge_ = GaugeOf(world);
+    if (UIBossBattle* panel = GameUIManager::CurrentBoss()) panel->SetGaugeCount(currentMaxGauge_);
+    if (BossMonsterBase* b = boss_.Get()) b->PlayAppearMotion();
     co_await WaitSeconds(1.5f);
 
     // The two lines: the boss's as a system line (no hamster's name or portrait on it), then the
@@ -168,7 +168,7 @@ Sequence BossBattleManager::Opening(std::string bossName, std::string detail) {
     if (panel) panel->PlayCutscene();
     while ((panel = GameUIManager::CurrentBoss()) && panel->CheckCutscene()) co_await WaitFrame();
 
-    if (BossMonsterBase* b = boss.Get()) b->StartAttackPattern();
+    if (BossMonsterBase* b = boss_.Get()) b->StartAttackPattern();
     SetPlayPaused(false);
     GameUIManager::SetCurrentJoystickActive(true);
     openingTask_ = {};
@@ -216,13 +216,13 @@ bool BossBattleManager::IsCannonLanched() const {
 // ---- damage and death ----
 
 void BossBattleManager::GetDamage(int value) {
-    BossMonsterBase* b = boss.Get();
+    BossMonsterBase* b = boss_.Get();
     if (!b) return;
-    const int before = currentBossGauge;
-    currentBossGauge = before - value;
-    if (UIBossBattle* panel = GameUIManager::CurrentBoss()) panel->PlayDamageAnimation(value + currentMaxGauge - before - 1);
+    const int before = currentBossGauge_;
+    currentBossGauge_ = before - value;
+    if (UIBossBattle* panel = GameUIManager::CurrentBoss()) panel->PlayDamageAnimation(value + currentMaxGauge_ - before - 1);
     b->Hit();
-    if (currentBossGauge > 0) return;
+    if (currentBossGauge_ > 0) return;
     if (deadTask_) StopSequence(deadTask_);
     deadTask_ = StartSequence(DeadSequence());
 }
@@ -231,13 +231,13 @@ Sequence BossBattleManager::DeadSequence() {
     GameCtrl* ctrl = GameCtrl::Current();
     if (StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr) stat->PauseTime();
     if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(false);
-    if (BossMonsterBase* b = boss.Get()) b->DeadAct();
+    if (BossMonsterBase* b = boss_.Get()) b->DeadAct();
     if (BulletPool* pool = ctrl ? ctrl->GetBulletPool() : nullptr) pool->BulletClear();
     if (Player* ball = Ball()) ball->SetFreeze(true);
 
     for (int n = 0; n < 10; ++n) {
         Flash();
-        if (BossMonsterBase* b = boss.Get()) {
+        if (BossMonsterBase* b = boss_.Get()) {
             const Vector3 at = b->transform().position();
             Effect(EffectLibrary::EffectType::DUST_BIG,
                    {at.x + static_cast<float>(Random::Range(-2, 2)), at.y + static_cast<float>(Random::Range(-2, 2)), 0});
@@ -246,7 +246,7 @@ Sequence BossBattleManager::DeadSequence() {
         co_await WaitSeconds(0.1f);
     }
     if (World() == FinalWorld) co_await WaitSeconds(1);
-    if (BossMonsterBase* b = boss.Get()) b->Dead();
+    if (BossMonsterBase* b = boss_.Get()) b->Dead();
     PlaySE(SoundLibrary::SE::GAME_BOSS_DESTROY);
 
     // A ball that died meanwhile gets its resurrection first.

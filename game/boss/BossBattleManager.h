@@ -70,13 +70,13 @@ public:
     // Stops the death and cannon sequences (not the opening).
     void StopBossAct() override;
 
-    int BossHp() const { return currentBossGauge; }
-    int MaxGauge() const { return currentMaxGauge; }
+    int BossHp() const { return currentBossGauge_; }
+    int MaxGauge() const { return currentMaxGauge_; }
     bool IsBossBattle() const override { return isBossBattle_; }
     bool IsOpening() const { return IsSequenceRunning(openingTask_); }
     bool IsDying() const { return IsSequenceRunning(deadTask_); }
     bool IsCannonFiring() const { return IsSequenceRunning(cannonTask_); }
-    BossMonsterBase* Boss() const { return boss.Get(); }
+    BossMonsterBase* Boss() const { return boss_.Get(); }
     std::vector<BossValueSwitch*> ValueSwitches() const;
     std::vector<BossWaterCannon*> Cannons() const;
 
@@ -87,11 +87,11 @@ private:
     // The control and status panels, the ball's freeze, the clocks and the joystick together.
     void SetPlayPaused(bool paused);
 
-    std::vector<Ref<BossValueSwitch>> valueSwitch;
-    std::vector<Ref<BossWaterCannon>> cannon;
-    Ref<BossMonsterBase> boss;
-    int currentMaxGauge = maxBossGauge;
-    int currentBossGauge = maxBossGauge;
+    std::vector<Ref<BossValueSwitch>> valueSwitch_;
+    std::vector<Ref<BossWaterCannon>> cannon_;
+    Ref<BossMonsterBase> boss_;
+    int currentMaxGauge_ = maxBossGauge;
+    int currentBossGauge_ = maxBossGauge;
     SequenceHandle openingTask_, cannonTask_, deadTask_;
     bool isBossBattle_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Json.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -16,13 +17,13 @@ namespace hamroll {
 
 void BossBullet_ClusterBomb::Load(JsonReader& in) {
     BossDevice::ReadBulletType(in, "bulletType", currentType_);
-    BossDevice::ReadEffectType(in, "destroyEffect", destroyEffectType);
+    BossDevice::ReadEffectType(in, "destroyEffect", destroyEffectType_);
 }
 
 void BossBullet_ClusterBomb::Awake() {
     StageObjects::Enlist(this);
-    rb2d = GetComponent<Rigidbody2D>();
-    col = GetComponent<BoxCollider2D>();
+    rb2d_ = GetComponent<Rigidbody2D>();
+    col_ = GetComponent<BoxCollider2D>();
     home_.Remember(transform());
     // Made at home: it waits there until fired.
     if (!flying_) ReturnToPool();
@@ -32,7 +33,7 @@ void BossBullet_ClusterBomb::OnDestroy() { StageObjects::Delist(this); }
 
 void BossBullet_ClusterBomb::SetVelocity(Vector2 v) {
     fireDirection_ = v;
-    if (Rigidbody2D* rb = rb2d.Get()) rb->SetVelocity(v);
+    if (Rigidbody2D* rb = rb2d_.Get()) rb->SetVelocity(v);
 }
 
 void BossBullet_ClusterBomb::Fire(float speed, float direction, Vector3 position) {
@@ -48,7 +49,7 @@ void BossBullet_ClusterBomb::Bomb() {
     const Vector3 at = transform().position();
     for (float direction : BurstDirections)
         BossDevice::Shoot(BulletLibrary::BulletType::CIRCLE_PASS, BurstSpeed, direction, at);
-    BossDevice::Effect(destroyEffectType, at);
+    BossDevice::Effect(destroyEffectType_, at);
 }
 
 void BossBullet_ClusterBomb::ReturnToPool() {
@@ -60,16 +61,16 @@ void BossBullet_ClusterBomb::ReturnToPool() {
 
 void BossBullet_ClusterBomb::Update() {
     if (!flying_) return;
-    if (home_.IsLost() || (cam.Measure(transform().position()) && cam.IsOutside())) {
+    if (home_.IsLost() || (cam_.Measure(transform().position()) && cam_.IsOutside())) {
         ReturnToPool();
         return;
     }
-    BoxCollider2D* c = col.Get();
-    if (!c) return;
-    BulletBase::TouchGroundAndBall(*c, _hitCheck);
+    BoxCollider2D* c = col_.Get();
+    if (!HAMROLL_ENSURE(c, "cluster bomb without a BoxCollider2D on its object")) return;
+    BulletBase::TouchGroundAndBall(*c, hitCheck_);
     const int groundLayer = Layers::NameToLayer("Ground");
     const int playerLayer = Layers::NameToLayer("Player");
-    for (Collider2D* hit : _hitCheck) {
+    for (Collider2D* hit : hitCheck_) {
         if (hit == c) continue;
         const int layer = hit->gameObject().layer();
         if (layer == groundLayer) {

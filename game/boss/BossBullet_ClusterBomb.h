@@ -51,15 +51,15 @@ public:
 private:
     void SetVelocity(Vector2 v);
 
-    Ref<Rigidbody2D> rb2d;
-    Ref<BoxCollider2D> col;
-    RoomWrap cam;
+    Ref<Rigidbody2D> rb2d_;
+    Ref<BoxCollider2D> col_;
+    RoomWrap cam_;
     BossProjectileHome home_;
-    EffectLibrary::EffectType destroyEffectType = EffectLibrary::EffectType::NONE;
+    EffectLibrary::EffectType destroyEffectType_ = EffectLibrary::EffectType::NONE;
     BulletLibrary::BulletType currentType_ = BulletLibrary::BulletType::CIRCLE_PASS;
     Vector2 fireDirection_;
     bool flying_ = false;
-    std::vector<Collider2D*> _hitCheck;
+    std::vector<Collider2D*> hitCheck_;
 };
 
 }  // namespace hamroll

@@ -15,8 +15,8 @@ void BossBullet_Spin::Load(JsonReader& in) { in.Read("spinPart", spinPartPath_);
 
 void BossBullet_Spin::Awake() {
     StageObjects::Enlist(this);
-    rb2d = GetComponent<Rigidbody2D>();
-    col = GetComponent<BoxCollider2D>();
+    rb2d_ = GetComponent<Rigidbody2D>();
+    col_ = GetComponent<BoxCollider2D>();
     if (Transform* part = transform().Find(spinPartPath_)) spinPart_ = &part->gameObject();
     else Log::Error("spin bullet \"", gameObject().name(), "\": spin part \"", spinPartPath_, "\" is not a child");
     home_.Remember(transform());
@@ -38,7 +38,7 @@ Transform* BossBullet_Spin::spinPart() const {
 
 void BossBullet_Spin::SetVelocity(Vector2 v) {
     fireDirection_ = v;
-    if (Rigidbody2D* rb = rb2d.Get()) rb->SetVelocity(v);
+    if (Rigidbody2D* rb = rb2d_.Get()) rb->SetVelocity(v);
 }
 
 void BossBullet_Spin::Recompute() { SetVelocity(MathExtension::Lengthdir_xy(currentSpeed_, currentDirection_)); }
@@ -145,9 +145,9 @@ void BossBullet_Spin::Update() {
         ReturnToPool();
         return;
     }
-    if (cam.Measure(transform().position())) {
-        const Vector2 screen = cam.ScreenSize();
-        if (cam.IsOutside(screen * 0.5f)) ReturnToPool();
+    if (cam_.Measure(transform().position())) {
+        const Vector2 screen = cam_.ScreenSize();
+        if (cam_.IsOutside(screen * 0.5f)) ReturnToPool();
     }
 }
 

@@ -68,11 +68,11 @@ private:
     Sequence Spin(float step);
     Sequence Check();
 
-    Ref<Rigidbody2D> rb2d;
+    Ref<Rigidbody2D> rb2d_;
     Ref<GameObject> spinPart_;
     std::string spinPartPath_ = "SpinPart";
-    Ref<BoxCollider2D> col;
-    RoomWrap cam;
+    Ref<BoxCollider2D> col_;
+    RoomWrap cam_;
     BossProjectileHome home_;
     Vector2 fireDirection_;
     float currentSpeed_ = 0;

@@ -13,14 +13,14 @@ void BossDroneGenerator::Load(JsonReader& in) { in.Read("monster", monster_); }
 
 void BossDroneGenerator::Awake() {
     StageObjects::Enlist(this);
-    anim = GetComponent<Animator>();
+    anim_ = GetComponent<Animator>();
     BindEvent("ToggleAnimationEventTrigger", [this](const std::string&) { ToggleAnimationEventTrigger(); });
 }
 
 void BossDroneGenerator::OnDestroy() { StageObjects::Delist(this); }
 
 void BossDroneGenerator::Trigger(const char* name) {
-    if (Animator* a = anim.Get()) a->SetTrigger(name);
+    if (Animator* a = anim_.Get()) a->SetTrigger(name);
 }
 
 bool BossDroneGenerator::IsDroneOut() const {
@@ -37,9 +37,9 @@ Sequence BossDroneGenerator::Spawn() {
     if (MonsterBase* old = currentMonster_.Get()) GameObject::Destroy(&old->gameObject());
     currentMonster_ = nullptr;
     Trigger("open");
-    if (!anim) isAnimationEventTriggered = true;  // no animation to wait for
-    while (!isAnimationEventTriggered) co_await WaitFrame();
-    isAnimationEventTriggered = false;
+    if (!anim_) isAnimationEventTriggered_ = true;  // no animation to wait for
+    while (!isAnimationEventTriggered_) co_await WaitFrame();
+    isAnimationEventTriggered_ = false;
     GameObject* made = Templates::Instantiate(monster_, &transform());
     MonsterBase* drone = made ? made->GetComponent<MonsterBase>() : nullptr;
     if (!drone) {

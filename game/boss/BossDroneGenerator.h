@@ -25,7 +25,7 @@ public:
 
     void SpawnDrone();
     void Clear();
-    void ToggleAnimationEventTrigger() { isAnimationEventTriggered = true; }
+    void ToggleAnimationEventTrigger() { isAnimationEventTriggered_ = true; }
 
     // The drone now out (alive or not yet cleared away), or null.
     MonsterBase* currentMonster() const { return currentMonster_.Get(); }
@@ -43,8 +43,8 @@ private:
     void Trigger(const char* name);
 
     std::string monster_;
-    Ref<Animator> anim;
-    bool isAnimationEventTriggered = false;
+    Ref<Animator> anim_;
+    bool isAnimationEventTriggered_ = false;
     Ref<MonsterBase> currentMonster_;
     SequenceHandle spawnTask_;
 };

@@ -22,8 +22,8 @@ public:
 protected:
     void Trigger(const char* name);
 
-    Ref<BoxCollider2D> col;
-    Ref<Animator> anim;
+    Ref<BoxCollider2D> col_;
+    Ref<Animator> anim_;
 };
 
 // A boss's laser: Ready shows the warning ("ready"), Fire the beam ("fire"); the animation

@@ -17,7 +17,7 @@ void BossMonsterBase::Load(JsonReader& in) {
     in.Read("nameUniqueIndex", nameUniqueIndex);
     in.Read("detailUniqueIndex", detailUniqueIndex);
     in.Read("isPlayHitMotion", isPlayHitMotion);
-    in.Read("lineCreationTime", lineCreationTime);
+    in.Read("lineCreationTime", lineCreationTime_);
     in.Read("line", linePath_);
     in.Read("muzzle", muzzlePath_);
 }
@@ -25,8 +25,8 @@ void BossMonsterBase::Load(JsonReader& in) {
 void BossMonsterBase::Awake() {
     MonsterBase::Awake();
     if (!linePath_.empty())
-        if (GameObject* l = Child(linePath_)) line = l->GetComponent<LineRenderer>();
-    muzzle = Child(muzzlePath_);
+        if (GameObject* l = Child(linePath_)) line_ = l->GetComponent<LineRenderer>();
+    muzzle_ = Child(muzzlePath_);
     HideLine();
     BindEvent("ToggleAnimationEventTrigger", [this](const std::string&) { ToggleAnimationEventTrigger(); });
     // A boss never carries a key: its death gives the ball none.
@@ -43,12 +43,12 @@ void BossMonsterBase::Start() {
 }
 
 Sequence BossMonsterBase::AttackLoop() {
-    step = 0;
-    co_await WaitUntil([this] { return isAttackStart; });
+    step_ = 0;
+    co_await WaitUntil([this] { return isAttackStart_; });
     co_await WaitSeconds(2);
     ResetCounters();
     for (;;) {
-        co_await RunStep(step);
+        co_await RunStep(step_);
         co_await WaitFrame();
     }
 }
@@ -56,10 +56,10 @@ Sequence BossMonsterBase::AttackLoop() {
 Sequence BossMonsterBase::RunStep(int) { co_await WaitFrame(); }
 
 void BossMonsterBase::ResetCounters() {
-    phase = 0;
-    i = 0;
-    targetPosition = {0, 0};
-    lineCreationTimeRemain = 0;
+    phase_ = 0;
+    i_ = 0;
+    targetPosition_ = {0, 0};
+    lineCreationTimeRemain_ = 0;
 }
 
 void BossMonsterBase::PlayAppearMotion() { Trigger("appearAction"); }
@@ -79,8 +79,8 @@ void BossMonsterBase::DeadAct() {
 // ---- the script's helpers ----
 
 Sequence BossMonsterBase::NextBeat() {
-    co_await WaitUntil([this] { return isAnimationEventTriggered; });
-    isAnimationEventTriggered = false;
+    co_await WaitUntil([this] { return isAnimationEventTriggered_; });
+    isAnimationEventTriggered_ = false;
 }
 
 void BossMonsterBase::Act(int index) {
@@ -93,15 +93,15 @@ void BossMonsterBase::Act(int index) {
 void BossMonsterBase::Idle() { Trigger("idle"); }
 
 void BossMonsterBase::Repeat(int times, int then) {
-    if (++phase < times) return;
-    phase = 0;
-    step = then;
+    if (++phase_ < times) return;
+    phase_ = 0;
+    step_ = then;
 }
 
 Vector2 BossMonsterBase::Position() const { return Vector2(transform().position()); }
 
 Vector2 BossMonsterBase::MuzzlePosition() const {
-    const GameObject* m = muzzle.Get();
+    const GameObject* m = muzzle_.Get();
     return m ? Vector2(m->transform().position()) : Position();
 }
 
@@ -138,11 +138,11 @@ void BossMonsterBase::Shuffle(std::vector<int>& list) {
 // ---- aiming line ----
 
 Sequence BossMonsterBase::Aim() {
-    if (LineRenderer* l = line.Get()) l->gameObject().SetActive(true);
-    lineCreationTimeRemain = lineCreationTime;
-    while (lineCreationTimeRemain > 0) {
-        lineCreationTimeRemain -= Time::deltaTime();
-        targetPosition = BallPosition();
+    if (LineRenderer* l = line_.Get()) l->gameObject().SetActive(true);
+    lineCreationTimeRemain_ = lineCreationTime_;
+    while (lineCreationTimeRemain_ > 0) {
+        lineCreationTimeRemain_ -= Time::deltaTime();
+        targetPosition_ = BallPosition();
         DrawLine();
         co_await WaitFrame();
     }
@@ -159,26 +159,26 @@ Sequence BossMonsterBase::AimAndWindUp(int index) {
 }
 
 void BossMonsterBase::DrawLine() {
-    LineRenderer* l = line.Get();
+    LineRenderer* l = line_.Get();
     if (!l) return;
     const Vector2 from = MuzzlePosition();
-    const Vector2 to = MathExtension::LengthdirRelative_xy(from, LineLength, Direction(from, targetPosition));
+    const Vector2 to = MathExtension::LengthdirRelative_xy(from, LineLength, Direction(from, targetPosition_));
     l->SetUseWorldSpace(true);
     l->SetPositions({{from.x, from.y, 0}, {to.x, to.y, 0}});
 }
 
 void BossMonsterBase::PointLine(Vector2 target) {
-    if (LineRenderer* l = line.Get()) l->gameObject().SetActive(true);
-    targetPosition = target;
+    if (LineRenderer* l = line_.Get()) l->gameObject().SetActive(true);
+    targetPosition_ = target;
     DrawLine();
 }
 
 void BossMonsterBase::HideLine() {
-    if (LineRenderer* l = line.Get()) l->gameObject().SetActive(false);
+    if (LineRenderer* l = line_.Get()) l->gameObject().SetActive(false);
 }
 
 bool BossMonsterBase::IsLineShown() const {
-    const LineRenderer* l = line.Get();
+    const LineRenderer* l = line_.Get();
     return l && l->gameObject().activeSelf();
 }
 

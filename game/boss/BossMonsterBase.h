@@ -51,8 +51,8 @@ public:
     bool isPlayHitMotion = true;
 
     // The attack loop may begin (end of the opening).
-    void StartAttackPattern() { isAttackStart = true; }
-    bool IsAttackStart() const { return isAttackStart; }
+    void StartAttackPattern() { isAttackStart_ = true; }
+    bool IsAttackStart() const { return isAttackStart_; }
     // Trigger "appearAction".
     void PlayAppearMotion();
     // A cannon hit: white flash, and "hit" when isPlayHitMotion.
@@ -61,13 +61,13 @@ public:
     // overrides it to shut them down too (calling this one).
     virtual void DeadAct();
     // Called by the boss's animations at their beats.
-    void ToggleAnimationEventTrigger() { isAnimationEventTriggered = true; }
-    bool IsBeatPending() const { return isAnimationEventTriggered; }
+    void ToggleAnimationEventTrigger() { isAnimationEventTriggered_ = true; }
+    bool IsBeatPending() const { return isAnimationEventTriggered_; }
 
-    int Step() const { return step; }
-    int Phase() const { return phase; }
+    int Step() const { return step_; }
+    int Phase() const { return phase_; }
     bool IsLineShown() const;
-    Vector2 TargetPosition() const { return targetPosition; }
+    Vector2 TargetPosition() const { return targetPosition_; }
 
     // 50 times: a uniformly random entry of the list moves to its end.
     static void Shuffle(std::vector<int>& list);
@@ -92,13 +92,13 @@ protected:
     // ---- helpers for the script ----
     // Waits for the next beat and consumes it.
     Sequence NextBeat();
-    void ClearBeat() { isAnimationEventTriggered = false; }
+    void ClearBeat() { isAnimationEventTriggered_ = false; }
     // Attack animation `index` (int "actIndex", trigger "act"); back to rest (trigger "idle").
     void Act(int index);
     void Idle();
     // phase + 1; once it reaches `times`, phase 0 and the step becomes `then`.
     void Repeat(int times, int then);
-    void GoTo(int s, int p = 0) { step = s, phase = p; }
+    void GoTo(int s, int p = 0) { step_ = s, phase_ = p; }
 
     // The ball's position (the boss's own without a ball), the boss's and the muzzle's.
     Vector2 BallPosition() const;
@@ -124,16 +124,16 @@ protected:
     // The line shown at once, from the muzzle toward `target` (which becomes TargetPosition()).
     void PointLine(Vector2 target);
 
-    int step = 0;
-    int phase = 0;
-    int i = 0;
-    Vector2 targetPosition;
-    float lineCreationTime = 1;
-    float lineCreationTimeRemain = 0;
-    bool isAttackStart = false;
-    bool isAnimationEventTriggered = false;
-    Ref<LineRenderer> line;
-    Ref<GameObject> muzzle;
+    int step_ = 0;
+    int phase_ = 0;
+    int i_ = 0;
+    Vector2 targetPosition_;
+    float lineCreationTime_ = 1;
+    float lineCreationTimeRemain_ = 0;
+    bool isAttackStart_ = false;
+    bool isAnimationEventTriggered_ = false;
+    Ref<LineRenderer> line_;
+    Ref<GameObject> muzzle_;
 
     static constexpr float LineLength = 999;
 

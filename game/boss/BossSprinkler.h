@@ -19,7 +19,7 @@ public:
 
     void Fire();
     void Clear();
-    void ToggleAnimationEventTrigger() { isAnimationEventTriggered = true; }
+    void ToggleAnimationEventTrigger() { isAnimationEventTriggered_ = true; }
     bool IsSpraying() const { return static_cast<bool>(sprayTask_); }
 
     void Awake() override;
@@ -29,8 +29,8 @@ public:
 private:
     Sequence Spray();
 
-    Ref<Animator> anim;
-    bool isAnimationEventTriggered = false;
+    Ref<Animator> anim_;
+    bool isAnimationEventTriggered_ = false;
     SequenceHandle sprayTask_;
 };
 

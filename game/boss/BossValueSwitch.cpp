@@ -11,8 +11,8 @@ namespace hamroll {
 
 void BossValueSwitch::Awake() {
     StageObjects::Enlist(this);
-    col = GetComponent<BoxCollider2D>();
-    anim = GetComponentInChildren<Animator>();
+    col_ = GetComponent<BoxCollider2D>();
+    anim_ = GetComponentInChildren<Animator>();
 }
 
 void BossValueSwitch::OnDestroy() { StageObjects::Delist(this); }
@@ -24,14 +24,14 @@ void BossValueSwitch::Start() {
 
 void BossValueSwitch::SetPushed(bool value) {
     isPushed_ = value;
-    if (Animator* a = anim.Get()) {
+    if (Animator* a = anim_.Get()) {
         a->SetBool("isPushed", value);
         a->SetTrigger("set");
     }
 }
 
 void BossValueSwitch::Update() {
-    BoxCollider2D* c = col.Get();
+    BoxCollider2D* c = col_.Get();
     if (isPushed_ || !c || !BallOverlap::Lander(*c)) return;
     Press();
 }

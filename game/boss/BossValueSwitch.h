@@ -28,8 +28,8 @@ private:
     void SetPushed(bool value);
     void Press();
 
-    Ref<Animator> anim;
-    Ref<BoxCollider2D> col;
+    Ref<Animator> anim_;
+    Ref<BoxCollider2D> col_;
     bool isPushed_ = false;
 };
 

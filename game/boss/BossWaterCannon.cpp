@@ -18,7 +18,7 @@ namespace hamroll {
 void BossWaterCannon::Load(JsonReader& in) {
     in.Read("appleContainer", applePath_);
     in.Read("arrow", arrowPath_);
-    in.Read("effectGenerationPos", effectGenerationPos);
+    in.Read("effectGenerationPos", effectGenerationPos_);
 }
 
 GameObject* BossWaterCannon::Part(const std::string& path) const {
@@ -30,11 +30,11 @@ GameObject* BossWaterCannon::Part(const std::string& path) const {
 
 void BossWaterCannon::Awake() {
     StageObjects::Enlist(this);
-    animator = GetComponent<Animator>();
-    col = GetComponent<BoxCollider2D>();
-    appleContainer = Part(applePath_);
-    arrow = Part(arrowPath_);
-    if (GameObject* a = appleContainer.Get()) a->SetActive(false);
+    animator_ = GetComponent<Animator>();
+    col_ = GetComponent<BoxCollider2D>();
+    appleContainer_ = Part(applePath_);
+    arrow_ = Part(arrowPath_);
+    if (GameObject* a = appleContainer_.Get()) a->SetActive(false);
     SetShowArrow(false);
     BindEvent("CreateEffect", [this](const std::string&) { CreateEffect(); });
     BindEvent("CreateBottomEffect", [this](const std::string&) { CreateBottomEffect(); });
@@ -47,31 +47,31 @@ void BossWaterCannon::Start() {
     if (BossBattleManager* fight = BossBattleManager::Current()) fight->RegisterWaterCannon(this);
     const GameData* data = GameData::Instance();
     const bool final = data && static_cast<int>(data->CurrentWorld) == BossBattleManager::FinalWorld;
-    if (Animator* a = animator.Get()) a->SetBool("isAppleLaunched", final);
+    if (Animator* a = animator_.Get()) a->SetBool("isAppleLaunched", final);
 }
 
-void BossWaterCannon::SetNeedToLaunch(bool value) { isNeedToLaunch = isLaunchEnabled = value; }
+void BossWaterCannon::SetNeedToLaunch(bool value) { isNeedToLaunch_ = isLaunchEnabled_ = value; }
 
 void BossWaterCannon::Update() {
-    BoxCollider2D* c = col.Get();
-    if (!isNeedToLaunch || isLaunched || !isLaunchEnabled || !c || !c->isActiveAndEnabled()) return;
+    BoxCollider2D* c = col_.Get();
+    if (!isNeedToLaunch_ || isLaunched_ || !isLaunchEnabled_ || !c || !c->isActiveAndEnabled()) return;
     Collider2D* hit = BallOverlap::First(*c);
     Player* ball = hit ? hit->gameObject().GetComponentInParent<Player>() : nullptr;
     if (!ball || !ball->isGetCannonBullet) return;
-    if (GameObject* a = appleContainer.Get()) a->SetActive(true);
-    isLaunched = true;
+    if (GameObject* a = appleContainer_.Get()) a->SetActive(true);
+    isLaunched_ = true;
     ball->SetCannonBullet(false);
     SetShowArrow(false);
 }
 
 void BossWaterCannon::Fire() {
-    if (!isNeedToLaunch || isLaunched) {
-        isLaunchEnabled = false;
-        if (Animator* a = animator.Get()) a->SetTrigger("fire");
+    if (!isNeedToLaunch_ || isLaunched_) {
+        isLaunchEnabled_ = false;
+        if (Animator* a = animator_.Get()) a->SetTrigger("fire");
         return;
     }
     // Not loaded: a puff, and the switches pop up for another try.
-    isLaunchEnabled = true;
+    isLaunchEnabled_ = true;
     Dust(true, 0.5f, 0.5f);
     Dust(true, -0.5f, 0.5f);
     Dust(true, 0, -0.5f);
@@ -80,19 +80,19 @@ void BossWaterCannon::Fire() {
 
 void BossWaterCannon::CreateEffect() {
     BossBattleManager::Flash();
-    for (const auto& at : effectGenerationPos) Dust(true, at[0], at[1]);
+    for (const auto& at : effectGenerationPos_) Dust(true, at[0], at[1]);
     DamageToBoss();
 }
 
 void BossWaterCannon::DamageToBoss() {
-    isLaunchEnabled = true;
+    isLaunchEnabled_ = true;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(SoundLibrary::GROUP::SFX, SoundLibrary::SE::GAME_BOSS_WATER);
     BossBattleManager* fight = BossBattleManager::Current();
     if (fight) fight->RestoreAllValveSwitch();
     if (fight) fight->GetDamage(1);
     GameCtrl* ctrl = GameCtrl::Current();
     if (TutorialGuide* guide = ctrl ? ctrl->GetTutorialGuide() : nullptr) guide->ReleaseTutorialKey();
-    isLaunched = false;
+    isLaunched_ = false;
 }
 
 void BossWaterCannon::CreateBottomEffect() {
@@ -104,16 +104,16 @@ void BossWaterCannon::CreateBottomEffect() {
 }
 
 void BossWaterCannon::HideLaunch() {
-    isLaunchEnabled = true;
-    if (GameObject* a = appleContainer.Get()) a->SetActive(false);
+    isLaunchEnabled_ = true;
+    if (GameObject* a = appleContainer_.Get()) a->SetActive(false);
 }
 
 void BossWaterCannon::SetShowArrow(bool value) {
-    if (GameObject* a = arrow.Get()) a->SetActive(value);
+    if (GameObject* a = arrow_.Get()) a->SetActive(value);
 }
 
 bool BossWaterCannon::IsArrowShown() const {
-    const GameObject* a = arrow.Get();
+    const GameObject* a = arrow_.Get();
     return a && a->activeSelf();
 }
 

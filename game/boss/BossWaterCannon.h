@@ -32,9 +32,9 @@ public:
 
     // Set by the fight at registration: this cannon must be loaded before it can hit.
     void SetNeedToLaunch(bool value);
-    bool IsNeedToLaunch() const { return isNeedToLaunch; }
-    bool IsLaunched() const { return isLaunched; }
-    bool IsLaunchEnabled() const { return isLaunchEnabled; }
+    bool IsNeedToLaunch() const { return isNeedToLaunch_; }
+    bool IsLaunched() const { return isLaunched_; }
+    bool IsLaunchEnabled() const { return isLaunchEnabled_; }
     bool IsArrowShown() const;
 
     void Awake() override;
@@ -51,14 +51,14 @@ private:
     void Dust(bool big, float dx, float dy);
     GameObject* Part(const std::string& path) const;
 
-    Ref<Animator> animator;
-    Ref<BoxCollider2D> col;
-    Ref<GameObject> appleContainer, arrow;
-    std::vector<std::array<float, 2>> effectGenerationPos;
+    Ref<Animator> animator_;
+    Ref<BoxCollider2D> col_;
+    Ref<GameObject> appleContainer_, arrow_;
+    std::vector<std::array<float, 2>> effectGenerationPos_;
     std::string applePath_, arrowPath_;
-    bool isNeedToLaunch = false;
-    bool isLaunched = false;
-    bool isLaunchEnabled = false;
+    bool isNeedToLaunch_ = false;
+    bool isLaunched_ = false;
+    bool isLaunchEnabled_ = false;
 };
 
 }  // namespace hamroll

@@ -21,32 +21,32 @@ Sequence Boss_BigBat::RunStep(int s) {
         case SweepUp:
             co_await Sweep(&SweepUpDirection);
             co_await WaitSeconds(1.5f);
-            GoTo(SweepDown, phase);
+            GoTo(SweepDown, phase_);
             break;
         case SweepDown:
             co_await Sweep(&SweepDownDirection);
-            ++phase;
-            if (phase > 4) {
+            ++phase_;
+            if (phase_ > 4) {
                 co_await WaitSeconds(3);
                 GoTo(Fan, 0);
             } else {
                 co_await WaitSeconds(1.5f);
-                GoTo(SweepUp, phase);
+                GoTo(SweepUp, phase_);
             }
             break;
         default: {  // the aimed fan, three times (phase 0..2)
             co_await AimAndWindUp(0);
             const Vector2 from = MuzzlePosition();
-            FireFan(BulletType::TRIANGLE_PASS, 10, Direction(from, targetPosition), from);
+            FireFan(BulletType::TRIANGLE_PASS, 10, Direction(from, targetPosition_), from);
             co_await WaitSeconds(0.5f);
             Idle();
-            ++phase;
-            if (phase > 2) {
+            ++phase_;
+            if (phase_ > 2) {
                 co_await WaitSeconds(2.5f);
-                GoTo(SweepUp, phase);
+                GoTo(SweepUp, phase_);
             } else {
                 co_await WaitSeconds(1.5f);
-                GoTo(Fan, phase);
+                GoTo(Fan, phase_);
             }
             break;
         }

@@ -69,9 +69,9 @@ Sequence Boss_BigCat::RunStep(int s) {
             break;
         case Shots:
             BossMonsterBase::Fire(BulletType::TRIANGLE_PASS, ShotSpeed, Direction(Position(), BallPosition()), Position());
-            ++phase;
+            ++phase_;
             co_await WaitSeconds(0.7f);
-            if (phase < ShotsPerRound) break;
+            if (phase_ < ShotsPerRound) break;
             TrapsOff();
             co_await Hum([] {
                 for (BossDroneGenerator* hatch : StageObjects::All<BossDroneGenerator>()) hatch->SpawnDrone();

@@ -5,7 +5,7 @@
 // lasers go with it when it dies. It only flashes when hit.
 //
 // Its lasers are the arena's BossLaser objects, in placement order; the order they are picked in
-// is the `shuffle` list (Shuffle, the one random source).
+// is the `shuffle_` list (Shuffle, the one random source).
 #include <vector>
 
 #include "game/boss/BossMonsterBase.h"
@@ -26,7 +26,7 @@ public:
     void DeadAct() override;
 
     // Indices into the arena's lasers; the first LasersPerVolley act in a laser step.
-    const std::vector<int>& ShuffleOrder() const { return shuffle; }
+    const std::vector<int>& ShuffleOrder() const { return shuffle_; }
 
 protected:
     Sequence RunStep(int s) override;
@@ -35,7 +35,7 @@ private:
     // The lasers the current volley uses.
     std::vector<BossLaser*> Volley() const;
 
-    std::vector<int> shuffle;
+    std::vector<int> shuffle_;
 };
 
 }  // namespace hamroll

@@ -13,32 +13,32 @@ void Boss_BigMole::Load(JsonReader& in) {
 
 void Boss_BigMole::Awake() {
     BossMonsterBase::Awake();
-    spawnPointGroup = Child(groupPath_);
-    if (!offsetPath_.empty()) bulletCreateOffset = Child(offsetPath_);
+    spawnPointGroup_ = Child(groupPath_);
+    if (!offsetPath_.empty()) bulletCreateOffset_ = Child(offsetPath_);
 }
 
 void Boss_BigMole::Start() {
     // The holes stay where they are while the mole moves between them.
-    if (GameObject* g = spawnPointGroup.Get()) g->transform().SetParent(nullptr, true);
+    if (GameObject* g = spawnPointGroup_.Get()) g->transform().SetParent(nullptr, true);
     BossMonsterBase::Start();
     isPlayHitMotion = false;
 }
 
 void Boss_BigMole::OnDestroy() {
-    if (GameObject* g = spawnPointGroup.Get(); g && !g->IsDestroyPending()) GameObject::Destroy(g);
+    if (GameObject* g = spawnPointGroup_.Get(); g && !g->IsDestroyPending()) GameObject::Destroy(g);
     BossMonsterBase::OnDestroy();
 }
 
 std::vector<Vector2> Boss_BigMole::spawnPointList() const {
     std::vector<Vector2> out;
-    if (const GameObject* g = spawnPointGroup.Get())
+    if (const GameObject* g = spawnPointGroup_.Get())
         for (int k = 0; k < g->transform().childCount() && k < 2; ++k)
             out.emplace_back(g->transform().GetChild(k)->position());
     return out;
 }
 
 Vector2 Boss_BigMole::ShotOrigin() const {
-    const GameObject* m = bulletCreateOffset.Get();
+    const GameObject* m = bulletCreateOffset_.Get();
     return m ? Vector2(m->transform().position()) : MuzzlePosition();
 }
 
@@ -60,7 +60,7 @@ Sequence Boss_BigMole::RunStep(int s) {
             FireFan(BulletType::FRAGMENT, FragmentSpeed, 90, Position());
             co_await WaitSeconds(0.5f);
             Idle();
-            if (++phase > Burrows - 1) {
+            if (++phase_ > Burrows - 1) {
                 co_await WaitSeconds(2);
                 Act(3);
                 GoTo(Ring);
@@ -74,10 +74,10 @@ Sequence Boss_BigMole::RunStep(int s) {
             BossBattleManager::Effect(EffectLibrary::EffectType::SHOT, transform().position());
             HideLine();
             FireRing(BulletType::CIRCLE_PASS, 3, 0, 45, 8, ShotOrigin());
-            GoTo(Sight, phase);
+            GoTo(Sight, phase_);
             break;
         case Sight:
-            while (!isAnimationEventTriggered) {
+            while (!isAnimationEventTriggered_) {
                 const Vector2 from = ShotOrigin(), ball = BallPosition();
                 PointLine(ball);
                 targetDirection_ = Direction(from, ball);
@@ -85,7 +85,7 @@ Sequence Boss_BigMole::RunStep(int s) {
             }
             ClearBeat();
             HideLine();
-            GoTo(Volley, phase);
+            GoTo(Volley, phase_);
             break;
         case Volley:
             co_await NextBeat();
@@ -95,13 +95,13 @@ Sequence Boss_BigMole::RunStep(int s) {
             }
             co_await NextBeat();
             Idle();
-            if (++phase > Volleys - 1) {
+            if (++phase_ > Volleys - 1) {
                 co_await WaitSeconds(2.5f);
                 GoTo(Burrow);
             } else {
                 co_await WaitSeconds(1);
                 Act(3);
-                GoTo(Ring, phase);
+                GoTo(Ring, phase_);
             }
             break;
         default:

@@ -39,7 +39,7 @@ protected:
 private:
     Vector2 ShotOrigin() const;
 
-    Ref<GameObject> spawnPointGroup, bulletCreateOffset;
+    Ref<GameObject> spawnPointGroup_, bulletCreateOffset_;
     std::string groupPath_ = "SpawnPoints", offsetPath_;
     int currentSpawnPoint_ = 0;
     float targetDirection_ = 270;

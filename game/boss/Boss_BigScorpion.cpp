@@ -19,10 +19,10 @@ void Boss_BigScorpion::Load(JsonReader& in) {
 
 void Boss_BigScorpion::Awake() {
     BossMonsterBase::Awake();
-    tailPos = Child(tailPath_);
+    tailPos_ = Child(tailPath_);
     minMarker_ = Child(minPath_);
     maxMarker_ = Child(maxPath_);
-    if (GameObject* t = tailAniPath_.empty() ? tailPos.Get() : Child(tailAniPath_)) tailAni = t->GetComponent<Animator>();
+    if (GameObject* t = tailAniPath_.empty() ? tailPos_.Get() : Child(tailAniPath_)) tailAni_ = t->GetComponent<Animator>();
 }
 
 void Boss_BigScorpion::Start() {
@@ -32,14 +32,14 @@ void Boss_BigScorpion::Start() {
 
 void Boss_BigScorpion::ResetCounters() {
     BossMonsterBase::ResetCounters();
-    lineCreationTime = 1;
-    clusterBomb.clear();
-    for (BossBullet_ClusterBomb* b : StageObjects::All<BossBullet_ClusterBomb>()) clusterBomb.emplace_back(b);
+    lineCreationTime_ = 1;
+    clusterBomb_.clear();
+    for (BossBullet_ClusterBomb* b : StageObjects::All<BossBullet_ClusterBomb>()) clusterBomb_.emplace_back(b);
 }
 
 void Boss_BigScorpion::SetTailAnimation(TailParameter value) {
     tail_ = value;
-    if (Animator* a = tailAni.Get()) {
+    if (Animator* a = tailAni_.Get()) {
         a->SetInteger("actparameter", static_cast<int>(value));
         a->SetTrigger("act");
     }
@@ -50,12 +50,12 @@ static Vector2 MarkerOr(const Ref<GameObject>& marker, Vector2 fallback) {
     return m ? Vector2(m->transform().position()) : fallback;
 }
 
-Vector2 Boss_BigScorpion::TailPosition() const { return MarkerOr(tailPos, Position()); }
+Vector2 Boss_BigScorpion::TailPosition() const { return MarkerOr(tailPos_, Position()); }
 Vector2 Boss_BigScorpion::missileXPosMin() const { return MarkerOr(minMarker_, Position()); }
 Vector2 Boss_BigScorpion::missileXPosMax() const { return MarkerOr(maxMarker_, Position()); }
 
 BossBullet_ClusterBomb* Boss_BigScorpion::FreeBomb() const {
-    for (const Ref<BossBullet_ClusterBomb>& r : clusterBomb)
+    for (const Ref<BossBullet_ClusterBomb>& r : clusterBomb_)
         if (BossBullet_ClusterBomb* b = r.Get(); b && !b->IsFlying()) return b;
     return nullptr;
 }
@@ -90,7 +90,7 @@ Sequence Boss_BigScorpion::RunStep(int s) {
             co_await NextBeat();
             SetTailAnimation(TailParameter::IDLE);
             Idle();
-            if (++phase > PoisonShots - 1) {
+            if (++phase_ > PoisonShots - 1) {
                 co_await WaitSeconds(2.5f);
                 GoTo(Whip);
             }

@@ -52,9 +52,9 @@ private:
     void LandCrash();
     void BulletRain();
 
-    Ref<GameObject> tailPos, minMarker_, maxMarker_;
-    Ref<Animator> tailAni;
-    std::vector<Ref<BossBullet_ClusterBomb>> clusterBomb;
+    Ref<GameObject> tailPos_, minMarker_, maxMarker_;
+    Ref<Animator> tailAni_;
+    std::vector<Ref<BossBullet_ClusterBomb>> clusterBomb_;
     std::string tailPath_ = "Tail", tailAniPath_, minPath_ = "RainMin", maxPath_ = "RainMax";
     TailParameter tail_ = TailParameter::IDLE;
 };

@@ -14,22 +14,22 @@ Sequence Boss_BigSlime::RunStep(int s) {
         case Rise:
             Act(0);
             co_await WaitSeconds(0.4f);
-            GoTo(Rings, phase);
+            GoTo(Rings, phase_);
             break;
         case Rings: {
             BossBattleManager::Effect(EffectLibrary::EffectType::SHOT, transform().position());
-            FireRing(BulletType::CIRCLE_PASS, 6, 25.0f * static_cast<float>(phase), 90, 4, MuzzlePosition());
-            const int before = phase++;
-            if (phase > RingCount - 1) {
+            FireRing(BulletType::CIRCLE_PASS, 6, 25.0f * static_cast<float>(phase_), 90, 4, MuzzlePosition());
+            const int before = phase_++;
+            if (phase_ > RingCount - 1) {
                 Idle();
                 co_await WaitSeconds(3);
-                phase = 0;
+                phase_ = 0;
                 co_await WaitSeconds(0.4f);
                 GoTo(Bursts);
             } else if (before % 2 == 1) {
                 Idle();
                 co_await WaitSeconds(1.25f);
-                GoTo(Rise, phase);
+                GoTo(Rise, phase_);
             } else {
                 co_await WaitSeconds(0.25f);
             }
@@ -37,12 +37,12 @@ Sequence Boss_BigSlime::RunStep(int s) {
         }
         case Bursts:
             Fire(BulletType::TRIANGLE_PASS, 10, Direction(MuzzlePosition(), BallPosition()), MuzzlePosition());
-            ++phase;
-            if (phase > BurstShots - 1) {
+            ++phase_;
+            if (phase_ > BurstShots - 1) {
                 Idle();
                 co_await WaitSeconds(3);
                 GoTo(Rise);
-            } else if (phase % ShotsPerBurst != 0) {
+            } else if (phase_ % ShotsPerBurst != 0) {
                 co_await WaitSeconds(0.1f);
             } else {
                 Idle();

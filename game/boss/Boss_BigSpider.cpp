@@ -17,15 +17,15 @@ void Boss_BigSpider::Start() {
 
 void Boss_BigSpider::ResetCounters() {
     BossMonsterBase::ResetCounters();
-    lineCreationTime = 1.2f;
-    spinBullets.clear();
-    for (BossBullet_Spin* b : StageObjects::All<BossBullet_Spin>()) spinBullets.emplace_back(b);
+    lineCreationTime_ = 1.2f;
+    spinBullets_.clear();
+    for (BossBullet_Spin* b : StageObjects::All<BossBullet_Spin>()) spinBullets_.emplace_back(b);
     currentBullet_ = nullptr;
-    webPool.clear();
+    webPool_.clear();
 }
 
 BossBullet_Spin* Boss_BigSpider::FreeRing() const {
-    for (const Ref<BossBullet_Spin>& r : spinBullets)
+    for (const Ref<BossBullet_Spin>& r : spinBullets_)
         if (BossBullet_Spin* b = r.Get(); b && !b->IsFlying()) return b;
     return nullptr;
 }
@@ -38,14 +38,14 @@ static bool StillWeb(const BulletBase* b) {
 
 std::vector<BulletBase*> Boss_BigSpider::Web() const {
     std::vector<BulletBase*> out;
-    for (const Ref<BulletBase>& r : webPool)
+    for (const Ref<BulletBase>& r : webPool_)
         if (StillWeb(r.Get())) out.push_back(r.Get());
     return out;
 }
 
 void Boss_BigSpider::RecallWeb() {
     for (BulletBase* b : Web()) b->ReturnToPool();
-    webPool.clear();
+    webPool_.clear();
 }
 
 Sequence Boss_BigSpider::RunStep(int s) {
@@ -54,22 +54,22 @@ Sequence Boss_BigSpider::RunStep(int s) {
             co_await WaitSeconds(0.5f);
             Act(1);
             co_await NextBeat();
-            GoTo(RingOut, phase);
+            GoTo(RingOut, phase_);
             break;
         case RingOut: {
             BossBattleManager::Effect(EffectLibrary::EffectType::SHOT, transform().position());
             const Vector2 at = Position();
             currentBullet_ = FreeRing();
             if (BossBullet_Spin* ring = currentBullet_.Get()) ring->Fire(0, 0, {at.x, at.y, 0});
-            const float turn = 30.0f * static_cast<float>(phase);
+            const float turn = 30.0f * static_cast<float>(phase_);
             FireRing(BulletType::TRIANGLE_PASS, 6, turn, 120, 3, at);
             co_await WaitSeconds(0.5f);
             FireRing(BulletType::TRIANGLE_PASS, 6, 60 + turn, 120, 3, Position());
             Act(2);
             co_await Aim();
-            targetPosition = BallPosition();
+            targetPosition_ = BallPosition();
             HideLine();
-            GoTo(Launch, phase);
+            GoTo(Launch, phase_);
             break;
         }
         case Launch:
@@ -82,41 +82,41 @@ Sequence Boss_BigSpider::RunStep(int s) {
             co_await WaitSeconds(0.4f);
             Idle();
             co_await WaitSeconds(1);
-            if (phase > 2)
+            if (phase_ > 2)
                 GoTo(CastWeb);
             else
-                GoTo(Spin, phase + 1);
+                GoTo(Spin, phase_ + 1);
             break;
         case CastWeb:
-            webPool.clear();
+            webPool_.clear();
             Act(0);
             co_await WaitSeconds(1.2f);
             for (float d : WebDirections)
                 for (float v : WebSpeeds)
                     if (BulletBase* b = Fire(BulletType::WEB_INFINITY, v, d, Position())) {
                         b->SetFriction(10 * Time::deltaTime());
-                        webPool.emplace_back(b);
+                        webPool_.emplace_back(b);
                     }
             co_await WaitSeconds(0.5f);
             Idle();
             co_await WaitSeconds(1.5f);
-            GoTo(Pelt, phase);
+            GoTo(Pelt, phase_);
             break;
         case Pelt:
-            ++phase;
-            if (phase % 4 != 0) {
+            ++phase_;
+            if (phase_ % 4 != 0) {
                 Act(1);
                 co_await NextBeat();
                 FireFan(BulletType::TRIANGLE_PASS, 10, Direction(Position(), BallPosition()), Position(),
                         {-10, 0, 10});
                 co_await WaitSeconds(0.5f);
-            } else if (phase < 12) {
+            } else if (phase_ < 12) {
                 Act(3);
                 co_await NextBeat();
                 Idle();
                 RecallWeb();
                 co_await WaitSeconds(0.5f);
-                GoTo(CastWeb, phase);
+                GoTo(CastWeb, phase_);
             } else {
                 Act(3);
                 co_await NextBeat();
@@ -124,7 +124,7 @@ Sequence Boss_BigSpider::RunStep(int s) {
                 co_await WaitSeconds(2);
                 if (GameCtrl* ctrl = GameCtrl::Current())
                     if (BulletPool* pool = ctrl->GetBulletPool()) pool->BulletClear();
-                webPool.clear();
+                webPool_.clear();
                 GoTo(Spin);
                 co_await WaitSeconds(1.5f);
             }

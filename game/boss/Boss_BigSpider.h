@@ -37,9 +37,9 @@ private:
     BossBullet_Spin* FreeRing() const;
     void RecallWeb();
 
-    std::vector<Ref<BossBullet_Spin>> spinBullets;
+    std::vector<Ref<BossBullet_Spin>> spinBullets_;
     Ref<BossBullet_Spin> currentBullet_;
-    std::vector<Ref<BulletBase>> webPool;
+    std::vector<Ref<BulletBase>> webPool_;
 };
 
 }  // namespace hamroll

@@ -17,15 +17,15 @@ void Boss_BigYeti::Load(JsonReader& in) {
 void Boss_BigYeti::Start() {
     const GameObject* left = Child(leftPath_);
     const GameObject* right = Child(rightPath_);
-    bulletRainLeftPosition = left ? Vector2(left->transform().position()) : Position();
-    bulletRainRightPosition = right ? Vector2(right->transform().position()) : Position();
+    bulletRainLeftPosition_ = left ? Vector2(left->transform().position()) : Position();
+    bulletRainRightPosition_ = right ? Vector2(right->transform().position()) : Position();
     BossMonsterBase::Start();
 }
 
 Sequence Boss_BigYeti::RunStep(int s) {
     if (s == Rest) {
         co_await WaitSeconds(2);
-        GoTo(Icicle, phase);
+        GoTo(Icicle, phase_);
         co_return;
     }
     const Vector2 left = RainLeft(), right = RainRight();
@@ -33,9 +33,9 @@ Sequence Boss_BigYeti::RunStep(int s) {
     BossBattleManager::Effect(EffectLibrary::EffectType::SMOKE, {at.x, at.y, 0});
     co_await WaitSeconds(0.2f);
     Fire(BulletType::TRIANGLE_PASS, 7, 270, at);
-    ++phase;
+    ++phase_;
     co_await WaitSeconds(0.2f);
-    GoTo(phase > OpeningIcicles - 1 ? Rest : Icicle, phase);
+    GoTo(phase_ > OpeningIcicles - 1 ? Rest : Icicle, phase_);
 }
 
 }  // namespace hamroll

@@ -17,14 +17,14 @@ public:
     // the line stays over the room while the yeti paces; without them it is the yeti's own.
     void Load(JsonReader& in) override;
     void Start() override;
-    Vector2 RainLeft() const { return bulletRainLeftPosition; }
-    Vector2 RainRight() const { return bulletRainRightPosition; }
+    Vector2 RainLeft() const { return bulletRainLeftPosition_; }
+    Vector2 RainRight() const { return bulletRainRightPosition_; }
 
 protected:
     Sequence RunStep(int s) override;
 
 private:
-    Vector2 bulletRainLeftPosition, bulletRainRightPosition;
+    Vector2 bulletRainLeftPosition_, bulletRainRightPosition_;
     std::string leftPath_, rightPath_;
 };
 

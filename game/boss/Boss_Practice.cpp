@@ -5,7 +5,7 @@ namespace hamroll {
 void Boss_Practice::Load(JsonReader& in) {
     BossMonsterBase::Load(in);
     LoadFlags(in);
-    hspeed = def_.hspeed;
+    hspeed_ = def_.hspeed;
 }
 
 Sequence Boss_Practice::RunStep(int s) {
@@ -20,14 +20,14 @@ Sequence Boss_Practice::RunStep(int s) {
             Repeat(FansPerRing, Ring);
             break;
         case Ring: {
-            const float walking = hspeed;
-            hspeed = 0;
+            const float walking = hspeed_;
+            hspeed_ = 0;
             Act(1);
             co_await NextBeat();
-            FireRing(BulletType::CIRCLE_PASS, RingSpeed, 22.5f + 45 * static_cast<float>(i++ % 2), 45, 8, MuzzlePosition());
+            FireRing(BulletType::CIRCLE_PASS, RingSpeed, 22.5f + 45 * static_cast<float>(i_++ % 2), 45, 8, MuzzlePosition());
             co_await WaitSeconds(0.8f);
             Idle();
-            hspeed = walking;
+            hspeed_ = walking;
             co_await WaitSeconds(2);
             GoTo(AimedFan);
             break;

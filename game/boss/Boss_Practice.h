@@ -32,7 +32,7 @@ public:
 
 protected:
     Sequence RunStep(int s) override;
-    void OnFlagsSet() override { hspeed = def_.hspeed; }
+    void OnFlagsSet() override { hspeed_ = def_.hspeed; }
 };
 
 }  // namespace hamroll

@@ -12,17 +12,17 @@ namespace hamroll {
 
 void Boss_Snowman::Load(JsonReader& in) {
     BossMonsterBase::Load(in);
-    in.Read("targetCount", targetCount);
-    if (targetCount < 0 || targetCount > 16) {
+    in.Read("targetCount", targetCount_);
+    if (targetCount_ < 0 || targetCount_ > 16) {
         in.Fail("targetCount", "must be 0 to 16");
-        targetCount = TargetsPerVolley;
+        targetCount_ = TargetsPerVolley;
     }
 }
 
 void Boss_Snowman::Awake() {
     BossMonsterBase::Awake();
     // The targets stay where they are put, beside the boss in the map, and go with it.
-    for (int k = 0; k < targetCount; ++k) {
+    for (int k = 0; k < targetCount_; ++k) {
         GameObject* made = Templates::Instantiate("TargetBullet", transform().parent());
         TargetBullet* t = made ? made->GetComponent<TargetBullet>() : nullptr;
         if (!t) {
@@ -31,7 +31,7 @@ void Boss_Snowman::Awake() {
             break;
         }
         made->SetActive(false);
-        targets.emplace_back(t);
+        targets_.emplace_back(t);
     }
 }
 
@@ -41,54 +41,54 @@ void Boss_Snowman::Start() {
 }
 
 void Boss_Snowman::OnDestroy() {
-    for (const Ref<TargetBullet>& t : targets)
+    for (const Ref<TargetBullet>& t : targets_)
         if (TargetBullet* target = t.Get()) GameObject::Destroy(&target->gameObject());
-    targets.clear();
-    aimedTarget.clear();
+    targets_.clear();
+    aimedTarget_.clear();
     BossMonsterBase::OnDestroy();
 }
 
 void Boss_Snowman::SetTarget(Vector2 at) {
     TargetBullet* free = nullptr;
-    for (const Ref<TargetBullet>& t : targets)
+    for (const Ref<TargetBullet>& t : targets_)
         if (TargetBullet* target = t.Get(); target && !target->IsActive()) {
             free = target;
             break;
         }
     if (free) free->Aim(at);
-    aimedTarget.push_back(free);
+    aimedTarget_.push_back(free);
 }
 
 Sequence Boss_Snowman::RunStep(int s) {
     switch (s) {
         case Mark:
-            aimedTarget.clear();
+            aimedTarget_.clear();
             Act(0);
             for (int k = 0; k < TargetsPerVolley; ++k) {
                 SetTarget(BallPosition());
                 co_await WaitSeconds(0.5f);
             }
             ClearBeat();
-            GoTo(Detonate, phase);
+            GoTo(Detonate, phase_);
             break;
         case Detonate: {
             Act(1);
             for (size_t k = 0; k < TargetsPerVolley; ++k) {
                 co_await NextBeat();
-                if (k < aimedTarget.size() && aimedTarget[k] && aimedTarget[k]->IsActive()) aimedTarget[k]->Bomb();
+                if (k < aimedTarget_.size() && aimedTarget_[k] && aimedTarget_[k]->IsActive()) aimedTarget_[k]->Bomb();
             }
             co_await NextBeat();
             Idle();
             co_await WaitSeconds(0.6f);
-            const int before = phase++;
+            const int before = phase_++;
             if (before == Volleys - 1)
                 GoTo(Spray);
             else
-                GoTo(Mark, phase);
+                GoTo(Mark, phase_);
             break;
         }
         case Spray:
-            phase = 0;
+            phase_ = 0;
             Act(2);
             co_await WaitSeconds(2);
             Act(3);

@@ -18,9 +18,9 @@ public:
     static constexpr int TargetsPerVolley = 3;
     static constexpr int Volleys = 2;
 
-    const std::vector<Ref<TargetBullet>>& Targets() const { return targets; }
+    const std::vector<Ref<TargetBullet>>& Targets() const { return targets_; }
     // The targets placed in this volley, in placement order; null where none was free.
-    const std::vector<TargetBullet*>& AimedTargets() const { return aimedTarget; }
+    const std::vector<TargetBullet*>& AimedTargets() const { return aimedTarget_; }
 
     void Awake() override;
     void Start() override;
@@ -37,9 +37,9 @@ private:
     // slot.
     void SetTarget(Vector2 at);
 
-    std::vector<Ref<TargetBullet>> targets;
-    std::vector<TargetBullet*> aimedTarget;
-    int targetCount = TargetsPerVolley;
+    std::vector<Ref<TargetBullet>> targets_;
+    std::vector<TargetBullet*> aimedTarget_;
+    int targetCount_ = TargetsPerVolley;
 };
 
 }  // namespace hamroll

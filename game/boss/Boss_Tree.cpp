@@ -15,16 +15,16 @@ namespace hamroll {
 
 void Boss_Tree::Load(JsonReader& in) {
     BossMonsterBase::Load(in);
-    in.Read("missileXPosMin", missileXPosMin);
-    in.Read("missileXPosMax", missileXPosMax);
+    in.Read("missileXPosMin", missileXPosMin_);
+    in.Read("missileXPosMax", missileXPosMax_);
 }
 
 void Boss_Tree::Start() {
     isPlayHitMotion = false;
     BossMonsterBase::Start();
-    bossStem = StageObjects::All<BossLaser>();
-    shuffle.clear();
-    for (size_t k = 0; k < bossStem.size(); ++k) shuffle.push_back(static_cast<int>(k));
+    bossStem_ = StageObjects::All<BossLaser>();
+    shuffle_.clear();
+    for (size_t k = 0; k < bossStem_.size(); ++k) shuffle_.push_back(static_cast<int>(k));
     // The ball rolls through the trunk: only the water can hurt the tree.
     if (BoxCollider2D* c = GetComponent<BoxCollider2D>()) c->SetEnabled(false);
 }
@@ -41,18 +41,18 @@ bool Boss_Tree::CanThrowApple() const {
 
 void Boss_Tree::ThrowFruit() {
     for (int k = 0; k < RainShots; ++k) {
-        const float x = Random::Range(missileXPosMin[0], missileXPosMax[0]);
-        Fire(BulletType::FRAGMENT_SCORPION, Random::Range(13.0f, 15.0f), 270, {x, missileXPosMin[1]});
+        const float x = Random::Range(missileXPosMin_[0], missileXPosMax_[0]);
+        Fire(BulletType::FRAGMENT_SCORPION, Random::Range(13.0f, 15.0f), 270, {x, missileXPosMin_[1]});
     }
     if (CanThrowApple()) StageObjects::Last<BossApple>()->Throw();
 }
 
 Sequence Boss_Tree::NextVolley(int count, float gap, int then) {
-    if (++phase < count) {
+    if (++phase_ < count) {
         co_await WaitSeconds(gap);
         co_return;
     }
-    phase = 0;
+    phase_ = 0;
     co_await WaitSeconds(1.5f);
     co_await WaitSeconds(gap);
     GoTo(then);
@@ -62,7 +62,7 @@ Sequence Boss_Tree::RunStep(int s) {
     switch (s) {
         case Rings:
             BossBattleManager::Effect(EffectLibrary::EffectType::SHOT, MuzzlePosition());
-            FireRing(BulletType::CIRCLE_PASS, 10, 6.0f * static_cast<float>(phase), 36, 10, MuzzlePosition());
+            FireRing(BulletType::CIRCLE_PASS, 10, 6.0f * static_cast<float>(phase_), 36, 10, MuzzlePosition());
             co_await NextVolley(RingCount, 0.5f, Triples);
             break;
         case Triples:
@@ -94,11 +94,11 @@ Sequence Boss_Tree::RunStep(int s) {
         }
         case Stems:
             Act(1);
-            Shuffle(shuffle);
+            Shuffle(shuffle_);
             co_await NextBeat();
-            for (size_t k = 0; k < 2 && k < shuffle.size(); ++k) bossStem[static_cast<size_t>(shuffle[k])]->Ready();
+            for (size_t k = 0; k < 2 && k < shuffle_.size(); ++k) bossStem_[static_cast<size_t>(shuffle_[k])]->Ready();
             co_await NextBeat();
-            for (size_t k = 0; k < 2 && k < shuffle.size(); ++k) bossStem[static_cast<size_t>(shuffle[k])]->Fire();
+            for (size_t k = 0; k < 2 && k < shuffle_.size(); ++k) bossStem_[static_cast<size_t>(shuffle_[k])]->Fire();
             co_await NextBeat();
             Idle();
             co_await WaitSeconds(2);

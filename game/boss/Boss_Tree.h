@@ -25,7 +25,7 @@ public:
     // The apple may be thrown: none is falling or lying, none trails the ball, the first cannon
     // is not loaded.
     bool CanThrowApple() const;
-    const std::vector<int>& ShuffleOrder() const { return shuffle; }
+    const std::vector<int>& ShuffleOrder() const { return shuffle_; }
 
     void Start() override;
     // Authored values: BossMonsterBase's, "missileXPosMin" and "missileXPosMax" ([x, y]: the
@@ -43,10 +43,10 @@ private:
     // Five fragments falling from random points along the rain line, then the apple if allowed.
     void ThrowFruit();
 
-    std::vector<BossLaser*> bossStem;
-    std::vector<int> shuffle;
-    std::array<float, 2> missileXPosMin{1, 31};
-    std::array<float, 2> missileXPosMax{17, 31};
+    std::vector<BossLaser*> bossStem_;
+    std::vector<int> shuffle_;
+    std::array<float, 2> missileXPosMin_{1, 31};
+    std::array<float, 2> missileXPosMax_{17, 31};
 };
 
 }  // namespace hamroll

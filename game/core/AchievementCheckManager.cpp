@@ -130,8 +130,8 @@ int AchievementCheckManager::CalculateAdventureScore(int world) const {
 
 int AchievementCheckManager::CalculateScore() {
     const SaveData* save = CurrentSave();
-    preCalculatedScore = save ? TotalScore(*save) : 0;
-    return preCalculatedScore;
+    preCalculatedScore_ = save ? TotalScore(*save) : 0;
+    return preCalculatedScore_;
 }
 
 bool AchievementCheckManager::Condition(int index, const SaveData& save, int score, bool noMiss) {
@@ -167,7 +167,7 @@ void AchievementCheckManager::Check(int index) {
     GameData* data = GameData::Instance();
     if (!data || data->IsDebug || index < 0 || index >= AchievementCount || !data->Save()) return;
     GameCtrl* ctrl = GameCtrl::Current();
-    if (!Condition(index, *data->Save(), preCalculatedScore, ctrl && ctrl->IsNoMiss)) return;
+    if (!Condition(index, *data->Save(), preCalculatedScore_, ctrl && ctrl->IsNoMiss)) return;
     GameServices::Client().ReportProgress(AchievementId(index), 100.0, nullptr);
 }
 

@@ -39,7 +39,7 @@ public:
     int CalculateAdventureScore(int world) const;
     // All 40 stages and the 10 worlds; also kept as preCalculatedScore.
     int CalculateScore();
-    int PreCalculatedScore() const { return preCalculatedScore; }
+    int PreCalculatedScore() const { return preCalculatedScore_; }
 
     // Reports achievement `index` unlocked (100 percent) when its condition holds; nothing in
     // the tester build, for an index outside 0..17, or without a save.
@@ -57,7 +57,7 @@ public:
     void OnDestroy() override;
 
 private:
-    int preCalculatedScore = 0;
+    int preCalculatedScore_ = 0;
 };
 
 // Check(index) on the one instance; nothing when there is none (a bare test scene).

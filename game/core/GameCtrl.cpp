@@ -52,17 +52,17 @@ GameCtrl* GameCtrl::Current() { return gCurrent; }
 
 void GameCtrl::SetStatusManager(StatusManager* s) { Stat_ = s; }
 StatusManager* GameCtrl::GetStatusManager() const { return Stat_.Get(); }
-Player* GameCtrl::GetPlayer() const { return player.Get(); }
-IRunBall* GameCtrl::GetBall() const { return player ? ball_ : nullptr; }
-MapManager* GameCtrl::GetMapManager() const { return mapManager.Get(); }
-IStageFlow* GameCtrl::GetStageFlow() const { return mapManager ? stageFlow_ : nullptr; }
-EffectManager* GameCtrl::GetEffectManager() const { return effectManager.Get(); }
-BulletPool* GameCtrl::GetBulletPool() const { return bulletPool.Get(); }
-BossBattleManager* GameCtrl::GetBossBattleManager() const { return boss.Get(); }
-IBossFight* GameCtrl::GetBossFight() const { return boss ? bossFight_ : nullptr; }
-TutorialGuide* GameCtrl::GetTutorialGuide() const { return guide.Get(); }
+Player* GameCtrl::GetPlayer() const { return player_.Get(); }
+IRunBall* GameCtrl::GetBall() const { return player_ ? ball_ : nullptr; }
+MapManager* GameCtrl::GetMapManager() const { return mapManager_.Get(); }
+IStageFlow* GameCtrl::GetStageFlow() const { return mapManager_ ? stageFlow_ : nullptr; }
+EffectManager* GameCtrl::GetEffectManager() const { return effectManager_.Get(); }
+BulletPool* GameCtrl::GetBulletPool() const { return bulletPool_.Get(); }
+BossBattleManager* GameCtrl::GetBossBattleManager() const { return boss_.Get(); }
+IBossFight* GameCtrl::GetBossFight() const { return boss_ ? bossFight_ : nullptr; }
+TutorialGuide* GameCtrl::GetTutorialGuide() const { return guide_.Get(); }
 void GameCtrl::ShowTutorial(int index) {
-    if (guide.Get() && guideApi_) guideApi_->ShowTutorial(index);
+    if (guide_.Get() && guideApi_) guideApi_->ShowTutorial(index);
 }
 
 void GameCtrl::Awake() {
@@ -87,7 +87,7 @@ void GameCtrl::OnDestroy() {
 }
 
 void GameCtrl::GameInitialize() {
-    isPause = false;
+    isPause_ = false;
     IsQuitOrRestart_ = false;
     IsNoMiss = true;
     hasRun_ = false;
@@ -163,7 +163,7 @@ void GameCtrl::UseItem() {
 }
 
 bool GameCtrl::IsPause() const {
-    return isPause || RunInterface::ControlPaused();
+    return isPause_ || RunInterface::ControlPaused();
 }
 
 void GameCtrl::HideBossGauge() {
@@ -174,7 +174,7 @@ void GameCtrl::Restart() {
     IsQuitOrRestart_ = true;
     if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(false);
     if (GameData* data = GameData::Instance(); data && data->Save()) data->Save()->Save();
-    isPause = true;
+    isPause_ = true;
     HideBossGauge();
     if (SceneChanger* changer = SceneChanger::Instance()) {
         changer->SetDuringMoveScene(true);
@@ -200,7 +200,7 @@ void GameCtrl::Quit() {
     IsQuitOrRestart_ = true;
     if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(false);
     if (GameData* data = GameData::Instance(); data && data->Save()) data->Save()->Save();
-    isPause = true;
+    isPause_ = true;
     HideBossGauge();
     Time::SetTimeScale(0);
     if (SceneChanger* changer = SceneChanger::Instance())

@@ -60,23 +60,23 @@ public:
     // also as the seams core/ reaches them through, game/core/RunParts.h).
     void SetStatusManager(StatusManager* s);
     template <class P> void SetPlayer(P* p) {
-        player = p;
+        player_ = p;
         ball_ = p;
     }
     // The stage builder (an IStageFlow; it sits above core/, so this is written out where it is
     // known).
     template <class M> void SetMapManager(M* m) {
-        mapManager = m;
+        mapManager_ = m;
         stageFlow_ = m;
     }
-    template <class E> void SetEffectManager(E* e) { effectManager = e; }
-    template <class B> void SetBulletPool(B* b) { bulletPool = b; }
+    template <class E> void SetEffectManager(E* e) { effectManager_ = e; }
+    template <class B> void SetBulletPool(B* b) { bulletPool_ = b; }
     template <class B> void SetBossBattleManager(B* b) {
-        boss = b;
+        boss_ = b;
         bossFight_ = b;
     }
     template <class G> void SetTutorialGuide(G* g) {
-        guide = g;
+        guide_ = g;
         guideApi_ = g;
     }
 
@@ -127,17 +127,17 @@ private:
     void AddDebugLines();
 
     Ref<StatusManager> Stat_;
-    Ref<Player> player;
-    IRunBall* ball_ = nullptr;  // the same object, valid while player is
-    Ref<MapManager> mapManager;
-    IStageFlow* stageFlow_ = nullptr;  // the same object, valid while mapManager is
-    Ref<EffectManager> effectManager;
-    Ref<BulletPool> bulletPool;
-    Ref<BossBattleManager> boss;
-    IBossFight* bossFight_ = nullptr;  // the same object, valid while boss is
-    IRunGuide* guideApi_ = nullptr;    // the same object, valid while guide is
-    Ref<TutorialGuide> guide;
-    bool isPause = false;
+    Ref<Player> player_;
+    IRunBall* ball_ = nullptr;  // the same object, valid while player_ is
+    Ref<MapManager> mapManager_;
+    IStageFlow* stageFlow_ = nullptr;  // the same object, valid while mapManager_ is
+    Ref<EffectManager> effectManager_;
+    Ref<BulletPool> bulletPool_;
+    Ref<BossBattleManager> boss_;
+    IBossFight* bossFight_ = nullptr;  // the same object, valid while boss_ is
+    IRunGuide* guideApi_ = nullptr;    // the same object, valid while guide_ is
+    Ref<TutorialGuide> guide_;
+    bool isPause_ = false;
     bool IsQuitOrRestart_ = false;
     bool IsCanResurrection_ = true;
     bool IsMasterKeyGet_ = false;

@@ -41,27 +41,27 @@ void SceneChanger::OnDestroy() {
 }
 
 void SceneChanger::Start() {
-    isDuringMoveScene = true;
-    currentFlow = startScene;
+    isDuringMoveScene_ = true;
+    currentFlow_ = startScene;
     task_ = StartSequence(ChangeScene(startScene, {}, false));
 }
 
 void SceneChanger::MoveScene(SceneFlow scene, std::function<void()> callback) {
     Log::Error("MOVESCENECALLED");
-    currentFlow = scene;
-    isDuringMoveScene = true;
+    currentFlow_ = scene;
+    isDuringMoveScene_ = true;
     task_ = StartSequence(ChangeScene(scene, std::move(callback), true));
 }
 
 void SceneChanger::MoveSceneWithoutTransitionEffect(SceneFlow scene) {
     Log::Error("MOVESCENECALLED");
-    currentFlow = scene;
-    isDuringMoveScene = true;
+    currentFlow_ = scene;
+    isDuringMoveScene_ = true;
     task_ = StartSequence(ChangeScene(scene, {}, false));
 }
 
 void SceneChanger::RestartStage() {
-    isDuringMoveScene = true;
+    isDuringMoveScene_ = true;
     StartRestartSequence();
 }
 
@@ -81,7 +81,7 @@ Sequence SceneChanger::ChangeScene(SceneFlow scene, std::function<void()> callba
     std::shared_ptr<AsyncOperation> loading = SceneManager::LoadSceneAsync(SceneName(scene));
     while (loading && !loading->isDone) co_await WaitEndOfFrame();
     Time::SetTimeScale(1);
-    isDuringMoveScene = false;
+    isDuringMoveScene_ = false;
     RunInterface::RefreshCamera();
     RunInterface::ShowPartOf(scene);
     if (withTransition) {

@@ -28,10 +28,10 @@ public:
     static const std::array<std::string, 5>& moveScene();
     static const std::string& SceneName(SceneFlow flow);
 
-    SceneFlow CurrentScene() const { return currentFlow; }
+    SceneFlow CurrentScene() const { return currentFlow_; }
     // A change or restart is under way. Menu buttons ignore clicks while it is true; the
     // changer itself does not refuse a second request.
-    bool IsDuringMoveScene() const { return isDuringMoveScene; }
+    bool IsDuringMoveScene() const { return isDuringMoveScene_; }
 
     // Changes to `scene` behind the colour fade; `callback` (may be empty) runs once the new
     // scene is shown, 0.3 s after it has loaded.
@@ -42,7 +42,7 @@ public:
     // fade in.
     void RestartStage();
     // The stage controller's restart starts the same sequence after setting the flag itself.
-    void SetDuringMoveScene(bool value) { isDuringMoveScene = value; }
+    void SetDuringMoveScene(bool value) { isDuringMoveScene_ = value; }
     void StartRestartSequence();
 
     // The first flow after start-up (authored; Logo shows the intro before the title).
@@ -56,8 +56,8 @@ private:
     Sequence ChangeScene(SceneFlow scene, std::function<void()> callback, bool withTransition);
     Sequence Restart();
 
-    SceneFlow currentFlow = SceneFlow::Logo;
-    bool isDuringMoveScene = false;
+    SceneFlow currentFlow_ = SceneFlow::Logo;
+    bool isDuringMoveScene_ = false;
     SequenceHandle task_;
 };
 

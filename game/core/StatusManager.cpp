@@ -18,35 +18,35 @@ IRunBall* Ball() {
 }
 }  // namespace
 
-void StatusManager::SetTimeChecker(StatusTimeChecker* checker) { timeChecker = checker; }
-StatusTimeChecker* StatusManager::GetTimeChecker() const { return timeChecker.Get(); }
+void StatusManager::SetTimeChecker(StatusTimeChecker* checker) { timeChecker_ = checker; }
+StatusTimeChecker* StatusManager::GetTimeChecker() const { return timeChecker_.Get(); }
 
 void StatusManager::Awake() {
-    if (!timeChecker) timeChecker = GetComponent<StatusTimeChecker>();
+    if (!timeChecker_) timeChecker_ = GetComponent<StatusTimeChecker>();
 }
 
 void StatusManager::Setup(const Data_HamsterRow& stat, const Data_BallRow& ball) {
     isStarBonusPause = false;
-    StatusTimeChecker* checker = timeChecker.Get();
+    StatusTimeChecker* checker = timeChecker_.Get();
     if (checker) checker->SetPause(false);
     OriginHam_ = stat;
     OriginBall_ = ball;
-    maxHp = stat.m_MaxHP + ball.m_HPUp;
-    CurrentHP_ = maxHp;
+    maxHp_ = stat.m_MaxHP + ball.m_HPUp;
+    CurrentHP_ = maxHp_;
     CurrentHoldKeys_ = 0;
 
     GameData* data = GameData::Instance();
     if (data && data->CurrentStage == StageType::Adventure) {
-        bonusTimeLeft = 0;
+        bonusTimeLeft_ = 0;
         RunInterface::ShowBonusTime(0);
         if (checker) checker->Initialize(StatusTimeChecker::TimeCheckMode::Adventure, Constant::AdventureModeTime);
     } else {
-        bonusTimeLeft = data ? data->CurrentActTimeLimit : 0;
-        RunInterface::ShowBonusTime(bonusTimeLeft);
+        bonusTimeLeft_ = data ? data->CurrentActTimeLimit : 0;
+        RunInterface::ShowBonusTime(bonusTimeLeft_);
         if (checker) checker->Initialize(StatusTimeChecker::TimeCheckMode::Normal, 0);
     }
-    if (_currentTask) StopSequence(_currentTask);
-    _currentTask = StartSequence(coTimer());
+    if (currentTask_) StopSequence(currentTask_);
+    currentTask_ = StartSequence(coTimer());
 }
 
 Sequence StatusManager::coTimer() {
@@ -57,15 +57,15 @@ Sequence StatusManager::coTimer() {
             co_await WaitEndOfFrame();
             continue;
         }
-        bonusTimeLeft = std::max(bonusTimeLeft - 1, 0);
-        RunInterface::ShowBonusTime(bonusTimeLeft);
-        if (bonusTimeLeft <= 0) {
+        bonusTimeLeft_ = std::max(bonusTimeLeft_ - 1, 0);
+        RunInterface::ShowBonusTime(bonusTimeLeft_);
+        if (bonusTimeLeft_ <= 0) {
             IsTimeOut_ = true;
             break;
         }
         co_await WaitSeconds(1.0f);
     }
-    _currentTask = {};
+    currentTask_ = {};
 }
 
 void StatusManager::GetKey(int value) {
@@ -86,31 +86,31 @@ void StatusManager::ResetKeys() {
 }
 
 void StatusManager::GetDamage(int value) {
-    CurrentHP_ = std::clamp(CurrentHP_ - value, 0, std::max(maxHp, 0));
+    CurrentHP_ = std::clamp(CurrentHP_ - value, 0, std::max(maxHp_, 0));
     RunInterface::RefreshStatus();
 }
 
 void StatusManager::TimeExtend(int value) {
-    if (StatusTimeChecker* checker = timeChecker.Get()) checker->TimeExtend(value);
+    if (StatusTimeChecker* checker = timeChecker_.Get()) checker->TimeExtend(value);
 }
 
 void StatusManager::PauseTime() {
     isStarBonusPause = true;
-    if (StatusTimeChecker* checker = timeChecker.Get()) checker->SetPause(true);
+    if (StatusTimeChecker* checker = timeChecker_.Get()) checker->SetPause(true);
 }
 
 void StatusManager::ResumeTime() {
     isStarBonusPause = false;
-    if (StatusTimeChecker* checker = timeChecker.Get()) checker->SetPause(false);
+    if (StatusTimeChecker* checker = timeChecker_.Get()) checker->SetPause(false);
 }
 
 int StatusManager::ElapsedTime() const {
-    StatusTimeChecker* checker = timeChecker.Get();
+    StatusTimeChecker* checker = timeChecker_.Get();
     return checker ? checker->ElapsedTime() : 0;
 }
 
 int StatusManager::TotalElapsedTime() const {
-    StatusTimeChecker* checker = timeChecker.Get();
+    StatusTimeChecker* checker = timeChecker_.Get();
     return checker ? checker->CalculatedAdventureTime() : 0;
 }
 

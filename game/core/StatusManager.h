@@ -38,7 +38,7 @@ public:
     void ResumeTime();
 
     bool IsKeyFull() const { return CurrentHoldKeys_ >= KeyCapacity(); }
-    bool IsMaxHp() const { return CurrentHP_ == maxHp; }
+    bool IsMaxHp() const { return CurrentHP_ == maxHp_; }
     bool IsTimeOut() const { return IsTimeOut_; }
     int CurrentHP() const { return CurrentHP_; }
     int CurrentHoldKeys() const { return CurrentHoldKeys_; }
@@ -46,8 +46,8 @@ public:
     const Data_BallRow& OriginBall() const { return OriginBall_; }
     // Hamster's m_MaxHoldKey + ball's m_KeyUp.
     int KeyCapacity() const { return OriginHam_.m_MaxHoldKey + OriginBall_.m_KeyUp; }
-    int MaxHp() const { return maxHp; }
-    int BonusTimeLeft() const { return bonusTimeLeft; }
+    int MaxHp() const { return maxHp_; }
+    int BonusTimeLeft() const { return bonusTimeLeft_; }
     // The clock's elapsed (normal) or remaining (adventure) time, and the total time.
     int ElapsedTime() const;
     int TotalElapsedTime() const;
@@ -60,15 +60,15 @@ public:
 private:
     Sequence coTimer();
 
-    Ref<StatusTimeChecker> timeChecker;
+    Ref<StatusTimeChecker> timeChecker_;
     int CurrentHP_ = 0;
     int CurrentHoldKeys_ = 0;
     Data_HamsterRow OriginHam_;
     Data_BallRow OriginBall_;
-    int bonusTimeLeft = 0;
-    int maxHp = 0;
+    int bonusTimeLeft_ = 0;
+    int maxHp_ = 0;
     bool IsTimeOut_ = false;
-    SequenceHandle _currentTask;
+    SequenceHandle currentTask_;
 };
 
 }  // namespace hamroll

@@ -6,21 +6,21 @@
 namespace hamroll {
 
 void StatusTimeChecker::Initialize(TimeCheckMode mode, int initializeTime) {
-    elapsedTime = initializeTime;
+    elapsedTime_ = initializeTime;
     checkmode_ = mode;
     StopTimeCheck();
-    currentTask = StartSequence(coTimeChecker());
-    adventureTime = 0;
+    currentTask_ = StartSequence(coTimeChecker());
+    adventureTime_ = 0;
 }
 
 void StatusTimeChecker::TimeExtend(int time) {
-    elapsedTime += time;
-    RunInterface::ShowElapsedTime(elapsedTime);
+    elapsedTime_ += time;
+    RunInterface::ShowElapsedTime(elapsedTime_);
 }
 
 void StatusTimeChecker::StopTimeCheck() {
-    if (currentTask) StopSequence(currentTask);
-    currentTask = {};
+    if (currentTask_) StopSequence(currentTask_);
+    currentTask_ = {};
 }
 
 Sequence StatusTimeChecker::coTimeChecker() {
@@ -30,17 +30,17 @@ Sequence StatusTimeChecker::coTimeChecker() {
             co_await WaitEndOfFrame();
             continue;
         }
-        ++adventureTime;
-        elapsedTime += checkmode_ == TimeCheckMode::Normal ? 1 : -1;
-        RunInterface::ShowElapsedTime(elapsedTime);
-        if (checkmode_ == TimeCheckMode::Adventure && elapsedTime <= 0) {
+        ++adventureTime_;
+        elapsedTime_ += checkmode_ == TimeCheckMode::Normal ? 1 : -1;
+        RunInterface::ShowElapsedTime(elapsedTime_);
+        if (checkmode_ == TimeCheckMode::Adventure && elapsedTime_ <= 0) {
             GameCtrl* ctrl = GameCtrl::Current();
             if (IRunBall* ball = ctrl ? ctrl->GetBall() : nullptr) ball->Dead();
             break;
         }
         co_await WaitSeconds(1.0f);
     }
-    currentTask = {};
+    currentTask_ = {};
 }
 
 }  // namespace hamroll

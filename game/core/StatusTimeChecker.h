@@ -25,10 +25,10 @@ public:
     // Stops the tick sequence, if one runs.
     void StopTimeCheck();
 
-    int ElapsedTime() const { return elapsedTime; }
-    int CalculatedAdventureTime() const { return adventureTime; }
+    int ElapsedTime() const { return elapsedTime_; }
+    int CalculatedAdventureTime() const { return adventureTime_; }
     TimeCheckMode checkmode() const { return checkmode_; }
-    bool IsRunning() const { return static_cast<bool>(currentTask); }
+    bool IsRunning() const { return static_cast<bool>(currentTask_); }
 
     // Pauses both clocks of this component. The stage builder sets it directly around a map
     // change; PauseTime/ResumeTime of the status manager and resurrection set it too.
@@ -37,9 +37,9 @@ public:
 private:
     Sequence coTimeChecker();
 
-    int elapsedTime = 0;
-    int adventureTime = 0;
-    SequenceHandle currentTask;
+    int elapsedTime_ = 0;
+    int adventureTime_ = 0;
+    SequenceHandle currentTask_;
     TimeCheckMode checkmode_ = TimeCheckMode::Normal;
 };
 

@@ -72,7 +72,7 @@ GameObject* MakeActor(const Json& entry, Transform* parent) {
 }  // namespace
 
 void CutsceneExecuter::SetTilemapLayer(int layer, Tilemap* tilemap) {
-    if (layer >= 0 && layer < MapTiles::LayerCount) TilemapLayer[static_cast<size_t>(layer)] = tilemap;
+    if (layer >= 0 && layer < MapTiles::LayerCount) TilemapLayer_[static_cast<size_t>(layer)] = tilemap;
 }
 
 void CutsceneExecuter::SetBackground(SpriteRenderer* background) { background_ = background; }
@@ -91,22 +91,22 @@ void CutsceneExecuter::Play(int cutsceneIndex) {
 
 std::optional<TimelineData> CutsceneExecuter::Load(int cutsceneIndex) {
     if (!LoadBindingData(cutsceneIndex)) return std::nullopt;
-    return timelineData;
+    return timelineData_;
 }
 
 bool CutsceneExecuter::LoadBindingData(int cutsceneIndex) {
     std::string error;
-    timelineData = TimelineData::Load(cutsceneIndex, &error);
-    if (!timelineData) {
+    timelineData_ = TimelineData::Load(cutsceneIndex, &error);
+    if (!timelineData_) {
         Log::Error("cutscene ", cutsceneIndex, ": ", error, "; going on without it");
         return false;
     }
     LoadCutsceneMap();
     if (!director_) director_ = gameObject().AddComponent<TimelineDirector>();
-    director_->SetTimeline(timelineData->timeline);
+    director_->SetTimeline(timelineData_->timeline);
     HandleTracks();
     CreateActors();
-    for (const BindingContent& b : timelineData->contents) {
+    for (const BindingContent& b : timelineData_->contents) {
         Transform* child = nullptr;
         for (int i = 0; i < transform().childCount() && !child; ++i)
             if (transform().GetChild(i)->gameObject().name() == b.sourceName) child = transform().GetChild(i);
@@ -118,29 +118,29 @@ bool CutsceneExecuter::LoadBindingData(int cutsceneIndex) {
 void CutsceneExecuter::LoadCutsceneMap() {
     GameData* data = GameData::Instance();
     MapLibrary* library = data ? data->MapLib() : nullptr;
-    const int world = timelineData->worldType;
+    const int world = timelineData_->worldType;
     MapTiles::Layers layers{};
-    for (size_t i = 0; i < layers.size(); ++i) layers[i] = TilemapLayer[i].Get();
+    for (size_t i = 0; i < layers.size(); ++i) layers[i] = TilemapLayer_[i].Get();
     MapTiles::Clear(layers);
-    _data = MapData{};
+    data_ = MapData{};
     if (SpriteRenderer* bg = background_.Get()) {
         const MapSelectResourceLibrary* looks = data ? data->MapResourceLibrary : nullptr;
         bg->SetSprite(looks ? looks->GetBackground(static_cast<WorldType>(world)) : std::string());
     }
     if (!library) return;
     library->LoadStage(world, static_cast<int>(StageType::Cutscene));
-    if (!library->GetNextLevelData(_data, timelineData->mapIndex - 1)) {
-        Log::Error("cutscene: no backdrop map ", timelineData->mapIndex, " in ",
+    if (!library->GetNextLevelData(data_, timelineData_->mapIndex - 1)) {
+        Log::Error("cutscene: no backdrop map ", timelineData_->mapIndex, " in ",
                    MapLibrary::StageFolder(world, static_cast<int>(StageType::Cutscene)), "; the backdrop stays empty");
         return;
     }
-    MapTiles::Lay(*library, _data, layers);
+    MapTiles::Lay(*library, data_, layers);
 }
 
 void CutsceneExecuter::CreateActors() {
     MapTiles::DestroyChildren(transform());
     GameObject* group = GameObject::Create("AdditionalObjects");
-    for (const Json& entry : timelineData->additionalObjects) MakeActor(entry, &group->transform());
+    for (const Json& entry : timelineData_->additionalObjects) MakeActor(entry, &group->transform());
     while (group->transform().childCount() > 0) group->transform().GetChild(0)->SetParent(&transform(), false);
     GameObject::Destroy(group);
 }
@@ -192,7 +192,7 @@ void CutsceneExecuter::HandleTracks() {
 
 void CutsceneExecuter::Play() {
     UIGlobalUsedButtonPanel* button = CornerButton();
-    if (!timelineData) {
+    if (!timelineData_) {
         if (button) button->Hide();
         StartSequence(LeaveWhenShown());
         return;
@@ -231,7 +231,7 @@ Sequence CutsceneExecuter::LeaveWhenShown() {
 }
 
 void CutsceneExecuter::Update() {
-    if (left_ || !timelineData) return;
+    if (left_ || !timelineData_) return;
     GameData* data = GameData::Instance();
     if (!data || !data->IsCutsceneSkippable || UIManager::IsInputTaken()) return;
     SceneChanger* changer = SceneChanger::Instance();

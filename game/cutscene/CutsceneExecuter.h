@@ -44,11 +44,11 @@ public:
     void Play();
     // Leaves the scene (the first call only): the timeline stops, the music fades.
     void Skip();
-    void Clear() { timelineData.reset(); }
+    void Clear() { timelineData_.reset(); }
 
-    const std::optional<TimelineData>& TimelineDataLoaded() const { return timelineData; }
+    const std::optional<TimelineData>& TimelineDataLoaded() const { return timelineData_; }
     TimelineDirector* Director() const { return director_.Get(); }
-    const MapData& BackdropMap() const { return _data; }
+    const MapData& BackdropMap() const { return data_; }
     bool HasLeft() const { return left_; }
 
 private:
@@ -59,11 +59,11 @@ private:
     Sequence PlayWhenShown();
     Sequence LeaveWhenShown();
 
-    std::optional<TimelineData> timelineData;
-    std::array<Ref<Tilemap>, MapTiles::LayerCount> TilemapLayer;
+    std::optional<TimelineData> timelineData_;
+    std::array<Ref<Tilemap>, MapTiles::LayerCount> TilemapLayer_;
     Ref<SpriteRenderer> background_;
     Ref<TimelineDirector> director_;
-    MapData _data;
+    MapData data_;
     bool left_ = false;
 };
 

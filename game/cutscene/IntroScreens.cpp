@@ -58,9 +58,9 @@ void LoadingScreen::Load(JsonReader& in) {
 void LoadingScreen::Start() {
     Application::SetTargetFrameRate(60);
     StartSequence(LoadNext());
-    loadingText = ui::FindObjectPart(*this, textPath_);
-    loadingImage = ui::FindObjectPart(*this, imagePath_);
-    doYouKnowText = ui::FindPart<Text>(*this, doYouKnowPath_);
+    loadingText_ = ui::FindObjectPart(*this, textPath_);
+    loadingImage_ = ui::FindObjectPart(*this, imagePath_);
+    doYouKnowText_ = ui::FindPart<Text>(*this, doYouKnowPath_);
     if (!TableManager::Instance() && !tipTexts.empty()) {
         GameObject* tables = GameObject::Create("TableManager");  // start-up keeps this one
         GameObject::DontDestroyOnLoad(tables);
@@ -69,15 +69,15 @@ void LoadingScreen::Start() {
     StringLoader::SetLanguage(FontLibrary::LanguageFromLocale(Application::systemLanguage()));
     std::string tip;
     if (!tipTexts.empty()) tip = StringLoader::GetString(tipTexts[static_cast<size_t>(Random::Range(0, static_cast<int>(tipTexts.size())))]);
-    if (GameObject* o = loadingImage.Get()) o->SetActive(tip.empty());
-    if (GameObject* o = loadingText.Get()) o->SetActive(!tip.empty());
-    if (Text* t = doYouKnowText.Get()) t->SetText(tip);
+    if (GameObject* o = loadingImage_.Get()) o->SetActive(tip.empty());
+    if (GameObject* o = loadingText_.Get()) o->SetActive(!tip.empty());
+    if (Text* t = doYouKnowText_.Get()) t->SetText(tip);
     if (Transform* heading = transform().Find(titlePath_))
         if (Text* t = heading->gameObject().GetComponent<Text>()) t->SetText(StringLoader::GetString("S_LOADING_TITLE"));
 }
 
-bool LoadingScreen::IsTipShown() const { return loadingText && loadingText->activeSelf(); }
-std::string LoadingScreen::TipShown() const { return IsTipShown() && doYouKnowText ? doYouKnowText->text() : ""; }
+bool LoadingScreen::IsTipShown() const { return loadingText_ && loadingText_->activeSelf(); }
+std::string LoadingScreen::TipShown() const { return IsTipShown() && doYouKnowText_ ? doYouKnowText_->text() : ""; }
 
 Sequence LoadingScreen::LoadNext() {
     co_await WaitSeconds(1.0f);

@@ -33,8 +33,8 @@ public:
 private:
     Sequence LoadNext();
     std::string textPath_ = "Tip", imagePath_ = "Picture", doYouKnowPath_ = "Tip/Text", titlePath_ = "Tip/Title";
-    Ref<GameObject> loadingText, loadingImage;
-    Ref<Text> doYouKnowText;
+    Ref<GameObject> loadingText_, loadingImage_;
+    Ref<Text> doYouKnowText_;
 };
 
 // The intro's timeline: a clock from 0 to `duration` (game time) and, per track, a child whose

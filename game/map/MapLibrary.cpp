@@ -166,9 +166,9 @@ void MapLibrary::GenerateTilemapLibrary(const std::string& resource) {
             return std::tie(a.at.z, a.at.y, a.at.x) < std::tie(b.at.z, b.at.y, b.at.x);
         });
         for (Cell& cell : painted) {
-            if (tileDatas.count(cell.tile.name)) continue;  // the first tile met under a name wins
+            if (tileDatas_.count(cell.tile.name)) continue;  // the first tile met under a name wins
             std::string name = cell.tile.name;
-            tileDatas.emplace(std::move(name), std::make_unique<Tile>(std::move(cell.tile)));
+            tileDatas_.emplace(std::move(name), std::make_unique<Tile>(std::move(cell.tile)));
         }
     }
 }
@@ -184,13 +184,13 @@ void MapLibrary::AppendFolder(const std::string& folder, std::vector<MapData>& i
 
 void MapLibrary::LoadStage(int world, int stage) {
     UnloadStage();
-    currentLevelIndex = 0;
-    AppendFolder(StageFolder(world, stage), LevelList);
+    currentLevelIndex_ = 0;
+    AppendFolder(StageFolder(world, stage), LevelList_);
 }
 
 void MapLibrary::LoadAllStage(int world) {
     UnloadStage();
-    currentLevelIndex = 0;
+    currentLevelIndex_ = 0;
 
     std::vector<MapData> boss;
     AppendFolder(StageFolder(world, kBossStage), boss);
@@ -200,42 +200,42 @@ void MapLibrary::LoadAllStage(int world) {
 
     while (!scratch.empty()) {
         int i = Random::Range(0, static_cast<int>(scratch.size()));
-        LevelList.push_back(std::move(scratch[i]));
+        LevelList_.push_back(std::move(scratch[i]));
         scratch.erase(scratch.begin() + i);
     }
 
     std::string breakPath = BreakMapPath(world);
     if (std::optional<std::string> text = Resources::LoadText(breakPath))
-        adventureBreakMap = MapData::Parse(*text, breakPath);
+        adventureBreakMap_ = MapData::Parse(*text, breakPath);
 
     if (!boss.empty()) {
-        LevelList.push_back(std::move(boss.front()));
+        LevelList_.push_back(std::move(boss.front()));
     } else {
         Log::Error(StageFolder(world, kBossStage), ": no boss map; the adventure run ends without one");
     }
 }
 
 bool MapLibrary::GetNextLevelData(MapData& data) {
-    if (currentLevelIndex >= MapCount()) return false;
-    data = LevelList[currentLevelIndex++];
+    if (currentLevelIndex_ >= MapCount()) return false;
+    data = LevelList_[currentLevelIndex_++];
     return true;
 }
 
 bool MapLibrary::GetNextLevelData(MapData& data, int mapindex) {
     if (mapindex < 0 || mapindex >= MapCount()) return false;
-    data = LevelList[mapindex];
+    data = LevelList_[mapindex];
     return true;
 }
 
 bool MapLibrary::GetAdventureBreakData(MapData& data) {
-    if (!adventureBreakMap) return false;
-    data = *adventureBreakMap;
+    if (!adventureBreakMap_) return false;
+    data = *adventureBreakMap_;
     return true;
 }
 
 const Tile* MapLibrary::GetTile(const std::string& tilename) const {
-    auto it = tileDatas.find(tilename);
-    return it == tileDatas.end() ? nullptr : it->second.get();
+    auto it = tileDatas_.find(tilename);
+    return it == tileDatas_.end() ? nullptr : it->second.get();
 }
 
 const ObjectTemplate* MapLibrary::FindObject(const std::string& uniqueName) const {
@@ -253,8 +253,8 @@ const ObjectTemplate& MapLibrary::GetObject(const std::string& uniqueName) const
 }
 
 void MapLibrary::UnloadStage() {
-    LevelList.clear();
-    adventureBreakMap.reset();
+    LevelList_.clear();
+    adventureBreakMap_.reset();
     Resources::ReleaseUnused();
 }
 

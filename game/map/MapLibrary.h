@@ -68,10 +68,10 @@ public:
     const ObjectTemplate* FindObject(const std::string& uniqueName) const;
     void UnloadStage();
 
-    int CurrentLevelIndex() const { return currentLevelIndex; }
-    int MapCount() const { return static_cast<int>(LevelList.size()); }
+    int CurrentLevelIndex() const { return currentLevelIndex_; }
+    int MapCount() const { return static_cast<int>(LevelList_.size()); }
     const std::vector<ObjectLibraryContent>& ObjectSet() const { return objectSet_; }
-    int TileCount() const { return static_cast<int>(tileDatas.size()); }
+    int TileCount() const { return static_cast<int>(tileDatas_.size()); }
 
     static std::string StageFolder(int world, int stage);
     static std::string BreakMapPath(int world);
@@ -82,12 +82,12 @@ private:
     // Appends the maps read from the texts of a folder; a text that cannot be loaded ends the folder.
     void AppendFolder(const std::string& folder, std::vector<MapData>& into);
 
-    std::map<std::string, std::unique_ptr<Tile>> tileDatas;
-    std::vector<MapData> LevelList;
-    std::optional<MapData> adventureBreakMap;
+    std::map<std::string, std::unique_ptr<Tile>> tileDatas_;
+    std::vector<MapData> LevelList_;
+    std::optional<MapData> adventureBreakMap_;
     std::vector<ObjectLibraryContent> objectSet_;
     std::map<std::string, std::string> objectTable_;  // unique name -> template name
-    int currentLevelIndex = 0;
+    int currentLevelIndex_ = 0;
 };
 
 }  // namespace hamroll

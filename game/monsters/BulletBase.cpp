@@ -1,5 +1,6 @@
 #include "game/monsters/BulletBase.h"
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -48,7 +49,7 @@ void BulletBase::Register(BulletPool* pool) { pool_ = pool; }
 void BulletBase::Fire(BulletLibrary::BulletType type, float movespeed, float direction, Vector3 position) {
     if (removalTimer_) StopSequence(removalTimer_);
     removalTimer_ = {};
-    destroyEffectType = EffectLibrary::EffectType::NONE;
+    destroyEffectType_ = EffectLibrary::EffectType::NONE;
     currentSpeed_ = movespeed;
     currentDirection_ = direction;
     if (SpriteRenderer* r = spriteRenderer_.Get()) r->transform().SetLocalRotation(Quaternion::Euler(0, 0, direction));
@@ -84,7 +85,7 @@ void BulletBase::Launch(float movespeed, float direction, Vector3 position) {
     transform().SetPosition(position);
     fireDirection_ = MathExtension::Lengthdir_xy(movespeed, direction);
     SetBodyVelocity();
-    isOutsideDestroy = true;
+    isOutsideDestroy_ = true;
     isReturn_ = false;
 }
 
@@ -127,7 +128,7 @@ void BulletBase::Update() {
         SetBodyVelocity();
     }
     RoomWrap& room = pool_ ? pool_->Room() : cam_;
-    if (isOutsideDestroy && room.Measure(transform().position()) && room.IsOutside()) {
+    if (isOutsideDestroy_ && room.Measure(transform().position()) && room.IsOutside()) {
         ReturnToPool();
         return;
     }
@@ -147,11 +148,11 @@ void BulletBase::Update() {
 
 bool BulletBase::CheckContact() {
     BoxCollider2D* c = col_.Get();
-    if (!c) return false;
-    TouchGroundAndBall(*c, _hitCheck);
+    if (!HAMROLL_ENSURE(c, "bullet without a BoxCollider2D on its object")) return false;
+    TouchGroundAndBall(*c, hitCheck_);
     const int groundLayer = Layers::NameToLayer("Ground");
     const int playerLayer = Layers::NameToLayer("Player");
-    for (Collider2D* hit : _hitCheck) {
+    for (Collider2D* hit : hitCheck_) {
         if (hit == c) continue;
         const int layer = hit->gameObject().layer();
         if (layer == groundLayer) {
@@ -181,8 +182,8 @@ void BulletBase::TouchGroundAndBall(const BoxCollider2D& box, std::vector<Collid
 }
 
 void BulletBase::ImpactEffect() {
-    if (destroyEffectType == EffectLibrary::EffectType::NONE) return;
-    if (EffectManager* effects = Effects()) effects->GetEffect(destroyEffectType, transform().position());
+    if (destroyEffectType_ == EffectLibrary::EffectType::NONE) return;
+    if (EffectManager* effects = Effects()) effects->GetEffect(destroyEffectType_, transform().position());
 }
 
 void BulletBase::ReturnToPool() {

@@ -48,8 +48,8 @@ public:
     void SetDirection(float value, bool isRelative);
     // Speed lost per frame; switches friction on.
     void SetFriction(float value);
-    void SetOutsideDestroy(bool value) { isOutsideDestroy = value; }
-    void SetEffectType(EffectLibrary::EffectType type) { destroyEffectType = type; }
+    void SetOutsideDestroy(bool value) { isOutsideDestroy_ = value; }
+    void SetEffectType(EffectLibrary::EffectType type) { destroyEffectType_ = type; }
     // The pool this bullet goes back to.
     void Register(BulletPool* pool);
     // Back to the pool: inactive, a child of the pool at its position, stopped. A second call
@@ -64,7 +64,7 @@ public:
     bool isPassingGround() const { return isPassingGround_; }
     bool isHaveGravity() const { return isHaveGravity_; }
     bool isReturn() const { return isReturn_; }
-    EffectLibrary::EffectType destroyEffect() const { return destroyEffectType; }
+    EffectLibrary::EffectType destroyEffect() const { return destroyEffectType_; }
     // The current velocity, units per second.
     Vector2 fireDirection() const { return fireDirection_; }
     SpriteRenderer* spriteRenderer() const;
@@ -103,12 +103,12 @@ private:
     bool isFriction_ = false;
     RoomWrap cam_;  // the room's edges when the bullet has no pool
     Ref<BoxCollider2D> col_;
-    EffectLibrary::EffectType destroyEffectType = EffectLibrary::EffectType::NONE;
+    EffectLibrary::EffectType destroyEffectType_ = EffectLibrary::EffectType::NONE;
     BulletLibrary::BulletType currentType_ = BulletLibrary::BulletType::CIRCLE_PASS;
     SequenceHandle removalTimer_;
-    bool isOutsideDestroy = true;
+    bool isOutsideDestroy_ = true;
     bool isReturn_ = true;
-    std::vector<Collider2D*> _hitCheck;
+    std::vector<Collider2D*> hitCheck_;
 };
 
 }  // namespace hamroll

@@ -42,8 +42,8 @@ void MonsterBase::Load(JsonReader& in) {
     }
     in.Read("isSteppable", isSteppable_);
     in.Read("isCorpseRemain", isCorpseRemain_);
-    in.Read("hspeed", hspeed);
-    in.Read("vspeed", vspeed);
+    in.Read("hspeed", hspeed_);
+    in.Read("vspeed", vspeed_);
     in.Read("gravity", gravity_);
     in.Read("maxDownwardSpeed", maxDownwardSpeed_);
     in.Read("jumpAmount", jumpAmount_);
@@ -76,7 +76,7 @@ void MonsterBase::Start() {
     room_.Find();
     isGrounded_ = true;
     IsCanDestroy = true;
-    if (!isModify) IsKey = true;
+    if (!isModify_) IsKey = true;
 }
 
 void MonsterBase::Update() {
@@ -90,7 +90,7 @@ void MonsterBase::Update() {
 
 void MonsterBase::SetKeyCreate(bool value) {
     IsKey = value;
-    isModify = true;
+    isModify_ = true;
 }
 
 BoxCollider2D* MonsterBase::col() const { return col_.Get(); }
@@ -101,7 +101,7 @@ float MonsterBase::velocityCalculatedYPos() const { return transform().position(
 
 Vector2 MonsterBase::ColliderSize() const {
     BoxCollider2D* c = col_.Get();
-    if (!c) return {1, 1};
+    if (!c) return {1, 1};  // a bare monster kind of a test stage has no body
     Vector3 scale = transform().lossyScale();
     return {c->size().x * std::fabs(scale.x), c->size().y * std::fabs(scale.y)};
 }
@@ -144,8 +144,8 @@ void MonsterBase::Effect(EffectLibrary::EffectType type, Vector3 at) {
 
 void MonsterBase::GravityMove() {
     const float dt = Time::deltaTime();
-    if (moveType_ == MoveType::MoveWithAvoidCliff && CheckCliff(hspeed)) hspeed = -hspeed;
-    velocity_.x = hspeed;
+    if (moveType_ == MoveType::MoveWithAvoidCliff && CheckCliff(hspeed_)) hspeed_ = -hspeed_;
+    velocity_.x = hspeed_;
     velocity_.y += gravity_ * dt;
     CheckGround();
     if (isGrounded_) velocity_.y = 0;
@@ -155,26 +155,26 @@ void MonsterBase::GravityMove() {
         velocity_.y = -maxDownwardSpeed_;
     }
     if (Rigidbody2D* rb = rb2d_.Get()) rb->SetVelocity(velocity_);
-    if (hspeed != 0) Face(hspeed);
+    if (hspeed_ != 0) Face(hspeed_);
 }
 
 void MonsterBase::MoveNonGravity() {
-    if (hspeed == 0 && vspeed == 0) return;
-    velocity_ = {hspeed, vspeed};
-    Face(hspeed > 0 ? 1.0f : -1.0f);
+    if (hspeed_ == 0 && vspeed_ == 0) return;
+    velocity_ = {hspeed_, vspeed_};
+    Face(hspeed_ > 0 ? 1.0f : -1.0f);
     if (Rigidbody2D* rb = rb2d_.Get()) rb->SetVelocity(velocity_);
 }
 
 Collider2D* MonsterBase::CheckPlaceFree(float x, float y) {
     BoxCollider2D* c = col_.Get();
     if (!c || !c->isActiveAndEnabled()) {
-        placeFreeHits = nullptr;
+        placeFreeHits_ = nullptr;
         return nullptr;
     }
     const float dt = Time::deltaTime();
     Collider2D* found = Physics2D::OverlapBox(ColliderCenter() + Vector2{x * dt, y * dt}, ColliderSize(), 0,
                                               Layers::Mask({"Ground", "Floor"}));
-    placeFreeHits = found;
+    placeFreeHits_ = found;
     return found;
 }
 
@@ -222,7 +222,7 @@ void MonsterBase::CheckWallCollision() {
     const Vector2 band{ColliderSize().x, ColliderSize().y * 0.5f};
     const Vector2 ahead = ColliderCenter() + velocity_ * Time::deltaTime();
     Collider2D* wall = Physics2D::OverlapBox(ahead, band, 0, Layers::Mask({"Ground"}));
-    _hitWall = wall;
+    hitWall_ = wall;
     if (!wall) return;
     // "Overlaps now" is measured with the same half-high band where the monster stands, not
     // with its whole collider: the ground it rests on sinks into its collider by the physics
@@ -230,13 +230,13 @@ void MonsterBase::CheckWallCollision() {
     const std::optional<Vector2> push = ShapeMath::DeepestPushOut(ConvexShape::Box(ColliderCenter(), band), wall->WorldShapes());
     if (!push) return;
     transform().SetPosition(transform().position() + Vector3{push->x, push->y, 0});
-    hspeed = -hspeed;
+    hspeed_ = -hspeed_;
 }
 
 void MonsterBase::CheckOutside() {
     if (!room_.Measure(transform().position())) return;
-    _screenPointPos = room_.ScreenPoint();
-    if (room_.Wrapped(&_newPosition)) transform().SetPosition(_newPosition);
+    screenPointPos_ = room_.ScreenPoint();
+    if (room_.Wrapped(&newPosition_)) transform().SetPosition(newPosition_);
 }
 
 // ---- life ----

@@ -48,7 +48,7 @@ public:
 
     // False: IsKey follows the authored default at Start. SetKeyCreate overrides it for good.
     void SetKeyCreate(bool value);
-    void SetHorizontalSpeed(float value) { hspeed = value; }
+    void SetHorizontalSpeed(float value) { hspeed_ = value; }
     // A stomp landed: a steppable monster loses 1 health and dies at 0 or less.
     void CheckDead() override;
     // Dust, sound, the key (to the ball, or left in the map when the ball is full), the kill
@@ -77,9 +77,9 @@ public:
 
     MoveType moveType() const { return moveType_; }
     void SetMoveType(MoveType type) { moveType_ = type; }
-    float horizontalSpeed() const { return hspeed; }
-    float verticalSpeed() const { return vspeed; }
-    void SetVerticalSpeed(float value) { vspeed = value; }
+    float horizontalSpeed() const { return hspeed_; }
+    float verticalSpeed() const { return vspeed_; }
+    void SetVerticalSpeed(float value) { vspeed_ = value; }
     Vector2 velocity() const { return velocity_; }
     void SetVelocity(Vector2 v) { velocity_ = v; }
     bool isSteppable() const { return isSteppable_; }
@@ -135,8 +135,8 @@ protected:
     MoveType moveType_ = MoveType::MoveWithAvoidCliff;
     bool isSteppable_ = true;
     bool isCorpseRemain_ = false;
-    float hspeed = 0;
-    float vspeed = 0;
+    float hspeed_ = 0;
+    float vspeed_ = 0;
     float gravity_ = -30;
     float maxDownwardSpeed_ = -20;
     float jumpAmount_ = 10;
@@ -147,13 +147,13 @@ protected:
     RoomWrap room_;
     bool isGrounded_ = true;
     bool isTouchGround_ = false;
-    bool isModify = false;
+    bool isModify_ = false;
     bool isDead_ = false;
-    Ref<Collider2D> _hitWall;
-    Ref<Collider2D> placeFreeHits;
+    Ref<Collider2D> hitWall_;
+    Ref<Collider2D> placeFreeHits_;
     SequenceHandle currentTask_;
-    Vector2 _screenPointPos;
-    Vector3 _newPosition;
+    Vector2 screenPointPos_;
+    Vector3 newPosition_;
 
 private:
     std::string holdKeyPath_, animPath_;

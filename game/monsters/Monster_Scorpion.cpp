@@ -6,8 +6,8 @@ Sequence Monster_Scorpion::Act() {
     co_await WaitSeconds(Definition().fireStartDelay);
     co_await WaitSeconds(shot.fireDelay);
     for (;;) {
-        const float walking = hspeed;
-        hspeed = 0;
+        const float walking = hspeed_;
+        hspeed_ = 0;
         velocity_ = {};
         Trigger("aim");
         co_await WaitSeconds(shot.fireReadyDelay);
@@ -16,7 +16,7 @@ Sequence Monster_Scorpion::Act() {
         const float direction = FacesRight() ? shot.direction : shot.direction + 180;
         Shoot(shot.bulletType, shot.fireSpeed, direction, transform().position() + Vector3{0, 0.7f, 0});
         co_await WaitSeconds(0.2f);
-        hspeed = walking;
+        hspeed_ = walking;
         co_await WaitSeconds(shot.fireDelay);
     }
 }

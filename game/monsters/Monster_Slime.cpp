@@ -7,7 +7,7 @@ namespace hamroll {
 void Monster_Slime::Load(JsonReader& in) {
     MonsterBase::Load(in);
     LoadFlags(in);
-    hspeed = def_.hspeed;
+    hspeed_ = def_.hspeed;
     in.Read("GuideIcon", guidePath_);
 }
 

@@ -34,7 +34,7 @@ public:
     void Load(JsonReader& in) override;
 
 protected:
-    void OnFlagsSet() override { hspeed = def_.hspeed; }
+    void OnFlagsSet() override { hspeed_ = def_.hspeed; }
 
 private:
     Ref<GameObject> guideIcon_;

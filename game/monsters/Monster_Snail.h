@@ -29,7 +29,7 @@ public:
     void Load(JsonReader& in) override;
 
 protected:
-    void OnFlagsSet() override { hspeed = def_.hspeed; }
+    void OnFlagsSet() override { hspeed_ = def_.hspeed; }
 };
 
 }  // namespace hamroll

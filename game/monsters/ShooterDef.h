@@ -62,13 +62,13 @@ public:
     void Load(JsonReader& in) override {
         MonsterBase::Load(in);
         this->LoadFlags(in);
-        hspeed = this->def_.hspeed;
+        hspeed_ = this->def_.hspeed;
         shot.Load(in);
     }
 
 protected:
     explicit ShooterKind(float fireReadyDelay) { shot.fireReadyDelay = fireReadyDelay; }
-    void OnFlagsSet() override { hspeed = this->def_.hspeed; }
+    void OnFlagsSet() override { hspeed_ = this->def_.hspeed; }
 };
 
 }  // namespace hamroll

@@ -7,10 +7,10 @@
 
 namespace hamroll {
 
-void TargetBullet::Awake() { anim = GetComponent<Animator>(); }
+void TargetBullet::Awake() { anim_ = GetComponent<Animator>(); }
 
 void TargetBullet::Aim(Vector2 position) {
-    if (Animator* a = anim.Get()) a->SetTrigger("aim");
+    if (Animator* a = anim_.Get()) a->SetTrigger("aim");
     gameObject().SetActive(true);
     transform().SetPosition({position.x, position.y, 0});
 }

@@ -20,7 +20,7 @@ public:
     void Awake() override;
 
 private:
-    Ref<Animator> anim;
+    Ref<Animator> anim_;
 };
 
 }  // namespace hamroll

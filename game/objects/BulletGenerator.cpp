@@ -26,7 +26,7 @@ void BulletGenerator::Load(JsonReader& in) {
     in.Read("anim", animPath_);
     in.Read("sprite", spritePath_);
     in.Read("line", linePath_);
-    in.Read("fireAnimationDelay", fireAnimationDelay);
+    in.Read("fireAnimationDelay", fireAnimationDelay_);
     in.Read("bulletType", bulletType_);
     in.Read("effectType", effectType_);
     if (bulletType_ < 0 || bulletType_ >= BulletLibrary::BulletTypeCount) {
@@ -37,9 +37,9 @@ void BulletGenerator::Load(JsonReader& in) {
 
 void BulletGenerator::Awake() {
     StageObjects::Enlist(this);
-    anim = BallOverlap::ChildOrSelf(*this, animPath_).GetComponent<Animator>();
+    anim_ = BallOverlap::ChildOrSelf(*this, animPath_).GetComponent<Animator>();
     sprite_ = &BallOverlap::ChildOrSelf(*this, spritePath_);
-    line.Bind(BallOverlap::ChildOrSelf(*this, linePath_).GetComponent<LineRenderer>());
+    line_.Bind(BallOverlap::ChildOrSelf(*this, linePath_).GetComponent<LineRenderer>());
     OnFlagsSet();
 }
 
@@ -50,22 +50,22 @@ void BulletGenerator::OnFlagsSet() {
 }
 
 void BulletGenerator::Start() {
-    line.Hide();
+    line_.Hide();
     StartSequence(Shoot());
 }
 
 Sequence BulletGenerator::Shoot() {
     co_await WaitSeconds(def_.startDelay);
-    if (Animator* a = anim.Get()) a->SetTrigger("idle");
+    if (Animator* a = anim_.Get()) a->SetTrigger("idle");
     co_await WaitSeconds(def_.shotDelay - kWarning);
     for (;;) {
         DrawLine();
         co_await WaitSeconds(kWarning);
-        if (Animator* a = anim.Get()) a->SetTrigger("fire");
-        line.Hide();
-        co_await WaitSeconds(fireAnimationDelay);
+        if (Animator* a = anim_.Get()) a->SetTrigger("fire");
+        line_.Hide();
+        co_await WaitSeconds(fireAnimationDelay_);
         Fire();
-        if (Animator* a = anim.Get()) a->SetTrigger("idle");
+        if (Animator* a = anim_.Get()) a->SetTrigger("idle");
         co_await WaitSeconds(def_.shotDelay - kWarning);
     }
 }
@@ -82,11 +82,11 @@ void BulletGenerator::Fire() {
 
 void BulletGenerator::DrawLine() {
     const float rad = def_.direction * 3.14159265f / 180;
-    line.Draw(transform().position() + Vector3{0, 0.5f, 0}, {std::cos(rad), std::sin(rad)}, kRayLength, kOpenLine);
+    line_.Draw(transform().position() + Vector3{0, 0.5f, 0}, {std::cos(rad), std::sin(rad)}, kRayLength, kOpenLine);
 }
 
-bool BulletGenerator::IsLineShown() const { return line.IsShown(); }
+bool BulletGenerator::IsLineShown() const { return line_.IsShown(); }
 
-Vector3 BulletGenerator::LineEnd() const { return line.End(transform().position()); }
+Vector3 BulletGenerator::LineEnd() const { return line_.End(transform().position()); }
 
 }  // namespace hamroll

@@ -56,13 +56,13 @@ private:
     Sequence Shoot();
     void DrawLine();
 
-    float fireAnimationDelay = 0.3f;
+    float fireAnimationDelay_ = 0.3f;
     int bulletType_ = 0;
     int effectType_ = static_cast<int>(EffectLibrary::EffectType::SHOT);
     std::string animPath_, spritePath_, linePath_ = "Line";
-    Ref<Animator> anim;
+    Ref<Animator> anim_;
     Ref<GameObject> sprite_;
-    AimingLine line;
+    AimingLine line_;
 };
 
 }  // namespace hamroll

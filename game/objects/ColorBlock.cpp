@@ -20,8 +20,8 @@ void ColorBlock::Load(JsonReader& in) {
 
 void ColorBlock::Awake() {
     StageObjects::Enlist(this);
-    col = GetComponent<BoxCollider2D>();
-    ren = BallOverlap::ChildOrSelf(*this, spritePath_).GetComponent<SpriteRenderer>();
+    col_ = GetComponent<BoxCollider2D>();
+    ren_ = BallOverlap::ChildOrSelf(*this, spritePath_).GetComponent<SpriteRenderer>();
     ToggleBlock(def_.isActive);
 }
 
@@ -29,15 +29,15 @@ void ColorBlock::OnDestroy() { StageObjects::Delist(this); }
 
 void ColorBlock::ToggleBlock(bool value) {
     def_.isActive = value;
-    if (BoxCollider2D* c = col.Get()) c->SetEnabled(value);
+    if (BoxCollider2D* c = col_.Get()) c->SetEnabled(value);
     const std::string full = spriteBase_ + "_" + ColorBlockSwitch::ColourName(def_.color);
-    if (SpriteRenderer* r = ren.Get()) r->SetSprite(value ? full : full + "_Empty");
+    if (SpriteRenderer* r = ren_.Get()) r->SetSprite(value ? full : full + "_Empty");
     if (value) Crush();
 }
 
 void ColorBlock::Crush() {
-    BoxCollider2D* c = col.Get();
-    if (!c) return;
+    BoxCollider2D* c = col_.Get();
+    if (!c) return;  // a bare block, made only to read and write its flags
     const Vector2 size = BallOverlap::ScaledSize(*c);
     // Gathered first: a death changes what the physics world holds.
     std::vector<Ref<MonsterBase>> crushed;

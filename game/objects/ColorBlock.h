@@ -41,8 +41,8 @@ private:
 
     std::string spriteBase_ = "Sprites/Objects/ColorBlock";
     std::string spritePath_;
-    Ref<BoxCollider2D> col;
-    Ref<SpriteRenderer> ren;
+    Ref<BoxCollider2D> col_;
+    Ref<SpriteRenderer> ren_;
 };
 
 }  // namespace hamroll

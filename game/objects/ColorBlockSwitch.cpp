@@ -32,8 +32,8 @@ void ColorBlockSwitch::Load(JsonReader& in) {
 
 void ColorBlockSwitch::Awake() {
     StageObjects::Enlist(this);
-    col = GetComponent<BoxCollider2D>();
-    ren = BallOverlap::ChildOrSelf(*this, spritePath_).GetComponent<SpriteRenderer>();
+    col_ = GetComponent<BoxCollider2D>();
+    ren_ = BallOverlap::ChildOrSelf(*this, spritePath_).GetComponent<SpriteRenderer>();
     ToggleSwitch(def_.isActive);
 }
 
@@ -41,13 +41,13 @@ void ColorBlockSwitch::OnDestroy() { StageObjects::Delist(this); }
 
 void ColorBlockSwitch::ToggleSwitch(bool value) {
     def_.isActive = value;
-    if (BoxCollider2D* c = col.Get()) c->SetEnabled(value);
+    if (BoxCollider2D* c = col_.Get()) c->SetEnabled(value);
     const std::string raised = spriteBase_ + "_" + ColourName(def_.color);
-    if (SpriteRenderer* r = ren.Get()) r->SetSprite(value ? raised : raised + "_Pressed");
+    if (SpriteRenderer* r = ren_.Get()) r->SetSprite(value ? raised : raised + "_Pressed");
 }
 
 void ColorBlockSwitch::Update() {
-    BoxCollider2D* c = col.Get();
+    BoxCollider2D* c = col_.Get();
     if (!def_.isActive || !c) return;
     if (!BallOverlap::Lander(*c)) return;
     if (SoundManager* sound = SoundManager::Instance())

@@ -57,8 +57,8 @@ protected:
 private:
     std::string spriteBase_ = "Sprites/Objects/ColorSwitch";
     std::string spritePath_;
-    Ref<BoxCollider2D> col;
-    Ref<SpriteRenderer> ren;
+    Ref<BoxCollider2D> col_;
+    Ref<SpriteRenderer> ren_;
 };
 
 }  // namespace hamroll

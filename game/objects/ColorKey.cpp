@@ -16,9 +16,9 @@ void ColorKey::Awake() {
     Key::Awake();
     StageObjects::Enlist(this);
     if (!keySpritePath_.empty()) {
-        if (Transform* t = transform().Find(keySpritePath_)) keySprite = t->gameObject().GetComponent<SpriteRenderer>();
+        if (Transform* t = transform().Find(keySpritePath_)) keySprite_ = t->gameObject().GetComponent<SpriteRenderer>();
     }
-    if (!keySprite) keySprite = GetComponent<SpriteRenderer>();
+    if (!keySprite_) keySprite_ = GetComponent<SpriteRenderer>();
     Setup();
 }
 
@@ -28,20 +28,20 @@ void ColorKey::OnDestroy() {
 }
 
 void ColorKey::UpdateSprites() {
-    fullSprite = spriteBase_ + "_" + ColorBlockSwitch::ColourName(def_.color);
-    emptySprite = fullSprite + "_Empty";
+    fullSprite_ = spriteBase_ + "_" + ColorBlockSwitch::ColourName(def_.color);
+    emptySprite_ = fullSprite_ + "_Empty";
 }
 
 void ColorKey::Setup() {
-    if (!col) col = GetComponent<BoxCollider2D>();
+    if (!col_) col_ = GetComponent<BoxCollider2D>();
     ToggleKey(def_.isActive);
 }
 
 void ColorKey::ToggleKey(bool value) {
     def_.isActive = value;
-    if (BoxCollider2D* c = col.Get()) c->SetEnabled(value);
+    if (BoxCollider2D* c = col_.Get()) c->SetEnabled(value);
     UpdateSprites();
-    if (SpriteRenderer* s = keySprite.Get()) s->SetSprite(value ? fullSprite : emptySprite);
+    if (SpriteRenderer* s = keySprite_.Get()) s->SetSprite(value ? fullSprite_ : emptySprite_);
 }
 
 }  // namespace hamroll

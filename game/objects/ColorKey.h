@@ -30,8 +30,8 @@ public:
     void ToggleKey(bool value);
 
     // The sprites of each look: "<base>_<Colour>" and "<base>_<Colour>_Empty".
-    const std::string& FullSprite() const { return fullSprite; }
-    const std::string& EmptySprite() const { return emptySprite; }
+    const std::string& FullSprite() const { return fullSprite_; }
+    const std::string& EmptySprite() const { return emptySprite_; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -47,9 +47,9 @@ private:
 
     std::string spriteBase_ = "Sprites/Objects/ColorKey";
     std::string keySpritePath_;
-    Ref<SpriteRenderer> keySprite;
-    std::string emptySprite;
-    std::string fullSprite;
+    Ref<SpriteRenderer> keySprite_;
+    std::string emptySprite_;
+    std::string fullSprite_;
 };
 
 }  // namespace hamroll

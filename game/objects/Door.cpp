@@ -49,10 +49,10 @@ void DustAt(GameCtrl& ctrl, Vector3 at) {
 void Door::Load(JsonReader& in) {
     std::string type;
     if (in.Read("doorType", type) && !type.empty()) {
-        if (type == "KeyDoor") doorType = DoorType::KeyDoor;
-        else if (type == "LifeUp") doorType = DoorType::LifeUp;
-        else if (type == "TimeUp") doorType = DoorType::TimeUp;
-        else if (type == "Coin") doorType = DoorType::Coin;
+        if (type == "KeyDoor") doorType_ = DoorType::KeyDoor;
+        else if (type == "LifeUp") doorType_ = DoorType::LifeUp;
+        else if (type == "TimeUp") doorType_ = DoorType::TimeUp;
+        else if (type == "Coin") doorType_ = DoorType::Coin;
         else in.Fail("doorType", "must be KeyDoor, LifeUp, TimeUp or Coin, not \"" + type + "\"");
     }
     LoadFlags(in);
@@ -66,18 +66,18 @@ void Door::OnDestroy() { StageObjects::Delist(this); }
 
 void Door::Awake() {
     StageObjects::Enlist(this);
-    if (!col) col = GetComponent<BoxCollider2D>();
-    if (!anim) anim = GetComponent<Animator>();
+    if (!col_) col_ = GetComponent<BoxCollider2D>();
+    if (!anim_) anim_ = GetComponent<Animator>();
     GameObject* target = Child(transform(), targetPath_);
-    trans = target ? target : &gameObject();
+    trans_ = target ? target : &gameObject();
     if (GameObject* arrow = Child(transform(), arrowPath_)) {
-        exitArrow = arrow;
-        exitArrowAnim = arrow->GetComponent<Animator>();
+        exitArrow_ = arrow;
+        exitArrowAnim_ = arrow->GetComponent<Animator>();
     }
-    if (GameObject* count = Child(transform(), countPath_)) countText = count;
-    if (GameObject* marker = Child(transform(), cancelPath_)) cancel = marker;
-    if (keyEffectList.empty())
-        for (KeyEffect* effect : gameObject().GetComponentsInChildren<KeyEffect>(true)) keyEffectList.emplace_back(effect);
+    if (GameObject* count = Child(transform(), countPath_)) countText_ = count;
+    if (GameObject* marker = Child(transform(), cancelPath_)) cancel_ = marker;
+    if (keyEffectList_.empty())
+        for (KeyEffect* effect : gameObject().GetComponentsInChildren<KeyEffect>(true)) keyEffectList_.emplace_back(effect);
     // Hidden as the door appears, not at its first frame: the master key shows the arrow in
     // the frame the map's objects are made.
     HideArrow();
@@ -89,25 +89,25 @@ void Door::Start() {
     // Each world has its door look (map-select catalogue): an animation set over the door's own.
     const MapSelectResourceLibrary* worlds = data ? data->MapResourceLibrary : nullptr;
     std::string look = worlds ? worlds->GetDoorAnimation(static_cast<WorldType>(world)) : std::string();
-    if (Animator* a = anim.Get(); a && !look.empty() && Resources::Find(look, {".json"})) a->SetOverride(look);
-    isIn = false;
+    if (Animator* a = anim_.Get(); a && !look.empty() && Resources::Find(look, {".json"})) a->SetOverride(look);
+    isIn_ = false;
     GameCtrl* ctrl = GameCtrl::Current();
-    if (doorType == DoorType::Coin && ctrl) ShowCount(ctrl->AdventureChecker.CoinDoorBonus);
+    if (doorType_ == DoorType::Coin && ctrl) ShowCount(ctrl->AdventureChecker.CoinDoorBonus);
     else ShowCount(0);
-    if (cancel) cancel->SetActive(false);
-    if (!cancel || !ctrl) return;
+    if (cancel_) cancel_->SetActive(false);
+    if (!cancel_ || !ctrl) return;
     StatusManager* stat = ctrl->GetStatusManager();
-    bool closed = (doorType == DoorType::Coin && def_.DoorIndex >= 0 && ctrl->AdventureChecker.IsClosed(def_.DoorIndex)) ||
-                  (doorType == DoorType::LifeUp && stat && stat->IsMaxHp());
+    bool closed = (doorType_ == DoorType::Coin && def_.DoorIndex >= 0 && ctrl->AdventureChecker.IsClosed(def_.DoorIndex)) ||
+                  (doorType_ == DoorType::LifeUp && stat && stat->IsMaxHp());
     if (closed) {
-        isIn = true;
-        cancel->SetActive(true);
+        isIn_ = true;
+        cancel_->SetActive(true);
     }
 }
 
 void Door::ShowCount(int coins) {
     shownCoins_ = coins;
-    GameObject* count = countText.Get();
+    GameObject* count = countText_.Get();
     if (!count) return;
     count->SetActive(coins > 0);
     if (coins <= 0) return;
@@ -124,22 +124,22 @@ void Door::ShowCount(int coins) {
     }
 }
 
-Transform* Door::Target() const { return trans ? &trans->transform() : nullptr; }
+Transform* Door::Target() const { return trans_ ? &trans_->transform() : nullptr; }
 
-bool Door::IsArrowShown() const { return exitArrow && exitArrow->activeSelf(); }
-bool Door::IsCancelShown() const { return cancel && cancel->activeSelf(); }
+bool Door::IsArrowShown() const { return exitArrow_ && exitArrow_->activeSelf(); }
+bool Door::IsCancelShown() const { return cancel_ && cancel_->activeSelf(); }
 
 void Door::ShowArrow() {
-    if (exitArrow) exitArrow->SetActive(true);
+    if (exitArrow_) exitArrow_->SetActive(true);
 }
 
 void Door::HideArrow() {
-    if (exitArrow) exitArrow->SetActive(false);
+    if (exitArrow_) exitArrow_->SetActive(false);
 }
 
 void Door::SetDoorExitStyle(int keyCount) {
     exitStyle_ = keyCount <= 0;
-    Animator* a = exitArrowAnim.Get();
+    Animator* a = exitArrowAnim_.Get();
     if (!a || !a->isActiveAndEnabled()) return;
     a->ResetTrigger(exitStyle_ ? "idle" : "exit");
     a->SetTrigger(exitStyle_ ? "exit" : "idle");
@@ -149,7 +149,7 @@ void Door::Open() {
     if (GameData* data = GameData::Instance(); data && data->Save())
         data->Save()->SetAchievementCount(SaveDataParameter::AchievementParameter::DOOR, 1, SaveData::Operation::Add);
     CheckAchievement(15);
-    if (anim) anim->SetTrigger("open");
+    if (anim_) anim_->SetTrigger("open");
 }
 
 void Door::GenerateKeyEffect(int count) {
@@ -158,7 +158,7 @@ void Door::GenerateKeyEffect(int count) {
     Player* ball = ctrl ? ctrl->GetPlayer() : nullptr;
     const auto* chain = ball ? dynamic_cast<const KeyChainController*>(ball->keyEffect()) : nullptr;
     int started = 0;
-    for (const Ref<KeyEffect>& ref : keyEffectList) {
+    for (const Ref<KeyEffect>& ref : keyEffectList_) {
         if (started >= count) break;
         KeyEffect* effect = ref.Get();
         if (!effect || effect->gameObject().activeSelf()) continue;
@@ -173,10 +173,10 @@ void Door::GenerateKeyEffect(int count) {
 }
 
 void Door::Update() {
-    BoxCollider2D* c = col.Get();
+    BoxCollider2D* c = col_.Get();
     if (!HAMROLL_ENSURE(c, "door without a BoxCollider2D on its object")) return;
-    _cols = BallOverlap::All(*c);
-    for (Collider2D* other : _cols) {
+    cols_ = BallOverlap::All(*c);
+    for (Collider2D* other : cols_) {
         if (!other->gameObject().CompareTag("Player")) continue;
         Player* player = other->GetComponentInParent<Player>();
         if (!player || !player->IsGrounded()) continue;
@@ -194,7 +194,7 @@ void Door::DoorResult() {
     if (!HAMROLL_ENSURE(stat, "door used in a game scene without a status object")) return;
     Vector3 ballAt = player ? player->transform().position() : transform().position();
 
-    if (doorType == DoorType::KeyDoor) {
+    if (doorType_ == DoorType::KeyDoor) {
         int held = stat->CurrentHoldKeys();
         if (held > 0) {
             PlayKeyIn();
@@ -206,11 +206,11 @@ void Door::DoorResult() {
         return;
     }
 
-    if (isIn) return;
-    isIn = true;
+    if (isIn_) return;
+    isIn_ = true;
     stat->ResetKeys();
     GameCtrl::AdventureCheck& tally = ctrl->AdventureChecker;
-    switch (doorType) {
+    switch (doorType_) {
         case DoorType::Coin: {
             tally.coinDoor += 1;
             // A coin door without a valid index still pays, but has no slot to stay closed in.

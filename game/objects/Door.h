@@ -46,10 +46,10 @@ public:
     // Starts `count` of the free flying keys towards the door.
     void GenerateKeyEffect(int count);
 
-    DoorType GetDoorType() const { return doorType; }
-    void SetDoorType(DoorType type) { doorType = type; }
+    DoorType GetDoorType() const { return doorType_; }
+    void SetDoorType(DoorType type) { doorType_ = type; }
     // The door has been used (or was closed in advance).
-    bool IsIn() const { return isIn; }
+    bool IsIn() const { return isIn_; }
     bool IsArrowShown() const;
     // The arrow's current look: "exit" or "idle".
     bool IsExitStyle() const { return exitStyle_; }
@@ -57,7 +57,7 @@ public:
     // The number shown on a coin door (0 when none).
     int ShownCoins() const { return shownCoins_; }
     Transform* Target() const;
-    const std::vector<Ref<KeyEffect>>& KeyEffects() const { return keyEffectList; }
+    const std::vector<Ref<KeyEffect>>& KeyEffects() const { return keyEffectList_; }
 
     int Index() const { return def_.DoorIndex; }
 
@@ -74,17 +74,17 @@ private:
     void DoorResult();
     void ShowCount(int coins);
 
-    Ref<BoxCollider2D> col;
-    Ref<GameObject> trans;
-    std::vector<Ref<KeyEffect>> keyEffectList;
-    Ref<GameObject> exitArrow;
-    Ref<Animator> exitArrowAnim;
-    DoorType doorType = DoorType::KeyDoor;
-    Ref<GameObject> countText;
-    Ref<GameObject> cancel;
-    Ref<Animator> anim;
-    bool isIn = false;
-    std::vector<Collider2D*> _cols;
+    Ref<BoxCollider2D> col_;
+    Ref<GameObject> trans_;
+    std::vector<Ref<KeyEffect>> keyEffectList_;
+    Ref<GameObject> exitArrow_;
+    Ref<Animator> exitArrowAnim_;
+    DoorType doorType_ = DoorType::KeyDoor;
+    Ref<GameObject> countText_;
+    Ref<GameObject> cancel_;
+    Ref<Animator> anim_;
+    bool isIn_ = false;
+    std::vector<Collider2D*> cols_;
 
     std::string targetPath_, arrowPath_, countPath_, cancelPath_;
     bool exitStyle_ = false;

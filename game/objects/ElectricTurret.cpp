@@ -17,18 +17,18 @@ namespace hamroll {
 
 void ElectricTurret::Load(JsonReader& in) {
     LoadFlags(in);
-    in.Read("isManualControl", isManualControl);
+    in.Read("isManualControl", isManualControl_);
     in.Read("beam", beamPath_);
-    in.Read("beamSprites", electricLineSprites);
+    in.Read("beamSprites", electricLineSprites_);
 }
 
 void ElectricTurret::Awake() {
     StageObjects::Enlist(this);
-    animator = GetComponent<Animator>();
-    col = GetComponent<BoxCollider2D>();
+    animator_ = GetComponent<Animator>();
+    col_ = GetComponent<BoxCollider2D>();
     if (Transform* beam = transform().Find(beamPath_))
         for (Transform* segment : beam->children())
-            if (SpriteRenderer* s = segment->gameObject().GetComponent<SpriteRenderer>()) electricLine.emplace_back(s);
+            if (SpriteRenderer* s = segment->gameObject().GetComponent<SpriteRenderer>()) electricLine_.emplace_back(s);
     BindEvent("SetAnimationTrigger", [this](const std::string&) { SetAnimationTrigger(); });
 }
 
@@ -37,14 +37,14 @@ void ElectricTurret::OnDestroy() { StageObjects::Delist(this); }
 void ElectricTurret::Start() {
     Size();
     StartSequence(Flicker());
-    if (!isManualControl) StartSequence(Automatic());
+    if (!isManualControl_) StartSequence(Automatic());
 }
 
 void ElectricTurret::Size() {
-    if (!electricLineSprites.empty())
-        currentAnimationFrame = Random::Range(0, static_cast<int>(electricLineSprites.size()));
-    def_.electricLength = std::clamp(def_.electricLength, 0, static_cast<int>(electricLine.size()));
-    if (BoxCollider2D* c = col.Get()) {
+    if (!electricLineSprites_.empty())
+        currentAnimationFrame_ = Random::Range(0, static_cast<int>(electricLineSprites_.size()));
+    def_.electricLength = std::clamp(def_.electricLength, 0, static_cast<int>(electricLine_.size()));
+    if (BoxCollider2D* c = col_.Get()) {
         c->SetEnabled(false);
         c->SetSize({static_cast<float>(def_.electricLength), 0.3f});
         c->SetOffset({def_.electricLength * 0.5f - 0.5f, 0});
@@ -53,23 +53,23 @@ void ElectricTurret::Size() {
 }
 
 bool ElectricTurret::IsBeamOn() const {
-    const BoxCollider2D* c = col.Get();
+    const BoxCollider2D* c = col_.Get();
     return c && c->enabled();
 }
 
 void ElectricTurret::ShowBeam(bool on) {
-    for (size_t i = 0; i < electricLine.size(); ++i)
-        if (SpriteRenderer* s = electricLine[i].Get()) s->gameObject().SetActive(on && static_cast<int>(i) < def_.electricLength);
+    for (size_t i = 0; i < electricLine_.size(); ++i)
+        if (SpriteRenderer* s = electricLine_[i].Get()) s->gameObject().SetActive(on && static_cast<int>(i) < def_.electricLength);
 }
 
 Sequence ElectricTurret::Flicker() {
     for (;;) {
-        if (!electricLineSprites.empty()) {
-            const int n = static_cast<int>(electricLineSprites.size());
-            currentAnimationFrame = (currentAnimationFrame + 1) % n;
-            for (size_t i = 0; i < electricLine.size(); ++i)
-                if (SpriteRenderer* s = electricLine[i].Get())
-                    s->SetSprite(electricLineSprites[(static_cast<int>(i) + currentAnimationFrame) % n]);
+        if (!electricLineSprites_.empty()) {
+            const int n = static_cast<int>(electricLineSprites_.size());
+            currentAnimationFrame_ = (currentAnimationFrame_ + 1) % n;
+            for (size_t i = 0; i < electricLine_.size(); ++i)
+                if (SpriteRenderer* s = electricLine_[i].Get())
+                    s->SetSprite(electricLineSprites_[(static_cast<int>(i) + currentAnimationFrame_) % n]);
         }
         co_await WaitSeconds(0.1f);
     }
@@ -77,16 +77,16 @@ Sequence ElectricTurret::Flicker() {
 
 // The firing animation, waited on frame by frame until it reaches its moment; then the beam.
 Sequence ElectricTurret::Charge() {
-    if (Animator* a = animator.Get()) {
+    if (Animator* a = animator_.Get()) {
         // A beam ended while none was on (FireEnd from a boss at rest) leaves "fireend" waiting;
         // it must not send the charge straight back to rest, or the beam would never come.
         a->ResetTrigger("fireend");
         a->SetTrigger("fire");
     }
-    isTriggered = false;
-    if (!animator) isTriggered = true;  // nothing to wait for
-    while (!isTriggered) co_await WaitFrame();
-    if (BoxCollider2D* c = col.Get()) c->SetEnabled(true);
+    isTriggered_ = false;
+    if (!animator_) isTriggered_ = true;  // nothing to wait for
+    while (!isTriggered_) co_await WaitFrame();
+    if (BoxCollider2D* c = col_.Get()) c->SetEnabled(true);
     ShowBeam(true);
 }
 
@@ -109,9 +109,9 @@ void ElectricTurret::FireEnd() {
     // A beam ended while still charging never comes on.
     StopSequence(charge_);
     charge_ = {};
-    if (BoxCollider2D* c = col.Get()) c->SetEnabled(false);
+    if (BoxCollider2D* c = col_.Get()) c->SetEnabled(false);
     ShowBeam(false);
-    if (Animator* a = animator.Get()) a->SetTrigger("fireend");
+    if (Animator* a = animator_.Get()) a->SetTrigger("fireend");
 }
 
 void ElectricTurret::Update() {

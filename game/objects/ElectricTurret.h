@@ -45,7 +45,7 @@ public:
     // Beam off: collider off, segments hidden, trigger "fireend"; a charge under way is dropped.
     void FireEnd();
     // The animation's moment of firing.
-    void SetAnimationTrigger() { isTriggered = true; }
+    void SetAnimationTrigger() { isTriggered_ = true; }
 
     // The beam's length after clamping to the segments, and whether it is on.
     int ElectricLength() const { return def_.electricLength; }
@@ -66,14 +66,14 @@ private:
     Sequence Automatic();
     Sequence Charge();
 
-    bool isManualControl = false;
-    bool isTriggered = false;
-    int currentAnimationFrame = 0;
+    bool isManualControl_ = false;
+    bool isTriggered_ = false;
+    int currentAnimationFrame_ = 0;
     std::string beamPath_ = "Beam";
-    std::vector<std::string> electricLineSprites;
-    std::vector<Ref<SpriteRenderer>> electricLine;
-    Ref<Animator> animator;
-    Ref<BoxCollider2D> col;
+    std::vector<std::string> electricLineSprites_;
+    std::vector<Ref<SpriteRenderer>> electricLine_;
+    Ref<Animator> animator_;
+    Ref<BoxCollider2D> col_;
     SequenceHandle charge_;  // the manual charge under way, if any
 };
 

@@ -21,14 +21,14 @@ public:
     void Awake() override;
 
 private:
-    Ref<BoxCollider2D> box;
+    Ref<BoxCollider2D> box_;
 };
 
 class Fan : public Component {
     HAMROLL_COMPONENT(Fan)
 public:
     // The column's height now.
-    float CurrentOutput() const { return currentOutput; }
+    float CurrentOutput() const { return currentOutput_; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -41,12 +41,12 @@ private:
     // Column height by the ray to the ceiling, then the collider and sprite sized to it.
     void Reshape();
 
-    float fanOutput = 10;
-    float floatingAmount = 7;
-    float currentOutput = 0;
+    float fanOutput_ = 10;
+    float floatingAmount_ = 7;
+    float currentOutput_ = 0;
     std::string airPath_ = "Air";
-    Ref<BoxCollider2D> fanAirCollider;
-    Ref<SpriteRenderer> fanAirSprite;
+    Ref<BoxCollider2D> fanAirCollider_;
+    Ref<SpriteRenderer> fanAirSprite_;
 };
 
 }  // namespace hamroll

@@ -8,10 +8,10 @@
 
 namespace hamroll {
 
-void HurtObject::Awake() { box = GetComponent<BoxCollider2D>(); }
+void HurtObject::Awake() { box_ = GetComponent<BoxCollider2D>(); }
 
 void HurtObject::Update() {
-    if (BoxCollider2D* b = box.Get()) BallOverlap::Hurt(*b);
+    if (BoxCollider2D* b = box_.Get()) BallOverlap::Hurt(*b);
 }
 
 void Spike::Load(JsonReader& in) {
@@ -21,8 +21,8 @@ void Spike::Load(JsonReader& in) {
 
 void Spike::Awake() {
     StageObjects::Enlist(this);
-    col = GetComponent<BoxCollider2D>();
-    anim = BallOverlap::ChildOrSelf(*this, animPath_).GetComponent<Animator>();
+    col_ = GetComponent<BoxCollider2D>();
+    anim_ = BallOverlap::ChildOrSelf(*this, animPath_).GetComponent<Animator>();
 }
 
 void Spike::OnDestroy() { StageObjects::Delist(this); }
@@ -31,18 +31,18 @@ void Spike::OnDestroy() { StageObjects::Delist(this); }
 void Spike::Start() { StartSequence(Cycle()); }
 
 void Spike::Update() {
-    BoxCollider2D* c = col.Get();
+    BoxCollider2D* c = col_.Get();
     if (c && c->enabled()) BallOverlap::Hurt(*c);
 }
 
 void Spike::Apply() {
-    if (Animator* a = anim.Get()) {
+    if (Animator* a = anim_.Get()) {
         // A trigger set while already in its state stays set; the opposite one must not be
         // left waiting to undo this look on the next frame.
         a->ResetTrigger(def_.isBurrowed ? "unburrow" : "burrow");
         a->SetTrigger(def_.isBurrowed ? "burrow" : "unburrow");
     }
-    if (BoxCollider2D* c = col.Get()) c->SetEnabled(!def_.isBurrowed);
+    if (BoxCollider2D* c = col_.Get()) c->SetEnabled(!def_.isBurrowed);
 }
 
 Sequence Spike::Cycle() {

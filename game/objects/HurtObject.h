@@ -21,7 +21,7 @@ public:
     void Update() override;
 
 protected:
-    Ref<BoxCollider2D> box;
+    Ref<BoxCollider2D> box_;
 };
 
 struct SpikeDef {
@@ -55,8 +55,8 @@ private:
     void Apply();
     Sequence Cycle();
 
-    Ref<BoxCollider2D> col;
-    Ref<Animator> anim;
+    Ref<BoxCollider2D> col_;
+    Ref<Animator> anim_;
     std::string animPath_;
 };
 

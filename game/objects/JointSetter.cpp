@@ -21,18 +21,18 @@ void JointSetter::Awake() {
         Log::Error("joint setter on \"", gameObject().name(), "\": no hinge joint on the object");
         return;
     }
-    _referenceAngle = j->referenceAngle();
-    worldLower_ = _referenceAngle + j->limits().min;
-    worldUpper_ = _referenceAngle + j->limits().max;
+    referenceAngle_ = j->referenceAngle();
+    worldLower_ = referenceAngle_ + j->limits().min;
+    worldUpper_ = referenceAngle_ + j->limits().max;
 }
 
 void JointSetter::Update() {
     HingeJoint2D* j = joint_.Get();
     if (!j || !j->isConnected()) return;
     const float reference = j->referenceAngle();
-    if (reference == _referenceAngle) return;
+    if (reference == referenceAngle_) return;
     j->SetLimits({Wrap(worldLower_ - reference), Wrap(worldUpper_ - reference)});
-    _referenceAngle = reference;
+    referenceAngle_ = reference;
 }
 
 }  // namespace hamroll

@@ -26,7 +26,7 @@ public:
 
 private:
     Ref<HingeJoint2D> joint_;
-    float _referenceAngle = 0;
+    float referenceAngle_ = 0;
     float worldLower_ = 0, worldUpper_ = 0;
 };
 

@@ -18,10 +18,10 @@ void JumpObject::Load(JsonReader& in) {
 
 void JumpObject::Awake() {
     StageObjects::Enlist(this);
-    col = GetComponent<BoxCollider2D>();
+    col_ = GetComponent<BoxCollider2D>();
     if (!topPath_.empty())
         if (Transform* t = transform().Find(topPath_)) top_ = &t->gameObject();
-    anim = BallOverlap::ChildOrSelf(*this, animPath_).GetComponent<Animator>();
+    anim_ = BallOverlap::ChildOrSelf(*this, animPath_).GetComponent<Animator>();
 }
 
 void JumpObject::OnDestroy() { StageObjects::Delist(this); }
@@ -34,13 +34,13 @@ Vector2 JumpObject::RootPosition() const {
 void JumpObject::JumpActive() {
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlaySE(SoundLibrary::GROUP::SFX, SoundLibrary::SE::GAME_HAMSTER_JUMP);
-    if (Animator* a = anim.Get()) a->SetTrigger("pressed");
+    if (Animator* a = anim_.Get()) a->SetTrigger("pressed");
 }
 
 void Mushroom::Start() {
     const GameData* data = GameData::Instance();
     if (!data || data->CurrentWorld != WorldType::World8) return;
-    if (Animator* a = anim.Get()) {
+    if (Animator* a = anim_.Get()) {
         a->SetInteger("skin", 1);
         a->SetTrigger("idle");
     }

@@ -28,8 +28,8 @@ public:
     float jumpAmount = 10;
 
 protected:
-    Ref<BoxCollider2D> col;
-    Ref<Animator> anim;
+    Ref<BoxCollider2D> col_;
+    Ref<Animator> anim_;
 
 private:
     std::string topPath_;

@@ -13,17 +13,17 @@
 
 namespace hamroll {
 
-BoxCollider2D* Key::Collider() const { return col.Get(); }
+BoxCollider2D* Key::Collider() const { return col_.Get(); }
 
 void Key::Awake() {
     StageObjects::Enlist(this);
-    if (!col) col = GetComponent<BoxCollider2D>();
+    if (!col_) col_ = GetComponent<BoxCollider2D>();
 }
 
 void Key::OnDestroy() { StageObjects::Delist(this); }
 
 bool Key::IsTakeable() const {
-    BoxCollider2D* c = col.Get();
+    BoxCollider2D* c = col_.Get();
     return gameObject().activeInHierarchy() && c && c->enabled();
 }
 
@@ -32,13 +32,13 @@ void Key::Update() {
 }
 
 bool Key::CheckPickup() {
-    BoxCollider2D* c = col.Get();
+    BoxCollider2D* c = col_.Get();
     GameCtrl* ctrl = GameCtrl::Current();
     if (!c || !ctrl) return false;  // a bare scene without the game controller
     StatusManager* stat = ctrl->GetStatusManager();
     if (!HAMROLL_ENSURE(stat, "key in a game scene without a status object")) return false;
-    _hit = BallOverlap::First(*c);
-    if (!_hit || stat->IsKeyFull()) return false;
+    hit_ = BallOverlap::First(*c);
+    if (!hit_ || stat->IsKeyFull()) return false;
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlaySE(SoundLibrary::GROUP::SFX, SoundLibrary::SE::GAME_HAMSTER_KEY_GET);
     stat->GetKey(1);

@@ -31,8 +31,8 @@ protected:
     // The sparkle of a taken key: two big and five small twinkles around it.
     void Sparkle();
 
-    Ref<BoxCollider2D> col;
-    Ref<Collider2D> _hit;
+    Ref<BoxCollider2D> col_;
+    Ref<Collider2D> hit_;
 };
 
 }  // namespace hamroll

@@ -15,8 +15,8 @@ float PlanarDistance(Vector3 a, Vector3 b) { return Vector2::Distance({a.x, a.y}
 void KeyEffect::Load(JsonReader& in) { in.Read("waitSec", _waitSec); }
 
 void KeyEffect::Generate(Transform* to, bool sound) {
-    target = to ? &to->gameObject() : nullptr;
-    isSound = sound;
+    target_ = to ? &to->gameObject() : nullptr;
+    isSound_ = sound;
     gameObject().SetActive(true);
     Vector3 start = to ? to->position() : transform().position();
     transform().SetPosition(start);
@@ -31,11 +31,11 @@ Sequence KeyEffect::Fly(Vector3 scatter) {
         transform().SetPosition(Vector3::Lerp(transform().position(), scatter, Mathf::Clamp01(Time::deltaTime() * 10)));
         co_await WaitEndOfFrame();
     }
-    if (isSound)
+    if (isSound_)
         if (SoundManager* sound = SoundManager::Instance())
             sound->PlaySE(SoundLibrary::GROUP::SFX, SoundLibrary::SE::GAME_HAMSTER_KEY_DOOR);
     while (true) {
-        GameObject* targetObject = target.Get();
+        GameObject* targetObject = target_.Get();
         if (!targetObject) break;
         Transform* to = &targetObject->transform();
         transform().SetPosition(Vector3::Lerp(transform().position(), to->position(), Mathf::Clamp01(Time::deltaTime() * 20)));

@@ -26,8 +26,8 @@ public:
 private:
     Sequence Fly(Vector3 scatter);
 
-    Ref<GameObject> target;
-    bool isSound = false;
+    Ref<GameObject> target_;
+    bool isSound_ = false;
 };
 
 }  // namespace hamroll

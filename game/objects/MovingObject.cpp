@@ -13,8 +13,8 @@
 namespace hamroll {
 
 void MovingPath::Awake() {
-    rb2d = GetComponent<Rigidbody2D>();
-    col = GetComponent<BoxCollider2D>();
+    rb2d_ = GetComponent<Rigidbody2D>();
+    col_ = GetComponent<BoxCollider2D>();
     room_.Find();
 }
 
@@ -22,20 +22,20 @@ void MovingPath::Start() { room_.Find(); }
 
 void MovingPath::Move() {
     const float dt = Time::deltaTime();
-    Vector3 p = transform().position() + Vector3{cacheSpeed.x * dt, cacheSpeed.y * dt, 0};
+    Vector3 p = transform().position() + Vector3{cacheSpeed_.x * dt, cacheSpeed_.y * dt, 0};
     transform().SetPosition(p);
 
-    if (BoxCollider2D* c = col.Get()) {
+    if (BoxCollider2D* c = col_.Get()) {
         const Vector2 size = BallOverlap::ScaledSize(*c);
         const Vector2 center = Vector2(p) + c->offset();
         const Vector2 band{size.x, size.y * 0.5f};
-        Collider2D* wall = Physics2D::OverlapBox(center + cacheSpeed * dt, band, 0, Layers::Mask({"Ground"}));
+        Collider2D* wall = Physics2D::OverlapBox(center + cacheSpeed_ * dt, band, 0, Layers::Mask({"Ground"}));
         if (wall && wall != c) {
             // Out of the deepest overlap with the wall, then one step back the way it came.
             if (const std::optional<Vector2> push = ShapeMath::DeepestPushOut(ConvexShape::Box(center, size), wall->WorldShapes())) {
-                p += Vector3{push->x - cacheSpeed.x * dt, push->y - cacheSpeed.y * dt, 0};
+                p += Vector3{push->x - cacheSpeed_.x * dt, push->y - cacheSpeed_.y * dt, 0};
                 transform().SetPosition(p);
-                cacheSpeed = -cacheSpeed;
+                cacheSpeed_ = -cacheSpeed_;
             }
         }
     }
@@ -54,7 +54,7 @@ void MovingObject::OnDestroy() { StageObjects::Delist(this); }
 
 void MovingSpike::Update() {
     Move();
-    BoxCollider2D* c = col.Get();
+    BoxCollider2D* c = col_.Get();
     if (c && c->enabled()) BallOverlap::Hurt(*c);
 }
 

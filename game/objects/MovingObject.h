@@ -27,7 +27,7 @@ struct MovingDef {
 class MovingPath : public Component {
 public:
     // The current velocity (the authored speed, reversed at each wall).
-    Vector2 CacheSpeed() const { return cacheSpeed; }
+    Vector2 CacheSpeed() const { return cacheSpeed_; }
 
     void Awake() override;
     void Start() override;
@@ -37,9 +37,9 @@ protected:
     // Move by cacheSpeed, turn back at a wall (never staying inside it), wrap at the edges.
     void Move();
 
-    Vector2 cacheSpeed;
-    Ref<Rigidbody2D> rb2d;
-    Ref<BoxCollider2D> col;
+    Vector2 cacheSpeed_;
+    Ref<Rigidbody2D> rb2d_;
+    Ref<BoxCollider2D> col_;
     RoomWrap room_;
 };
 
@@ -51,7 +51,7 @@ public:
         return layout;
     }
     // cacheSpeed = the authored speed.
-    void Setup() { cacheSpeed = {def_.speedX, def_.speedY}; }
+    void Setup() { cacheSpeed_ = {def_.speedX, def_.speedY}; }
     void Awake() override;
     void OnDestroy() override;
     void Load(JsonReader& in) override { LoadFlags(in); }
@@ -67,7 +67,7 @@ public:
         static const FlagLayout layout = FlagLayout::Of<MovingDef>("MovingSpike", ",", MovingDef::Fields());
         return layout;
     }
-    void Setup() { cacheSpeed = {def_.speedX, def_.speedY}; }
+    void Setup() { cacheSpeed_ = {def_.speedX, def_.speedY}; }
     // Moves, then hurts the ball it touches.
     void Update() override;
     void Load(JsonReader& in) override { LoadFlags(in); }

@@ -21,27 +21,27 @@ void Portal::OnDestroy() { StageObjects::Delist(this); }
 
 void Portal::Awake() {
     StageObjects::Enlist(this);
-    if (!col) col = GetComponent<BoxCollider2D>();
-    if (!anim) anim = GetComponent<Animator>();
+    if (!col_) col_ = GetComponent<BoxCollider2D>();
+    if (!anim_) anim_ = GetComponent<Animator>();
 }
 
 void Portal::Start() {
-    if (anim) anim->SetTrigger(def_.color == PortalColor::BLUE ? "blue" : "red");
+    if (anim_) anim_->SetTrigger(def_.color == PortalColor::BLUE ? "blue" : "red");
 }
 
 void Portal::Update() {
-    _isCheckEnter = false;
-    BoxCollider2D* c = col.Get();
+    isCheckEnter_ = false;
+    BoxCollider2D* c = col_.Get();
     if (!HAMROLL_ENSURE(c, "portal without a BoxCollider2D on its object")) return;
-    _hitCheck = BallOverlap::All(*c);
-    for (Collider2D* hit : _hitCheck) {
-        _isCheckEnter = true;
-        if (!isEnter) {
+    hitCheck_ = BallOverlap::All(*c);
+    for (Collider2D* hit : hitCheck_) {
+        isCheckEnter_ = true;
+        if (!isEnter_) {
             Warp(hit->gameObject());
             return;
         }
     }
-    if (!_isCheckEnter) isEnter = false;
+    if (!isCheckEnter_) isEnter_ = false;
 }
 
 void Portal::Warp(GameObject& ball) {
@@ -59,7 +59,7 @@ void Portal::Warp(GameObject& ball) {
 }
 
 void Portal::SetEnter() {
-    isEnter = true;
+    isEnter_ = true;
     Twinkle(transform().position());
 }
 

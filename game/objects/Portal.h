@@ -45,7 +45,7 @@ public:
     PortalColor GetColor() const { return def_.color; }
     // The ball arrived here by warp: it stays here until it leaves.
     void SetEnter();
-    bool IsEnter() const { return isEnter; }
+    bool IsEnter() const { return isEnter_; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -58,11 +58,11 @@ private:
     void Warp(GameObject& ball);
     void Twinkle(Vector3 at);
 
-    Ref<BoxCollider2D> col;
-    Ref<Animator> anim;
-    bool isEnter = false;
-    std::vector<Collider2D*> _hitCheck;
-    bool _isCheckEnter = false;
+    Ref<BoxCollider2D> col_;
+    Ref<Animator> anim_;
+    bool isEnter_ = false;
+    std::vector<Collider2D*> hitCheck_;
+    bool isCheckEnter_ = false;
 };
 
 }  // namespace hamroll

@@ -22,8 +22,8 @@ class Tentacle : public Component {
 public:
     // The gap every link keeps to the one before it.
     void setNewGap(float value);
-    float GapBetweenTail() const { return gapBetweenTail; }
-    const std::vector<Ref<TentacleSegment>>& Segments() const { return segments; }
+    float GapBetweenTail() const { return gapBetweenTail_; }
+    const std::vector<Ref<TentacleSegment>>& Segments() const { return segments_; }
     GameObject* Target() const { return target_.Get(); }
     void SetTarget(GameObject* target);
 
@@ -35,12 +35,12 @@ public:
 private:
     void Link();
 
-    std::vector<Ref<TentacleSegment>> segments;
+    std::vector<Ref<TentacleSegment>> segments_;
     std::vector<std::string> segmentPaths_;
     std::string targetPath_;
     Ref<GameObject> target_;
-    float gapBetweenTail = 2;
-    float followingSpeed = 15;
+    float gapBetweenTail_ = 2;
+    float followingSpeed_ = 15;
 };
 
 // Passes a new gap to its tentacle (animation events of the object that carries it call SetGap).
@@ -55,7 +55,7 @@ public:
 
 private:
     std::string tentaclePath_;
-    Ref<Tentacle> ten;
+    Ref<Tentacle> ten_;
 };
 
 }  // namespace hamroll

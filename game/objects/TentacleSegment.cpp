@@ -18,15 +18,15 @@ void TentacleSegment::Setup(Transform* root, Transform* tail, Transform* head, f
     root_ = root ? &root->gameObject() : nullptr;
     tail_ = tail ? &tail->gameObject() : nullptr;
     head_ = head ? &head->gameObject() : nullptr;
-    gap = gapValue;
-    speed = speedValue;
+    gap_ = gapValue;
+    speed_ = speedValue;
 }
 
 void TentacleSegment::Update() {
     Vector3 p = transform().position();
     if (GameObject* head = head_.Get()) {
         const Vector2 to = Vector2(head->transform().position()) - Vector2(p);
-        const float step = speed * Time::deltaTime();
+        const float step = speed_ * Time::deltaTime();
         const float length = to.Magnitude();
         const Vector2 move = length <= step || length == 0 ? to : to * (step / length);
         p = {p.x + move.x, p.y + move.y, 0};
@@ -35,8 +35,8 @@ void TentacleSegment::Update() {
         const Vector2 from = tail->transform().position();
         const Vector2 away = Vector2(p) - from;
         direction_ = MathExtension::PointDirection(from, Vector2(p), true);
-        if (away.Magnitude() > gap) {
-            const Vector2 placed = from + MathExtension::Lengthdir_xy(gap, direction_);
+        if (away.Magnitude() > gap_) {
+            const Vector2 placed = from + MathExtension::Lengthdir_xy(gap_, direction_);
             p = {placed.x, placed.y, 0};
         }
     }

@@ -16,8 +16,8 @@ class TentacleSegment : public Component {
 public:
     // Set up by the tentacle when it is first enabled.
     void Setup(Transform* root, Transform* tail, Transform* head, float gap, float speed);
-    void SetGap(float value) { gap = value; }
-    float Gap() const { return gap; }
+    void SetGap(float value) { gap_ = value; }
+    float Gap() const { return gap_; }
     // The direction from the tail to this link at the last step, degrees 0 .. 360.
     float Direction() const { return direction_; }
 
@@ -27,8 +27,8 @@ public:
     void Load(JsonReader& in) override;
 
 private:
-    float gap = 2;
-    float speed = 15;
+    float gap_ = 2;
+    float speed_ = 15;
     float direction_ = 0;
     std::string spritePath_;
     Ref<GameObject> root_, tail_, head_, sprite_;

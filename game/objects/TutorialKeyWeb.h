@@ -21,7 +21,7 @@ public:
     void OnDestroy() override;
 
 private:
-    Ref<Key> key;
+    Ref<Key> key_;
 };
 
 }  // namespace hamroll

@@ -25,13 +25,13 @@ void WaterDrop::Load(JsonReader& in) {
 
 void WaterDrop::Awake() {
     StageObjects::Enlist(this);
-    anim = BallOverlap::ChildOrSelf(*this, animPath_).GetComponent<Animator>();
-    line.Bind(BallOverlap::ChildOrSelf(*this, linePath_).GetComponent<LineRenderer>());
+    anim_ = BallOverlap::ChildOrSelf(*this, animPath_).GetComponent<Animator>();
+    line_.Bind(BallOverlap::ChildOrSelf(*this, linePath_).GetComponent<LineRenderer>());
     if (Transform* p = transform().Find(poisonPath_)) {
-        dropPoison = p->gameObject().GetComponent<BulletBase>();
-        poisonAnim = p->gameObject().GetComponentInChildren<Animator>(true);
+        dropPoison_ = p->gameObject().GetComponent<BulletBase>();
+        poisonAnim_ = p->gameObject().GetComponentInChildren<Animator>(true);
     }
-    if (!dropPoison) Log::Error("poison drip \"", gameObject().name(), "\": no poison drop at \"", poisonPath_, "\"");
+    if (!dropPoison_) Log::Error("poison drip \"", gameObject().name(), "\": no poison drop at \"", poisonPath_, "\"");
     BindEvent("DropBullet", [this](const std::string&) { DropBullet(); });
 }
 
@@ -39,35 +39,35 @@ void WaterDrop::OnDestroy() { StageObjects::Delist(this); }
 
 void WaterDrop::Start() {
     // The drop belongs to the drip: it waits, hidden, where the drip is.
-    if (BulletBase* p = dropPoison.Get()) {
+    if (BulletBase* p = dropPoison_.Get()) {
         p->gameObject().SetActive(false);
         p->transform().SetLocalPosition({0, 0, 0});
     }
-    line.Hide();
+    line_.Hide();
     drop_ = StartSequence(Drop(true));
 }
 
 Sequence WaterDrop::Drop(bool first) {
     if (first) co_await WaitSeconds(def_.startDelay);
-    if (Animator* a = anim.Get()) a->SetTrigger("idle");
+    if (Animator* a = anim_.Get()) a->SetTrigger("idle");
     co_await WaitSeconds(def_.dropDelay - kFireLead);
-    line.Draw(transform().position() + Vector3{0, 0.5f, 0}, {0, -1}, openLine, openLine);
-    if (Animator* a = anim.Get()) a->SetTrigger("fire");
+    line_.Draw(transform().position() + Vector3{0, 0.5f, 0}, {0, -1}, openLine, openLine);
+    if (Animator* a = anim_.Get()) a->SetTrigger("fire");
 }
 
 void WaterDrop::DropBullet() {
-    line.Hide();
-    if (BulletBase* p = dropPoison.Get()) {
+    line_.Hide();
+    if (BulletBase* p = dropPoison_.Get()) {
         p->Fire(dropSpeed, 270, transform().position() - Vector3{0, 1, 0});
         p->SetEffectType(EffectLibrary::EffectType::SMOKE);
-        if (Animator* a = poisonAnim.Get()) a->SetTrigger("fire");
+        if (Animator* a = poisonAnim_.Get()) a->SetTrigger("fire");
     }
     if (drop_) StopSequence(drop_);
     drop_ = StartSequence(Drop(false));
 }
 
-bool WaterDrop::IsLineShown() const { return line.IsShown(); }
+bool WaterDrop::IsLineShown() const { return line_.IsShown(); }
 
-Vector3 WaterDrop::LineEnd() const { return line.End(transform().position()); }
+Vector3 WaterDrop::LineEnd() const { return line_.End(transform().position()); }
 
 }  // namespace hamroll

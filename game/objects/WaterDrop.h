@@ -45,7 +45,7 @@ public:
 
     bool IsLineShown() const;
     Vector3 LineEnd() const;
-    BulletBase* Poison() const { return dropPoison.Get(); }
+    BulletBase* Poison() const { return dropPoison_.Get(); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -59,10 +59,10 @@ private:
     Sequence Drop(bool first);
 
     std::string animPath_, linePath_ = "Line", poisonPath_ = "Poison";
-    Ref<Animator> anim;
-    AimingLine line;
-    Ref<BulletBase> dropPoison;
-    Ref<Animator> poisonAnim;
+    Ref<Animator> anim_;
+    AimingLine line_;
+    Ref<BulletBase> dropPoison_;
+    Ref<Animator> poisonAnim_;
     SequenceHandle drop_;
 };
 

@@ -39,26 +39,26 @@ void KeyChainController::Awake() {
         if (!e) break;
         e->Setup(leader, followTiming, i == 0 ? followerToKeyDistance : followDistance);
         e->Hide();
-        keyElements.push_back(e);
+        keyElements_.push_back(e);
         leader = &e->transform();
     }
     if (KeyChainElement* a = Make(appleTemplate_, "ChainApple")) {
         a->Setup(ball, followTiming, followerToKeyDistance);
         a->Hide();
-        apple = a;
+        apple_ = a;
     }
 }
 
 void KeyChainController::OnDestroy() {
-    for (auto& e : keyElements)
+    for (auto& e : keyElements_)
         if (KeyChainElement* k = e.Get()) GameObject::Destroy(&k->gameObject());
-    if (KeyChainElement* a = apple.Get()) GameObject::Destroy(&a->gameObject());
+    if (KeyChainElement* a = apple_.Get()) GameObject::Destroy(&a->gameObject());
 }
 
 void KeyChainController::AddKey(int count) {
     for (int n = 0; n < count; ++n) {
         KeyChainElement* next = nullptr;
-        for (auto& e : keyElements)
+        for (auto& e : keyElements_)
             if (KeyChainElement* k = e.Get(); k && !k->IsAwake()) {
                 next = k;
                 break;
@@ -69,24 +69,24 @@ void KeyChainController::AddKey(int count) {
 }
 
 void KeyChainController::ClearAll() {
-    for (auto& e : keyElements)
+    for (auto& e : keyElements_)
         if (KeyChainElement* k = e.Get()) k->Hide();
-    if (KeyChainElement* a = apple.Get()) a->Hide();
+    if (KeyChainElement* a = apple_.Get()) a->Hide();
 }
 
 void KeyChainController::AddApple() {
-    if (KeyChainElement* a = apple.Get()) a->WakeUp();
+    if (KeyChainElement* a = apple_.Get()) a->WakeUp();
 }
 
 int KeyChainController::AwakeKeys() const {
     int n = 0;
-    for (const auto& e : keyElements)
+    for (const auto& e : keyElements_)
         if (const KeyChainElement* k = e.Get(); k && k->IsAwake()) ++n;
     return n;
 }
 
 KeyChainElement* KeyChainController::Element(int index) const {
-    return index >= 0 && static_cast<size_t>(index) < keyElements.size() ? keyElements[static_cast<size_t>(index)].Get()
+    return index >= 0 && static_cast<size_t>(index) < keyElements_.size() ? keyElements_[static_cast<size_t>(index)].Get()
                                                                           : nullptr;
 }
 

@@ -27,8 +27,8 @@ public:
     // Awake keys, in chain order.
     int AwakeKeys() const;
     KeyChainElement* Element(int index) const;
-    KeyChainElement* Apple() const { return apple.Get(); }
-    int ElementCount() const { return static_cast<int>(keyElements.size()); }
+    KeyChainElement* Apple() const { return apple_.Get(); }
+    int ElementCount() const { return static_cast<int>(keyElements_.size()); }
 
     float followTiming = 0.12f;
     float followDistance = 0.55f;
@@ -43,8 +43,8 @@ public:
 private:
     KeyChainElement* Make(const std::string& templateName, const char* name);
 
-    std::vector<Ref<KeyChainElement>> keyElements;
-    Ref<KeyChainElement> apple;
+    std::vector<Ref<KeyChainElement>> keyElements_;
+    Ref<KeyChainElement> apple_;
     std::string elementTemplate_ = "KeyChainElement", appleTemplate_ = "KeyChainApple";
     int keyCount_ = 6;
 };

@@ -9,17 +9,17 @@ void KeyChainElement::Load(JsonReader& in) { in.Read("sprite", spritePath_); }
 
 void KeyChainElement::Awake() {
     Transform* t = spritePath_.empty() ? &transform() : transform().Find(spritePath_);
-    if (t) ren = t->gameObject().GetComponent<SpriteRenderer>();
+    if (t) ren_ = t->gameObject().GetComponent<SpriteRenderer>();
 }
 
 void KeyChainElement::Setup(Transform* leader, float delay, float distance) {
-    follower = leader ? &leader->gameObject() : nullptr;
+    follower_ = leader ? &leader->gameObject() : nullptr;
     followDelay = delay;
     distanceCheck = distance;
 }
 
 Vector3 KeyChainElement::LeaderPosition() const {
-    const GameObject* leader = follower.Get();
+    const GameObject* leader = follower_.Get();
     return leader ? leader->transform().position() : transform().position();
 }
 
@@ -29,24 +29,24 @@ void KeyChainElement::WakeUp() {
     Vector3 at = LeaderPosition();
     at.z = transform().position().z;
     transform().SetPosition(at);
-    if (!ren) Awake();
-    if (SpriteRenderer* r = ren.Get()) r->SetEnabled(false);
+    if (!ren_) Awake();
+    if (SpriteRenderer* r = ren_.Get()) r->SetEnabled(false);
     showAtFrame_ = Time::frameCount() + 2;
 }
 
 void KeyChainElement::Hide() {
-    if (SpriteRenderer* r = ren.Get()) r->SetEnabled(false);
+    if (SpriteRenderer* r = ren_.Get()) r->SetEnabled(false);
     pending_.clear();
     gameObject().SetActive(false);
 }
 
 bool KeyChainElement::IsSpriteVisible() const {
-    const SpriteRenderer* r = ren.Get();
+    const SpriteRenderer* r = ren_.Get();
     return IsAwake() && r && r->enabled();
 }
 
 void KeyChainElement::LateUpdate() {
-    if (SpriteRenderer* r = ren.Get(); r && !r->enabled() && Time::frameCount() >= showAtFrame_) r->SetEnabled(true);
+    if (SpriteRenderer* r = ren_.Get(); r && !r->enabled() && Time::frameCount() >= showAtFrame_) r->SetEnabled(true);
     const double now = Time::time();
     const Vector3 here = transform().position();
     const Vector3 leader = LeaderPosition();

@@ -27,7 +27,7 @@ public:
     bool IsAwake() const { return gameObject().activeSelf(); }
     bool IsSpriteVisible() const;
     size_t PendingMoves() const { return pending_.size(); }
-    Transform* Follower() const { return follower ? &follower->transform() : nullptr; }
+    Transform* Follower() const { return follower_ ? &follower_->transform() : nullptr; }
 
     float followDelay = 1;
     float distanceCheck = 1;
@@ -44,8 +44,8 @@ private:
     };
     Vector3 LeaderPosition() const;
 
-    Ref<GameObject> follower;
-    Ref<SpriteRenderer> ren;
+    Ref<GameObject> follower_;
+    Ref<SpriteRenderer> ren_;
     std::string spritePath_;
     std::deque<Move> pending_;
     int64_t showAtFrame_ = 0;

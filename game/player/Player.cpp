@@ -230,7 +230,7 @@ void Player::CheckMobileInput(float value) { InputStep(value); }
 void Player::CheckKeyInput() { InputStep(Input::GetAxisRaw("Horizontal")); }
 
 void Player::InputStep(float value) {
-    _inputX = value;
+    inputX_ = value;
     float target, step;
     const float dt = Time::deltaTime();
     if (value == 0 || isFreeze_) {
@@ -350,11 +350,11 @@ void Player::CheckWallCollision() {
 void Player::CheckOutside() {
     if (transform().parent()) return;
     if (!room_.Measure(transform().position())) return;
-    _screenPointPos = room_.ScreenPoint();
+    screenPointPos_ = room_.ScreenPoint();
     bool sideways = false;
-    if (!room_.Wrapped(&_newPosition, &sideways)) return;
-    if (sideways) _newPosition.y += WrapLift(_newPosition);
-    transform().SetPosition(_newPosition);
+    if (!room_.Wrapped(&newPosition_, &sideways)) return;
+    if (sideways) newPosition_.y += WrapLift(newPosition_);
+    transform().SetPosition(newPosition_);
 }
 
 // A sideways wrap whose far edge holds solid ground at the ball's height would put the ball
@@ -371,10 +371,10 @@ float Player::WrapLift(Vector3 at) const {
 void Player::CheckFootCollision() {
     if (!col_ || !col_->isActiveAndEnabled()) return;
     Vector3 p = transform().position();
-    _hit = Physics2D::OverlapBoxAll({p.x, p.y}, colliderSize_, 0, LayerMaskOf({"Monster", "Object"}));
+    hit_ = Physics2D::OverlapBoxAll({p.x, p.y}, colliderSize_, 0, LayerMaskOf({"Monster", "Object"}));
     bool bounce = false, hurt = false;
     // The list is copied: a stomp may kill a monster and change what the physics world holds.
-    const std::vector<Ref<Collider2D>> touched(_hit.begin(), _hit.end());
+    const std::vector<Ref<Collider2D>> touched(hit_.begin(), hit_.end());
     for (const Ref<Collider2D>& other : touched) {
         if (!other) continue;
         if (!CheckMonsterStomp(*other, bounce, hurt)) CheckJumpObjectStomp(*other, bounce);

@@ -139,13 +139,13 @@ public:
     float boostSpeed() const { return boostSpeed_; }
     float debuffSpeed() const { return debuffSpeed_; }
     bool isFreeze() const { return isFreeze_; }
-    float inputX() const { return _inputX; }
+    float inputX() const { return inputX_; }
     const PlayerDef& Def() const { return def_; }
     Color bodyColor() const { return bodyColor_; }
     Color debuffColor() const { return def_.debuffColor; }
     Vector2 colliderSize() const { return colliderSize_; }
-    Vector3 newPosition() const { return _newPosition; }
-    Vector2 screenPointPos() const { return _screenPointPos; }
+    Vector3 newPosition() const { return newPosition_; }
+    Vector2 screenPointPos() const { return screenPointPos_; }
 
     // Authored parts (set by the template; tests may set them directly).
     GameObject* hamsterBody() const { return hamsterBody_.Get(); }
@@ -226,12 +226,12 @@ private:
     Vector2 colliderSize_{1, 1};
     bool isFreeze_ = false;
     bool isDead_ = false;
-    float _inputX = 0;
+    float inputX_ = 0;
     Ref<Collider2D> wallChecker_;
     Ref<Collider2D> hits_;
-    Vector2 _screenPointPos;
-    std::vector<Collider2D*> _hit;
-    Vector3 _newPosition;
+    Vector2 screenPointPos_;
+    std::vector<Collider2D*> hit_;
+    Vector3 newPosition_;
     bool isGrounded_ = false;
     SequenceHandle currentBuff_;
     bool decelerationSet_ = false;

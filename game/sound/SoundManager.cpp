@@ -168,8 +168,8 @@ void SoundManager::PlayBGM(SoundLibrary::GROUP group, SoundLibrary::BGM music, b
     std::shared_ptr<AudioClip> clip = FindClip(group, music);
     if (!bgm || !clip) return;
     StopFade();
-    if (!bgm->isPlaying() || music != currentPlayedBGM) {
-        currentPlayedBGM = music;
+    if (!bgm->isPlaying() || music != currentPlayedBGM_) {
+        currentPlayedBGM_ = music;
         bgm->SetClip(clip);
         bgm->Play();
     }

@@ -55,7 +55,7 @@ public:
     // The same object, not persistent and without the device step (tests, demos).
     static SoundManager* Create(const std::string& name = "SoundManager");
 
-    SoundLibrary::BGM CurrentPlayedBGM() const { return currentPlayedBGM; }
+    SoundLibrary::BGM CurrentPlayedBGM() const { return currentPlayedBGM_; }
 
     // Starts `music` from its beginning unless it is already the piece playing; then fades it
     // in (IsLerp) or sets the option's music volume at once.
@@ -102,7 +102,7 @@ private:
     void EnsureChannels();
     std::shared_ptr<AudioClip> Missing(SoundLibrary::GROUP group, int id, const char* name);
 
-    SoundLibrary::BGM currentPlayedBGM = SoundLibrary::BGM::BGM_1;
+    SoundLibrary::BGM currentPlayedBGM_ = SoundLibrary::BGM::BGM_1;
     SequenceHandle fade_;
     bool duplicate_ = false;
     std::set<std::pair<int, int>> reported_;  // (group, identifier) lookups already logged

@@ -46,32 +46,32 @@ void SetTimersPaused(bool paused) {
 }  // namespace
 
 void MapManager::Awake() {
-    if (!mapLibrary)
-        if (GameData* data = GameData::Instance()) mapLibrary = data->MapLib();
-    if (!player)
-        if (GameCtrl* ctrl = GameCtrl::Current()) player = ctrl->GetPlayer();
+    if (!mapLibrary_)
+        if (GameData* data = GameData::Instance()) mapLibrary_ = data->MapLib();
+    if (!player_)
+        if (GameCtrl* ctrl = GameCtrl::Current()) player_ = ctrl->GetPlayer();
 }
 
 void MapManager::SetTilemapLayer(LayerType type, Tilemap* layer) {
     int i = static_cast<int>(type);
-    if (i >= 0 && i < LayerCount) TilemapLayer[i] = layer;
+    if (i >= 0 && i < LayerCount) TilemapLayer_[i] = layer;
 }
 
 Tilemap* MapManager::GetTilemapLayer(LayerType type) const {
     int i = static_cast<int>(type);
-    return i >= 0 && i < LayerCount ? TilemapLayer[i].Get() : nullptr;
+    return i >= 0 && i < LayerCount ? TilemapLayer_[i].Get() : nullptr;
 }
 
-void MapManager::SetBackground(SpriteRenderer* sprite) { background = sprite; }
-void MapManager::SetLightLayer(SpriteRenderer* sprite) { lightLayer = sprite; }
-void MapManager::SetPlayer(Player* p) { player = p; }
+void MapManager::SetBackground(SpriteRenderer* sprite) { background_ = sprite; }
+void MapManager::SetLightLayer(SpriteRenderer* sprite) { lightLayer_ = sprite; }
+void MapManager::SetPlayer(Player* p) { player_ = p; }
 Door* MapManager::GetDoor() const { return StageObjects::Last<Door>(); }
 
-void MapManager::SetObjectsNode(Transform* node) { objects = node ? &node->gameObject() : nullptr; }
-Transform* MapManager::ObjectsNode() const { return objects ? &objects->transform() : nullptr; }
+void MapManager::SetObjectsNode(Transform* node) { objects_ = node ? &node->gameObject() : nullptr; }
+Transform* MapManager::ObjectsNode() const { return objects_ ? &objects_->transform() : nullptr; }
 
-int MapManager::CurrentLevelIndex() const { return mapLibrary ? mapLibrary->CurrentLevelIndex() : 0; }
-int MapManager::MapCount() const { return mapLibrary ? mapLibrary->MapCount() : 0; }
+int MapManager::CurrentLevelIndex() const { return mapLibrary_ ? mapLibrary_->CurrentLevelIndex() : 0; }
+int MapManager::MapCount() const { return mapLibrary_ ? mapLibrary_->MapCount() : 0; }
 
 void MapManager::LoadStage(int world, int stage) {
     stage_ = stage;
@@ -92,23 +92,23 @@ void MapManager::LoadAdventureMode(int world) {
 bool MapManager::IsBossStage() const { return stage_ == static_cast<int>(StageType::Boss); }
 
 void MapManager::BeginStage(MapMode mode, int world) {
-    keyCount = 0;
+    keyCount_ = 0;
     stageCleared_ = false;
-    if (!player)
-        if (GameCtrl* ctrl = GameCtrl::Current()) player = ctrl->GetPlayer();
-    if (!mapLibrary)
-        if (GameData* data = GameData::Instance()) mapLibrary = data->MapLib();
+    if (!player_)
+        if (GameCtrl* ctrl = GameCtrl::Current()) player_ = ctrl->GetPlayer();
+    if (!mapLibrary_)
+        if (GameData* data = GameData::Instance()) mapLibrary_ = data->MapLib();
     if (nextMapTask_) StopSequence(nextMapTask_);
     nextMapTask_ = {};
-    mapMode = mode;
-    if (!mapLibrary) {
+    mapMode_ = mode;
+    if (!mapLibrary_) {
         Log::Error("stage builder: no map library to load world ", world, " from");
         return;
     }
-    if (mode == MapMode::Adventure) mapLibrary->LoadAllStage(world);
-    else mapLibrary->LoadStage(world, stage_);
+    if (mode == MapMode::Adventure) mapLibrary_->LoadAllStage(world);
+    else mapLibrary_->LoadStage(world, stage_);
     MapData first;
-    if (!mapLibrary->GetNextLevelData(first)) {
+    if (!mapLibrary_->GetNextLevelData(first)) {
         Log::Error("stage builder: ",
                    mode == MapMode::Adventure ? "the adventure run of world " + std::to_string(world)
                                               : MapLibrary::StageFolder(world, stage_),
@@ -116,30 +116,30 @@ void MapManager::BeginStage(MapMode mode, int world) {
         ClearAllTiles();
         return;
     }
-    _data = std::move(first);
+    data_ = std::move(first);
     // The world's look from the map-select catalogue. The light layer is a wash laid over the
     // map, as strong as its colour's alpha: the catalogue's "untinted" (opaque white, a world
     // without an entry) and a missing catalogue mean no wash at all.
     GameData* data = GameData::Instance();
     const MapSelectResourceLibrary* looks = data ? data->MapResourceLibrary : nullptr;
     const auto worldType = static_cast<WorldType>(world);
-    if (SpriteRenderer* bg = background.Get()) bg->SetSprite(looks ? looks->GetBackground(worldType) : std::string());
-    if (SpriteRenderer* light = lightLayer.Get()) {
+    if (SpriteRenderer* bg = background_.Get()) bg->SetSprite(looks ? looks->GetBackground(worldType) : std::string());
+    if (SpriteRenderer* light = lightLayer_.Get()) {
         const Color tint = looks ? looks->GetLightColor(worldType) : Color::White();
         light->SetColor(tint == Color::White() ? Color::Clear() : tint);
     }
-    isAdventureBreak = false;
+    isAdventureBreak_ = false;
     LoadNextLevel();
 }
 
 void MapManager::LoadNextLevel() {
-    Player* ball = player.Get();
+    Player* ball = player_.Get();
     if (ball) ball->transform().SetParent(nullptr, true);
     ClearAllTiles();
     GameCtrl* ctrl = GameCtrl::Current();
     if (TutorialGuide* guide = ctrl ? ctrl->GetTutorialGuide() : nullptr) guide->Flush();
-    if (HAMROLL_ENSURE(mapLibrary, "stage builder has no map library; the map's tiles are not laid"))
-        MapTiles::Lay(*mapLibrary, _data, Layers());
+    if (HAMROLL_ENSURE(mapLibrary_, "stage builder has no map library; the map's tiles are not laid"))
+        MapTiles::Lay(*mapLibrary_, data_, Layers());
     if (ball) ball->SetFreeze(false);
     mapReady_ = false;
     if (objectTask_) StopSequence(objectTask_);
@@ -147,7 +147,7 @@ void MapManager::LoadNextLevel() {
 }
 
 void MapManager::LoadMapData(MapData data) {
-    _data = std::move(data);
+    data_ = std::move(data);
     LoadNextLevel();
 }
 
@@ -155,11 +155,11 @@ Sequence MapManager::SetObjects() {
     co_await WaitEndOfFrame();
     objectsCreated_ = 0;
     missingReported_.clear();
-    for (const ObjectInfo& info : _data.Objects) SetObject(info);
+    for (const ObjectInfo& info : data_.Objects) SetObject(info);
     GameCtrl* ctrl = GameCtrl::Current();
     if (TutorialGuide* guide = ctrl ? ctrl->GetTutorialGuide() : nullptr)
         for (TutorialKeyWeb* web : All<TutorialKeyWeb>()) guide->RegistrateTutorialKey(web);
-    if (Player* ball = player.Get()) ball->WarpPosition(_data.StartingPoint);
+    if (Player* ball = player_.Get()) ball->WarpPosition(data_.StartingPoint);
     if (!IsBossStage() && ctrl && ctrl->IsMasterKeyGet()) {
         if (StatusManager* stat = ctrl->GetStatusManager()) stat->GetKey(1);
         if (Door* d = GetDoor()) d->ShowArrow();
@@ -170,25 +170,25 @@ Sequence MapManager::SetObjects() {
 }
 
 void MapManager::SetObject(const ObjectInfo& info) {
-    if (!HAMROLL_ENSURE(mapLibrary, "stage builder has no map library; the map's objects are not built") ||
-        !HAMROLL_ENSURE(objects, "stage builder has no objects node; the map's objects are not built"))
+    if (!HAMROLL_ENSURE(mapLibrary_, "stage builder has no map library; the map's objects are not built") ||
+        !HAMROLL_ENSURE(objects_, "stage builder has no objects node; the map's objects are not built"))
         return;
     GameObject* copy = nullptr;
     try {
-        const ObjectTemplate& tmpl = mapLibrary->GetObject(info.name);
-        copy = Templates::Instantiate(tmpl, &objects->transform());
+        const ObjectTemplate& tmpl = mapLibrary_->GetObject(info.name);
+        copy = Templates::Instantiate(tmpl, &objects_->transform());
         if (!copy) return;
 
         // Static ground objects go with their tile layer and merge into its collider; everything
         // else (moving ground included) sits under the objects node.
         if (copy->layer() == Layers::NameToLayer("Ground") && !copy->GetComponent<Rigidbody2D>()) {
-            if (info.layerIndex < 0 || info.layerIndex >= LayerCount || !TilemapLayer[info.layerIndex]) {
+            if (info.layerIndex < 0 || info.layerIndex >= LayerCount || !TilemapLayer_[info.layerIndex]) {
                 Log::Warning("stage builder: map object \"", info.name, "\" names tile layer ", info.layerIndex,
                              ", which does not exist; skipped");
                 GameObject::Destroy(copy);
                 return;
             }
-            copy->transform().SetParent(&TilemapLayer[info.layerIndex]->transform(), true);
+            copy->transform().SetParent(&TilemapLayer_[info.layerIndex]->transform(), true);
             if (auto* box = copy->GetComponentInChildren<BoxCollider2D>(true)) box->SetUsedByComposite(true);
         }
 
@@ -205,7 +205,7 @@ void MapManager::SetObject(const ObjectInfo& info) {
             GameObject::Destroy(copy);
             return;
         }
-        if (copy->GetComponent<IMapKey>()) ++keyCount;
+        if (copy->GetComponent<IMapKey>()) ++keyCount_;
         ++objectsCreated_;
     } catch (const MapObjectError& e) {
         // One line per name and map: a missing template is an authoring bug worth seeing.
@@ -219,14 +219,14 @@ void MapManager::SetObject(const ObjectInfo& info) {
 
 MapTiles::Layers MapManager::Layers() const {
     MapTiles::Layers layers{};
-    for (size_t i = 0; i < layers.size(); ++i) layers[i] = TilemapLayer[i].Get();
+    for (size_t i = 0; i < layers.size(); ++i) layers[i] = TilemapLayer_[i].Get();
     return layers;
 }
 
 void MapManager::ClearAllTiles() {
     MapTiles::Clear(Layers());
-    keyCount = 0;
-    if (objects) MapTiles::DestroyChildren(objects->transform());
+    keyCount_ = 0;
+    if (objects_) MapTiles::DestroyChildren(objects_->transform());
     if (GameCtrl* ctrl = GameCtrl::Current())
         if (BulletPool* bullets = ctrl->GetBulletPool()) bullets->BulletClear();
 }
@@ -236,17 +236,17 @@ void MapManager::CheckKey() {
     StatusManager* stat = Stat();
     if (!d || !stat || stat->CurrentHoldKeys() <= 0 || IsBossStage()) return;
     d->ShowArrow();
-    d->SetDoorExitStyle(keyCount - stat->CurrentHoldKeys());
+    d->SetDoorExitStyle(keyCount_ - stat->CurrentHoldKeys());
 }
 
 void MapManager::ReturnKey() {
     StatusManager* stat = Stat();
     if (!HAMROLL_ENSURE(stat, "key door used in a game scene without a status object")) return;
-    keyCount -= stat->CurrentHoldKeys();
+    keyCount_ -= stat->CurrentHoldKeys();
     stat->ResetKeys();
     Door* d = GetDoor();
     if (d) d->HideArrow();
-    if (keyCount <= 0 && d) DoorIn(d);
+    if (keyCount_ <= 0 && d) DoorIn(d);
 }
 
 void MapManager::DoorIn(Door* d) {
@@ -254,7 +254,7 @@ void MapManager::DoorIn(Door* d) {
     // A change ended early (the builder deactivated) no longer counts as under way.
     if (IsSequenceRunning(nextMapTask_) || stageCleared_) return;
     SetTimersPaused(true);
-    if (Player* ball = player.Get()) {
+    if (Player* ball = player_.Get()) {
         ball->isInvincible = true;
         ball->SetFreeze(true);
     }
@@ -269,21 +269,21 @@ Sequence MapManager::NextMap() {
         nextMapTask_ = {};
         co_return;
     }
-    bool toBreak = mapMode == MapMode::Adventure && !isAdventureBreak && mapLibrary &&
-                   mapLibrary->CurrentLevelIndex() % AdventureBreakEvery == 0;
+    bool toBreak = mapMode_ == MapMode::Adventure && !isAdventureBreak_ && mapLibrary_ &&
+                   mapLibrary_->CurrentLevelIndex() % AdventureBreakEvery == 0;
     MapData next;
-    if (toBreak && mapLibrary->GetAdventureBreakData(next)) {
-        isAdventureBreak = true;
-    } else if (mapLibrary && mapLibrary->GetNextLevelData(next)) {
-        isAdventureBreak = false;
+    if (toBreak && mapLibrary_->GetAdventureBreakData(next)) {
+        isAdventureBreak_ = true;
+    } else if (mapLibrary_ && mapLibrary_->GetNextLevelData(next)) {
+        isAdventureBreak_ = false;
     } else {
-        isAdventureBreak = false;
+        isAdventureBreak_ = false;
         stageCleared_ = true;
         nextMapTask_ = {};
         if (UIGameControlPanel* control = GameUIManager::CurrentControl()) control->StageClear();
         co_return;
     }
-    _data = std::move(next);
+    data_ = std::move(next);
 
     SceneTransition* transition = GlobalUIManager::CurrentTransition();
     if (transition) transition->SetTransitionAnimator(SceneTransition::TransitionEvent::WIPE_OUT);
@@ -292,10 +292,10 @@ Sequence MapManager::NextMap() {
         transition = GlobalUIManager::CurrentTransition();
     }
     // The timers stay stopped on the break map and run again on a normal one.
-    SetTimersPaused(isAdventureBreak);
+    SetTimersPaused(isAdventureBreak_);
     if (transition) transition->SetTransitionAnimator(SceneTransition::TransitionEvent::WIPE_IN);
     if (UIStatusPanel* status = GameUIManager::CurrentStatus()) status->Refresh();
-    if (Player* ball = player.Get()) ball->isInvincible = false;
+    if (Player* ball = player_.Get()) ball->isInvincible = false;
     nextMapTask_ = {};
     LoadNextLevel();
 }

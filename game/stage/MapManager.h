@@ -51,8 +51,8 @@ public:
     void SetObjectsNode(Transform* node);
     Transform* ObjectsNode() const;
     // The map library; GameData's when not set.
-    void SetMapLibrary(MapLibrary* library) { mapLibrary = library; }
-    MapLibrary* GetMapLibrary() const { return mapLibrary; }
+    void SetMapLibrary(MapLibrary* library) { mapLibrary_ = library; }
+    MapLibrary* GetMapLibrary() const { return mapLibrary_; }
     void SetPlayer(Player* p);
 
     // Builds the first map of an act, the boss stage or the tutorial (stage 0).
@@ -82,13 +82,13 @@ public:
     // Maps handed out so far (1 on the first map) and maps in the stage.
     int CurrentLevelIndex() const;
     int MapCount() const;
-    bool IsAdventureBreak() const { return isAdventureBreak; }
-    MapMode GetMapMode() const { return mapMode; }
+    bool IsAdventureBreak() const { return isAdventureBreak_; }
+    MapMode GetMapMode() const { return mapMode_; }
     // Keys still to be brought to the door in this map.
-    int KeyCount() const { return keyCount; }
+    int KeyCount() const { return keyCount_; }
     // The map's door (the last one placed).
     Door* GetDoor() const;
-    const MapData& Data() const { return _data; }
+    const MapData& Data() const { return data_; }
     // The objects of the map have been created (one frame after the tiles).
     bool IsMapReady() const { return mapReady_; }
     // The stage has been cleared (no map after the last door).
@@ -97,7 +97,7 @@ public:
     int ObjectsCreated() const { return objectsCreated_; }
     int BuildCount() const { return buildCount_; }
 
-    // Builds `_data` now: tiles at once, objects at the end of this frame.
+    // Builds `data_` now: tiles at once, objects at the end of this frame.
     void LoadNextLevel();
     // Makes `data` the current map and builds it (tools and benchmarks; the stage flow goes
     // through LoadStage and the doors).
@@ -116,16 +116,16 @@ private:
     Sequence NextMap();
     MapTiles::Layers Layers() const;
 
-    std::array<Ref<Tilemap>, LayerCount> TilemapLayer;
-    MapLibrary* mapLibrary = nullptr;
-    Ref<SpriteRenderer> background;
-    Ref<SpriteRenderer> lightLayer;
-    Ref<GameObject> objects;
-    int keyCount = 0;
-    Ref<Player> player;
-    MapMode mapMode = MapMode::Normal;
-    bool isAdventureBreak = false;
-    MapData _data;
+    std::array<Ref<Tilemap>, LayerCount> TilemapLayer_;
+    MapLibrary* mapLibrary_ = nullptr;
+    Ref<SpriteRenderer> background_;
+    Ref<SpriteRenderer> lightLayer_;
+    Ref<GameObject> objects_;
+    int keyCount_ = 0;
+    Ref<Player> player_;
+    MapMode mapMode_ = MapMode::Normal;
+    bool isAdventureBreak_ = false;
+    MapData data_;
     SequenceHandle objectTask_;
     SequenceHandle nextMapTask_;
     bool mapReady_ = false;

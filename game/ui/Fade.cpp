@@ -12,11 +12,11 @@ namespace {
 constexpr float kOpacityEpsilon = 1e-4f;
 }  // namespace
 
-void Fade::SetFadeImage(Image* image) { fadeImage = image; }
-Image* Fade::GetFadeImage() const { return fadeImage.Get(); }
+void Fade::SetFadeImage(Image* image) { fadeImage_ = image; }
+Image* Fade::GetFadeImage() const { return fadeImage_.Get(); }
 
 void Fade::Awake() {
-    if (!fadeImage) fadeImage = GetComponent<Image>();
+    if (!fadeImage_) fadeImage_ = GetComponent<Image>();
     if (GameData* data = GameData::Instance(); data && data->Save()) reducedFlashing_ = data->Save()->optionData.reducedFlashing;
     SetOpacity(0);
 }
@@ -29,7 +29,7 @@ void Fade::Load(JsonReader& in) {
     }
 }
 
-bool Fade::IsDrawn() const { return fadeImage && fadeImage->enabled(); }
+bool Fade::IsDrawn() const { return fadeImage_ && fadeImage_->enabled(); }
 
 void Fade::StartFade(FadeType type) {
     Sequence next;
@@ -53,12 +53,12 @@ void Fade::StartFade(FadeType type) {
 void Fade::DeleteFadeImmediately() { SetOpacity(0); }
 
 void Fade::SetOpacity(float opacity) {
-    fadeImageGroup = Mathf::Clamp01(opacity);
-    if (fadeImage) fadeImage->SetColor(color_.WithAlpha(color_.a * fadeImageGroup));
+    fadeImageGroup_ = Mathf::Clamp01(opacity);
+    if (fadeImage_) fadeImage_->SetColor(color_.WithAlpha(color_.a * fadeImageGroup_));
 }
 
 void Fade::SetDrawn(bool drawn) {
-    if (fadeImage) fadeImage->SetEnabled(drawn);
+    if (fadeImage_) fadeImage_->SetEnabled(drawn);
 }
 
 void Fade::Draw(Color color, float opacity) {
@@ -70,9 +70,9 @@ void Fade::Draw(Color color, float opacity) {
 Sequence Fade::FadeIn(Color color) {
     Draw(color, 1);
     co_await WaitSeconds(FadeAmount);
-    while (fadeImageGroup > kOpacityEpsilon) {
+    while (fadeImageGroup_ > kOpacityEpsilon) {
         co_await WaitEndOfFrame();
-        SetOpacity(fadeImageGroup - FadeAmount <= kOpacityEpsilon ? 0 : fadeImageGroup - FadeAmount);
+        SetOpacity(fadeImageGroup_ - FadeAmount <= kOpacityEpsilon ? 0 : fadeImageGroup_ - FadeAmount);
     }
     task_ = {};
 }
@@ -80,9 +80,9 @@ Sequence Fade::FadeIn(Color color) {
 Sequence Fade::FadeOut(Color color) {
     Draw(color, 0);
     co_await WaitSeconds(FadeAmount);
-    while (fadeImageGroup < 1 - kOpacityEpsilon) {
+    while (fadeImageGroup_ < 1 - kOpacityEpsilon) {
         co_await WaitEndOfFrame();
-        SetOpacity(fadeImageGroup + FadeAmount >= 1 - kOpacityEpsilon ? 1 : fadeImageGroup + FadeAmount);
+        SetOpacity(fadeImageGroup_ + FadeAmount >= 1 - kOpacityEpsilon ? 1 : fadeImageGroup_ + FadeAmount);
     }
     co_await WaitSeconds(0.2f);
     task_ = {};
@@ -92,11 +92,11 @@ Sequence Fade::SoftFlash(Color color) {
     softFlashing_ = true;
     color_ = color;
     SetDrawn(true);
-    SetOpacity(fadeImageGroup);
+    SetOpacity(fadeImageGroup_);
     const double now = Time::unscaledTime();
     if (now - lastSoftFlash_ >= softFlashGap) {
         lastSoftFlash_ = now;
-        const float from = fadeImageGroup;
+        const float from = fadeImageGroup_;
         for (float t = 0; t < softFlashRise;) {
             co_await WaitEndOfFrame();
             t += Time::unscaledDeltaTime();
@@ -104,9 +104,9 @@ Sequence Fade::SoftFlash(Color color) {
         }
     }
     // Down from wherever it is at the rate that takes a full peak to 0 in softFlashFall.
-    while (fadeImageGroup > kOpacityEpsilon) {
+    while (fadeImageGroup_ > kOpacityEpsilon) {
         co_await WaitEndOfFrame();
-        SetOpacity(fadeImageGroup - softFlashPeak * Time::unscaledDeltaTime() / softFlashFall);
+        SetOpacity(fadeImageGroup_ - softFlashPeak * Time::unscaledDeltaTime() / softFlashFall);
     }
     SetDrawn(false);
     softFlashing_ = false;

@@ -46,7 +46,7 @@ public:
     void SetFadeImage(Image* image);
     Image* GetFadeImage() const;
     // The overlay's opacity (0..1) and whether it is drawn.
-    float Opacity() const { return fadeImageGroup; }
+    float Opacity() const { return fadeImageGroup_; }
     bool IsDrawn() const;
     Color OverlayColor() const { return color_; }
     bool IsFading() const { return static_cast<bool>(task_); }
@@ -65,8 +65,8 @@ private:
     void SetOpacity(float opacity);
     void SetDrawn(bool drawn);
 
-    Ref<Image> fadeImage;
-    float fadeImageGroup = 0;
+    Ref<Image> fadeImage_;
+    float fadeImageGroup_ = 0;
     Color color_ = Color::Black();
     SequenceHandle task_;
     bool reducedFlashing_ = false;

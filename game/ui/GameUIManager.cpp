@@ -39,29 +39,29 @@ void GameUIManager::Load(JsonReader& in) {
 void GameUIManager::Resolve() const {
     if (resolved_) return;
     resolved_ = true;
-    if (!startPanel) startPanel = PartAt<UIGameStartPanel>(*this, startPath_);
-    if (!statusPanel) statusPanel = PartAt<UIStatusPanel>(*this, statusPath_);
-    if (!controlPanel) controlPanel = PartAt<UIGameControlPanel>(*this, controlPath_);
-    if (!bossPanel) bossPanel = PartAt<UIBossBattle>(*this, bossPath_);
-    if (!counter) counter = PartAt<RegenerationCounter>(*this, counterPath_);
+    if (!startPanel_) startPanel_ = PartAt<UIGameStartPanel>(*this, startPath_);
+    if (!statusPanel_) statusPanel_ = PartAt<UIStatusPanel>(*this, statusPath_);
+    if (!controlPanel_) controlPanel_ = PartAt<UIGameControlPanel>(*this, controlPath_);
+    if (!bossPanel_) bossPanel_ = PartAt<UIBossBattle>(*this, bossPath_);
+    if (!counter_) counter_ = PartAt<RegenerationCounter>(*this, counterPath_);
     // Parts the layout lacks are made bare, so the run always has panels to report to.
     auto& self = const_cast<GameUIManager&>(*this);
-    if (!statusPanel) statusPanel = GameObject::Create("Status", &self.transform())->AddComponent<UIStatusPanel>();
-    if (!controlPanel) controlPanel = GameObject::Create("Control", &self.transform())->AddComponent<UIGameControlPanel>();
-    if (!bossPanel) bossPanel = GameObject::Create("Boss", &self.transform())->AddComponent<UIBossBattle>();
+    if (!statusPanel_) statusPanel_ = GameObject::Create("Status", &self.transform())->AddComponent<UIStatusPanel>();
+    if (!controlPanel_) controlPanel_ = GameObject::Create("Control", &self.transform())->AddComponent<UIGameControlPanel>();
+    if (!bossPanel_) bossPanel_ = GameObject::Create("Boss", &self.transform())->AddComponent<UIBossBattle>();
 }
 
-UIGameStartPanel* GameUIManager::Start() const { Resolve(); return startPanel.Get(); }
-UIStatusPanel* GameUIManager::Status() const { Resolve(); return statusPanel.Get(); }
-UIGameControlPanel* GameUIManager::Control() const { Resolve(); return controlPanel.Get(); }
-UIBossBattle* GameUIManager::Boss() const { Resolve(); return bossPanel.Get(); }
-RegenerationCounter* GameUIManager::Counter() const { Resolve(); return counter.Get(); }
+UIGameStartPanel* GameUIManager::Start() const { Resolve(); return startPanel_.Get(); }
+UIStatusPanel* GameUIManager::Status() const { Resolve(); return statusPanel_.Get(); }
+UIGameControlPanel* GameUIManager::Control() const { Resolve(); return controlPanel_.Get(); }
+UIBossBattle* GameUIManager::Boss() const { Resolve(); return bossPanel_.Get(); }
+RegenerationCounter* GameUIManager::Counter() const { Resolve(); return counter_.Get(); }
 
 void GameUIManager::SetParts(UIStatusPanel* status, UIGameControlPanel* control, UIBossBattle* boss) {
     resolved_ = true;
-    statusPanel = status;
-    controlPanel = control;
-    bossPanel = boss;
+    statusPanel_ = status;
+    controlPanel_ = control;
+    bossPanel_ = boss;
 }
 
 void GameUIManager::StartInitialize() {
@@ -78,14 +78,14 @@ void GameUIManager::StartInitialize() {
     }
     // The phone controls: the in-game interface makes them on a phone (they are a canvas of
     // their own, kept across scene changes) and readies them for each run.
-    if (!joystick && Application::platform() == RuntimePlatform::Android)
-        joystick = JoystickInput::CreatePersistentControls();
+    if (!joystick_ && Application::platform() == RuntimePlatform::Android)
+        joystick_ = JoystickInput::CreatePersistentControls();
     SetJoystickActive(true);
-    if (JoystickInput* j = joystick.Get()) j->Initialize();
+    if (JoystickInput* j = joystick_.Get()) j->Initialize();
 }
 
 void GameUIManager::SetJoystickActive(bool value) {
-    if (JoystickInput* j = joystick.Get()) j->SetActive(value);
+    if (JoystickInput* j = joystick_.Get()) j->SetActive(value);
 }
 
 void GameUIManager::SetActive(bool value) {

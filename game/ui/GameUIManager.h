@@ -27,7 +27,7 @@ public:
     RegenerationCounter* Counter() const;
     // The phone controls (the touch halves and the joystick), made on first entry on a phone;
     // null elsewhere.
-    JoystickInput* Joystick() const { return joystick.Get(); }
+    JoystickInput* Joystick() const { return joystick_.Get(); }
     // Switches the phone controls on or off (popups over the run switch them off).
     void SetJoystickActive(bool value);
     void SetParts(UIStatusPanel* status, UIGameControlPanel* control, UIBossBattle* boss);
@@ -57,12 +57,12 @@ private:
     void Resolve() const;
     std::string startPath_, statusPath_, controlPath_, bossPath_, counterPath_;
     mutable bool resolved_ = false;
-    mutable Ref<UIGameStartPanel> startPanel;
-    mutable Ref<UIStatusPanel> statusPanel;
-    mutable Ref<UIGameControlPanel> controlPanel;
-    mutable Ref<UIBossBattle> bossPanel;
-    mutable Ref<RegenerationCounter> counter;
-    Ref<JoystickInput> joystick;
+    mutable Ref<UIGameStartPanel> startPanel_;
+    mutable Ref<UIStatusPanel> statusPanel_;
+    mutable Ref<UIGameControlPanel> controlPanel_;
+    mutable Ref<UIBossBattle> bossPanel_;
+    mutable Ref<RegenerationCounter> counter_;
+    Ref<JoystickInput> joystick_;
 };
 
 }  // namespace hamroll

@@ -83,46 +83,46 @@ Fade* BuildFade(Transform* parent) {
 }
 }  // namespace
 
-CameraAutoResizer* GlobalUIManager::Camera() const { return Cam.Get(); }
-Fade* GlobalUIManager::Fade() const { return fade.Get(); }
-SceneTransition* GlobalUIManager::Transition() const { return transition.Get(); }
+CameraAutoResizer* GlobalUIManager::Camera() const { return Cam_.Get(); }
+Fade* GlobalUIManager::Fade() const { return fade_.Get(); }
+SceneTransition* GlobalUIManager::Transition() const { return transition_.Get(); }
 
 void GlobalUIManager::SetParts(CameraAutoResizer* cam, hamroll::Fade* f, SceneTransition* t) {
-    Cam = cam;
-    fade = f;
-    transition = t;
+    Cam_ = cam;
+    fade_ = f;
+    transition_ = t;
 }
 
-Canvas* GlobalUIManager::Scaler() const { return scaler.Get(); }
-UIGlobalUsedButtonPanel* GlobalUIManager::Button() const { return globalButton.Get(); }
-UILoading* GlobalUIManager::Loading() const { return loading.Get(); }
-UIDialoguePanel* GlobalUIManager::Dialogue() const { return dialoguePanel.Get(); }
+Canvas* GlobalUIManager::Scaler() const { return scaler_.Get(); }
+UIGlobalUsedButtonPanel* GlobalUIManager::Button() const { return globalButton_.Get(); }
+UILoading* GlobalUIManager::Loading() const { return loading_.Get(); }
+UIDialoguePanel* GlobalUIManager::Dialogue() const { return dialoguePanel_.Get(); }
 
 void GlobalUIManager::Awake() {
-    if (!Cam) {
-        Cam = GameObject::Create("CameraFitter", &transform())->AddComponent<CameraAutoResizer>();
-        Cam->BuildLetterBoxes(&transform(), LetterBoxSortingOrder);
+    if (!Cam_) {
+        Cam_ = GameObject::Create("CameraFitter", &transform())->AddComponent<CameraAutoResizer>();
+        Cam_->BuildLetterBoxes(&transform(), LetterBoxSortingOrder);
     }
-    if (!fade) fade = BuildFade(&transform());
-    if (!transition) transition = BuildTransition(&transform());
-    if (Cam) Cam->Refresh();
+    if (!fade_) fade_ = BuildFade(&transform());
+    if (!transition_) transition_ = BuildTransition(&transform());
+    if (Cam_) Cam_->Refresh();
     Transform* canvasT = transform().Find("Canvas");
-    if (canvasT) scaler = canvasT->gameObject().GetComponent<hamroll::Canvas>();
-    if (!scaler) {
+    if (canvasT) scaler_ = canvasT->gameObject().GetComponent<hamroll::Canvas>();
+    if (!scaler_) {
         auto* c = GameObject::Create("Canvas", &transform())->AddComponent<hamroll::Canvas>();
         c->SetSortingOrder(UIManager::GlobalSortingOrder);
-        scaler = c;
+        scaler_ = c;
     }
     if (Transform* b = transform().Find("Canvas/GlobalButton")) {
-        globalButton = b->gameObject().GetComponent<UIGlobalUsedButtonPanel>();
+        globalButton_ = b->gameObject().GetComponent<UIGlobalUsedButtonPanel>();
         b->gameObject().SetActive(false);
     }
     if (Transform* l = transform().Find("Canvas/Loading")) {
-        loading = l->gameObject().GetComponent<UILoading>();
+        loading_ = l->gameObject().GetComponent<UILoading>();
         l->gameObject().SetActive(false);
     }
     if (Transform* d = transform().Find("Canvas/Dialogue")) {
-        dialoguePanel = d->gameObject().GetComponent<UIDialoguePanel>();
+        dialoguePanel_ = d->gameObject().GetComponent<UIDialoguePanel>();
         d->gameObject().SetActive(false);
     }
 }

@@ -48,13 +48,13 @@ public:
     static constexpr int TransitionSortingOrder = 1000;
 
 private:
-    Ref<CameraAutoResizer> Cam;
-    Ref<hamroll::Fade> fade;
-    Ref<SceneTransition> transition;
-    Ref<hamroll::Canvas> scaler;
-    Ref<UIGlobalUsedButtonPanel> globalButton;
-    Ref<UILoading> loading;
-    Ref<UIDialoguePanel> dialoguePanel;
+    Ref<CameraAutoResizer> Cam_;
+    Ref<hamroll::Fade> fade_;
+    Ref<SceneTransition> transition_;
+    Ref<hamroll::Canvas> scaler_;
+    Ref<UIGlobalUsedButtonPanel> globalButton_;
+    Ref<UILoading> loading_;
+    Ref<UIDialoguePanel> dialoguePanel_;
 };
 
 }  // namespace hamroll

@@ -31,44 +31,44 @@ PopupManager* Popups() {
 
 void MenuUIManager::Awake() {
     ui::OnClick<Button>(*this, "Frame/TopMenu/Seed/Add", [this] { ShowAdPopup(); });
-    background = gameObject().GetComponentInChildren<UIMenuBackground>(true);
-    menuButton = gameObject().GetComponentInChildren<UIMenuButtons>(true);
-    top = gameObject().GetComponentInChildren<UITopMenu>(true);
+    background_ = gameObject().GetComponentInChildren<UIMenuBackground>(true);
+    menuButton_ = gameObject().GetComponentInChildren<UIMenuButtons>(true);
+    top_ = gameObject().GetComponentInChildren<UITopMenu>(true);
     for (UIMenuPanel* p : gameObject().GetComponentsInChildren<UIMenuPanel>(true)) {
         switch (p->flow) {
-            case Flow::CharaSelect: hamsterPanel = p; break;
-            case Flow::NewCharacter: newHam = p; break;
-            case Flow::StageSelect: stageSelect = p; break;
-            case Flow::Ranking: score = p; break;
+            case Flow::CharaSelect: hamsterPanel_ = p; break;
+            case Flow::NewCharacter: newHam_ = p; break;
+            case Flow::StageSelect: stageSelect_ = p; break;
+            case Flow::Ranking: score_ = p; break;
             default: break;
         }
     }
-    if (UIMenuPanel* p = score.Get()) scorePanel = p->GetComponent<UIScoreCalculatorPanel>();
+    if (UIMenuPanel* p = score_.Get()) scorePanel_ = p->GetComponent<UIScoreCalculatorPanel>();
     InstallServiceBoard();
     if (Transform* t = transform().Find("Frame/TopMenu/Option"))
         if (auto* b = t->gameObject().GetComponent<Button>()) b->onClick = [this] { ShowOptionPopup(); };
-    menuTutorial = gameObject().GetComponentInChildren<UIMenuTutorial>(true);
-    if (!menuTutorial) {
+    menuTutorial_ = gameObject().GetComponentInChildren<UIMenuTutorial>(true);
+    if (!menuTutorial_) {
         GameObject* t = GameObject::Create("MenuTutorial", &transform());
-        menuTutorial = t->AddComponent<UIMenuTutorial>();
+        menuTutorial_ = t->AddComponent<UIMenuTutorial>();
         t->SetActive(false);
     }
 }
 
 // The local game services show their leaderboard and achievements on our own popup.
 void MenuUIManager::InstallServiceBoard() {
-    board = gameObject().GetComponentInChildren<UIServiceBoardPopup>(true);
-    if (!board) {
+    board_ = gameObject().GetComponentInChildren<UIServiceBoardPopup>(true);
+    if (!board_) {
         Transform* popups = transform().Find("Frame/Popups");
         if (GameObject* built = Templates::Instantiate(UIServiceBoardPopup::TemplateName, popups ? popups : &transform())) {
             built->SetName("ServiceBoard");
             built->SetActive(false);
-            board = built->GetComponent<UIServiceBoardPopup>();
+            board_ = built->GetComponent<UIServiceBoardPopup>();
         }
     }
     auto* local = dynamic_cast<LocalGameServicesClient*>(&GameServices::Client());
-    if (!local || !board) return;
-    local->SetBoardScreen([ref = board](LocalGameServicesClient::Board which) {
+    if (!local || !board_) return;
+    local->SetBoardScreen([ref = board_](LocalGameServicesClient::Board which) {
         if (UIServiceBoardPopup* p = ref.Get()) p->Open(which == LocalGameServicesClient::Board::Achievements);
     });
 }
@@ -121,10 +121,10 @@ void MenuUIManager::ControlChange(Flow flow) {
         if (UIMenuBackground* b = Background()) b->SetBackground(type);
     };
     if (flow == Flow::Option || static_cast<int>(flow) < 0 || static_cast<int>(flow) > 4) return;
-    show(stageSelect, flow == Flow::StageSelect);
-    show(hamsterPanel, flow == Flow::CharaSelect);
-    show(newHam, flow == Flow::NewCharacter);
-    show(score, flow == Flow::Ranking);
+    show(stageSelect_, flow == Flow::StageSelect);
+    show(hamsterPanel_, flow == Flow::CharaSelect);
+    show(newHam_, flow == Flow::NewCharacter);
+    show(score_, flow == Flow::Ranking);
     switch (flow) {
         case Flow::CharaSelect:
             if (UIMenuPanel* p = Hamster()) p->Refresh();
@@ -178,16 +178,16 @@ void MenuUIManager::ShowOptionPopup() {
 void MenuUIManager::ShowAdPopup() {
     PopupManager* layer = Popups();
     if (!layer) return;
-    if (!adPopup) {
+    if (!adPopup_) {
         GameObject* made = Templates::Instantiate(AdPopupTemplate, &layer->transform());
         if (!made) {
             Log::Error("ui: template \"", AdPopupTemplate, "\" not found; no ad offer");
             return;
         }
         made->SetActive(false);
-        adPopup = made->GetComponent<UIAdRewardPopup>();
+        adPopup_ = made->GetComponent<UIAdRewardPopup>();
     }
-    if (UIAdRewardPopup* p = adPopup.Get()) p->Show();
+    if (UIAdRewardPopup* p = adPopup_.Get()) p->Show();
 }
 
 void MenuUIManager::LateUpdate() {

@@ -35,19 +35,19 @@ public:
     // popup layer).
     void ShowAdPopup();
     static constexpr const char* AdPopupTemplate = "UIAdRewardPopup";
-    UIAdRewardPopup* AdPopup() const { return adPopup.Get(); }
+    UIAdRewardPopup* AdPopup() const { return adPopup_.Get(); }
 
-    UIMenuBackground* Background() const { return background.Get(); }
-    UIMenuButtons* BottomMenu() const { return menuButton.Get(); }
-    UITopMenu* TopMenu() const { return top.Get(); }
-    UIMenuPanel* Hamster() const { return hamsterPanel.Get(); }
-    UIMenuPanel* StageSelect() const { return stageSelect.Get(); }
-    UIMenuPanel* NewChara() const { return newHam.Get(); }
-    UIMenuPanel* Score() const { return score.Get(); }
-    UIScoreCalculatorPanel* ScorePanel() const { return scorePanel.Get(); }
-    UIServiceBoardPopup* ServiceBoard() const { return board.Get(); }
-    UIMenuTutorial* MenuTutorial() const { return menuTutorial.Get(); }
-    UIMenuTutorial* Tutorial() const { return menuTutorial.Get(); }
+    UIMenuBackground* Background() const { return background_.Get(); }
+    UIMenuButtons* BottomMenu() const { return menuButton_.Get(); }
+    UITopMenu* TopMenu() const { return top_.Get(); }
+    UIMenuPanel* Hamster() const { return hamsterPanel_.Get(); }
+    UIMenuPanel* StageSelect() const { return stageSelect_.Get(); }
+    UIMenuPanel* NewChara() const { return newHam_.Get(); }
+    UIMenuPanel* Score() const { return score_.Get(); }
+    UIScoreCalculatorPanel* ScorePanel() const { return scorePanel_.Get(); }
+    UIServiceBoardPopup* ServiceBoard() const { return board_.Get(); }
+    UIMenuTutorial* MenuTutorial() const { return menuTutorial_.Get(); }
+    UIMenuTutorial* Tutorial() const { return menuTutorial_.Get(); }
 
     // Finds its parts below it; a missing tutorial is made bare so the back-key rule can ask it.
     void Awake() override;
@@ -58,14 +58,14 @@ public:
 private:
     void InstallServiceBoard();
 
-    Ref<UIMenuBackground> background;
-    Ref<UIMenuButtons> menuButton;
-    Ref<UITopMenu> top;
-    Ref<UIMenuPanel> hamsterPanel, stageSelect, newHam, score;
-    Ref<UIMenuTutorial> menuTutorial;
-    Ref<UIScoreCalculatorPanel> scorePanel;
-    Ref<UIServiceBoardPopup> board;
-    Ref<UIAdRewardPopup> adPopup;
+    Ref<UIMenuBackground> background_;
+    Ref<UIMenuButtons> menuButton_;
+    Ref<UITopMenu> top_;
+    Ref<UIMenuPanel> hamsterPanel_, stageSelect_, newHam_, score_;
+    Ref<UIMenuTutorial> menuTutorial_;
+    Ref<UIScoreCalculatorPanel> scorePanel_;
+    Ref<UIServiceBoardPopup> board_;
+    Ref<UIAdRewardPopup> adPopup_;
 };
 
 }  // namespace hamroll

@@ -33,7 +33,7 @@ void RegenerationCounter::Count(std::function<void()> callback) {
                 rt->SetAnchors({p.x / RenderSettings::kRoomWidth, p.y / RenderSettings::kRoomHeight});
                 rt->SetAnchoredPosition({0, 0});
             }
-    endCountCallback = std::move(callback);
+    endCountCallback_ = std::move(callback);
     StartSequence(CountDown());
 }
 
@@ -47,8 +47,8 @@ Sequence RegenerationCounter::CountDown() {
     }
     Time::SetTimeScale(1);
     counting_ = false;
-    std::function<void()> done = std::move(endCountCallback);
-    endCountCallback = nullptr;
+    std::function<void()> done = std::move(endCountCallback_);
+    endCountCallback_ = nullptr;
     // The number hides; the object itself stays active, since this sequence runs on it.
     if (Transform* m = transform().Find(markerPath_)) m->gameObject().SetActive(false);
     if (done) done();

@@ -27,7 +27,7 @@ private:
     Sequence CountDown();
     std::string counterPath_, markerPath_;
     Ref<Text> counter_;
-    std::function<void()> endCountCallback;
+    std::function<void()> endCountCallback_;
     bool counting_ = false;
 };
 

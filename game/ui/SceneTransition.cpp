@@ -1,6 +1,7 @@
 #include "game/ui/SceneTransition.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Ensure.h"
 #include "engine/core/Time.h"
 #include "engine/render/RectTransform.h"
 
@@ -27,7 +28,7 @@ void SceneTransition::SetTransitionAnimator(TransitionEvent ev) {
     int index = static_cast<int>(ev);
     if (index < 0 || index >= static_cast<int>(transitionParameters().size())) return;
     Animator* a = anim_.Get();
-    if (!a) return;
+    if (!HAMROLL_ENSURE(a, "scene transition without an Animator")) return;
     a->SetTrigger(transitionParameters()[index]);
     a->Advance(a->updateMode() == Animator::UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     SyncWipe();

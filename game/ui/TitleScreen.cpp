@@ -31,10 +31,10 @@ void TitleScreen::Load(JsonReader& in) {
 void TitleScreen::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    versionText = ui::FindPart<Text>(*this, versionPath_);
-    touchTextGroup = ui::FindObjectPart(*this, touchPath_);
-    loadingSpinner = ui::FindObjectPart(*this, spinnerPath_);
-    touchElement = ui::FindObjectPart(*this, elementPath_);
+    versionText_ = ui::FindPart<Text>(*this, versionPath_);
+    touchTextGroup_ = ui::FindObjectPart(*this, touchPath_);
+    loadingSpinner_ = ui::FindObjectPart(*this, spinnerPath_);
+    touchElement_ = ui::FindObjectPart(*this, elementPath_);
     hamster_ = ui::FindPart<RectTransform>(*this, hamsterPath_);
     if (RectTransform* h = hamster_.Get()) hamsterY_ = h->anchoredPosition().y;
 }
@@ -47,21 +47,21 @@ void TitleScreen::Begin() {
     if (Fade* fade = GlobalUIManager::CurrentFade()) fade->StartFade(Fade::FadeType::BLACK_IN);
     isNext_ = false;
     isClickable_ = false;
-    if (GameObject* g = touchTextGroup.Get()) g->SetActive(true);
-    if (GameObject* g = loadingSpinner.Get()) g->SetActive(false);
+    if (GameObject* g = touchTextGroup_.Get()) g->SetActive(true);
+    if (GameObject* g = loadingSpinner_.Get()) g->SetActive(false);
     touchTrigger_ = "idle";
     elementClock_ = 0;
     StartSequence([](TitleScreen* self) -> Sequence {
         co_await WaitSeconds(0.5f);
         self->isClickable_ = true;
     }(this));
-    if (Text* t = versionText.Get()) t->SetText("Ver : " + Application::version());
+    if (Text* t = versionText_.Get()) t->SetText("Ver : " + Application::version());
 }
 
 void TitleScreen::Update() {
     // The touch-to-start element: a slow breath while waiting, a quick swell once confirmed.
     elementClock_ += Time::unscaledDeltaTime();
-    if (GameObject* e = touchElement.Get())
+    if (GameObject* e = touchElement_.Get())
         if (auto* group = e->GetComponent<CanvasGroup>()) {
             if (touchTrigger_ == "confirm") {
                 float k = std::fmin(elementClock_ / 0.25f, 1.0f);
@@ -94,8 +94,8 @@ Sequence TitleScreen::Leave() {
     touchTrigger_ = "confirm";
     elementClock_ = 0;
     co_await WaitSeconds(1.5f);
-    if (GameObject* g = touchTextGroup.Get()) g->SetActive(false);
-    if (GameObject* g = loadingSpinner.Get()) g->SetActive(true);
+    if (GameObject* g = touchTextGroup_.Get()) g->SetActive(false);
+    if (GameObject* g = loadingSpinner_.Get()) g->SetActive(true);
     GameData* data = GameData::Instance();
     SceneChanger* changer = SceneChanger::Instance();
     if (!changer) co_return;

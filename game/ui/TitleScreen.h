@@ -38,9 +38,9 @@ private:
     void Resolve();
 
     std::string versionPath_ = "Version", touchPath_ = "Touch", spinnerPath_ = "Spinner", elementPath_ = "Touch/Prompt";
-    Ref<Text> versionText;
+    Ref<Text> versionText_;
     std::string hamsterPath_ = "Hamster";
-    Ref<GameObject> touchTextGroup, loadingSpinner, touchElement;
+    Ref<GameObject> touchTextGroup_, loadingSpinner_, touchElement_;
     Ref<RectTransform> hamster_;
     float hamsterY_ = 0, bobClock_ = 0;
     bool resolved_ = false;

@@ -33,22 +33,22 @@ void TutorialGuide::Awake() {
     if (data.guides.empty()) data = TutorialGuideData::Load();
 }
 
-void TutorialGuide::Flush() { keyweb.clear(); }
+void TutorialGuide::Flush() { keyweb_.clear(); }
 
 void TutorialGuide::RegistrateTutorialKey(TutorialKeyWeb* web) {
-    if (web) keyweb.push_back(web);
+    if (web) keyweb_.push_back(web);
 }
 
 void TutorialGuide::ReleaseTutorialKey() {
-    if (keyweb.empty()) return;
-    for (auto& web : keyweb)
+    if (keyweb_.empty()) return;
+    for (auto& web : keyweb_)
         if (TutorialKeyWeb* w = web.Get()) w->KeyRelease();
     Flush();
 }
 
 int TutorialGuide::RegisteredKeyCount() const {
     int n = 0;
-    for (const auto& web : keyweb) n += web ? 1 : 0;
+    for (const auto& web : keyweb_) n += web ? 1 : 0;
     return n;
 }
 

@@ -43,7 +43,7 @@ public:
 private:
     Sequence Guide(int index);
 
-    std::vector<Ref<TutorialKeyWeb>> keyweb;
+    std::vector<Ref<TutorialKeyWeb>> keyweb_;
     bool running_ = false;
     SequenceHandle task_;
 };

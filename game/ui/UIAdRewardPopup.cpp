@@ -56,16 +56,16 @@ void UIAdRewardPopup::OnShow() {
     SetLabels();
     SetChildText(*this, "Window/Cancel/Text", StringLoader::GetString("UI_MENU_25"));
     RefreshRemain();
-    isProcessing = false;
+    isProcessing_ = false;
     SaveData* save = Save();
-    isClickPossible = save && save->GetSeedAdRemain() >= 1;
+    isClickPossible_ = save && save->GetSeedAdRemain() >= 1;
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_CLICK);
     StartSequence(ButtonStateLoop());
 }
 
 void UIAdRewardPopup::OnHide() {
-    if (isProcessing) EndRewardAd();
-    isProcessing = false;
+    if (isProcessing_) EndRewardAd();
+    isProcessing_ = false;
 }
 
 std::string UIAdRewardPopup::AdButtonText() const {
@@ -89,11 +89,11 @@ void UIAdRewardPopup::OnClickAdvertisementButton() {
         Message("S_POPUP_13");
         return;
     }
-    if (!isClickPossible) return;
+    if (!isClickPossible_) return;
     RefreshRemain();
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
-    isClickPossible = false;
-    isProcessing = true;
+    isClickPossible_ = false;
+    isProcessing_ = true;
     StartSequence(AdFlow());
 }
 
@@ -102,7 +102,7 @@ Sequence UIAdRewardPopup::AdFlow() {
     co_await WatchRewardAd(shown);
     if (!shown) {
         Message("S_POPUP_10");  // nothing used up
-        isProcessing = false;
+        isProcessing_ = false;
         Hide();
         co_return;
     }
@@ -117,12 +117,12 @@ Sequence UIAdRewardPopup::AdFlow() {
         save->SetAdLeft(MainMenu, Constant::AdTime, Op::Overwrite);
         save->Save();
     }
-    isProcessing = false;
+    isProcessing_ = false;
     Hide();
 }
 
 void UIAdRewardPopup::OnClickBackButton() {
-    if (isProcessing) return;
+    if (isProcessing_) return;
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_CANCEL);
     Hide();
 }

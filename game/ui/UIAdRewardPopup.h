@@ -18,7 +18,7 @@ public:
 
     void OnClickAdvertisementButton();
     void OnClickBackButton();
-    bool IsProcessing() const { return isProcessing; }
+    bool IsProcessing() const { return isProcessing_; }
     // The ad button's text: sold out, "Watch Ad", or the cooldown left as mm:ss.
     std::string AdButtonText() const;
 
@@ -32,8 +32,8 @@ private:
     void RefreshRemain();
     Sequence ButtonStateLoop();
     Sequence AdFlow();
-    bool isClickPossible = true;
-    bool isProcessing = false;
+    bool isClickPossible_ = true;
+    bool isProcessing_ = false;
 };
 
 }  // namespace hamroll

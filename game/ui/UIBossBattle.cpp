@@ -33,17 +33,17 @@ void UIBossAppearCutscene::Awake() {
 void UIBossAppearCutscene::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    cutsceneAnim = GetComponent<Animator>();
-    cutsceneCharacterImage = Part<Image>(*this, "Portrait/Picture");
-    cutsceneCharacterName = Part<Text>(*this, "Band/Name");
-    cutsceneCharacterNameInner = Part<Text>(*this, "Band/NameInner");
-    detailText = Part<Text>(*this, "Band/Detail");
-    if (Text* t = cutsceneCharacterName.Get()) nameSize_ = t->fontSize();
+    cutsceneAnim_ = GetComponent<Animator>();
+    cutsceneCharacterImage_ = Part<Image>(*this, "Portrait/Picture");
+    cutsceneCharacterName_ = Part<Text>(*this, "Band/Name");
+    cutsceneCharacterNameInner_ = Part<Text>(*this, "Band/NameInner");
+    detailText_ = Part<Text>(*this, "Band/Detail");
+    if (Text* t = cutsceneCharacterName_.Get()) nameSize_ = t->fontSize();
 }
 
 void UIBossAppearCutscene::FitName() {
     constexpr int SmallestName = 48;
-    Text* layers[2] = {cutsceneCharacterName.Get(), cutsceneCharacterNameInner.Get()};
+    Text* layers[2] = {cutsceneCharacterName_.Get(), cutsceneCharacterNameInner_.Get()};
     auto fits = [&] {
         for (Text* t : layers)
             if (auto* rt = t ? t->gameObject().GetComponent<RectTransform>() : nullptr)
@@ -62,17 +62,17 @@ void UIBossAppearCutscene::FitName() {
 void UIBossAppearCutscene::Setup(const std::string& name, const std::string& detail, const std::string& image,
                                  Vector2 offset, Vector2 size) {
     Resolve();
-    if (Image* picture = cutsceneCharacterImage.Get()) {
+    if (Image* picture = cutsceneCharacterImage_.Get()) {
         picture->SetSprite(image);
         if (auto* rect = picture->gameObject().GetComponent<RectTransform>()) {
             rect->SetAnchoredPosition(offset);
             rect->SetSizeDelta(size);
         }
     }
-    if (Text* t = cutsceneCharacterName.Get()) t->SetText(name);
-    if (Text* t = cutsceneCharacterNameInner.Get()) t->SetText(name);
+    if (Text* t = cutsceneCharacterName_.Get()) t->SetText(name);
+    if (Text* t = cutsceneCharacterNameInner_.Get()) t->SetText(name);
     if (nameSize_ > 0) FitName();
-    if (Text* t = detailText.Get()) t->SetText(detail);
+    if (Text* t = detailText_.Get()) t->SetText(detail);
 }
 
 void UIBossAppearCutscene::Play() {
@@ -80,7 +80,7 @@ void UIBossAppearCutscene::Play() {
     if (GameCtrl* ctrl = GameCtrl::Current())
         if (Player* ball = ctrl->GetPlayer()) ball->SetFreeze(true);
     isPlaying_ = true;
-    Animator* a = cutsceneAnim.Get();
+    Animator* a = cutsceneAnim_.Get();
     if (a && a->hasController()) a->SetTrigger("appear");
     else isPlaying_ = false;  // nothing to play (its animation missing or broken): over at once
 }
@@ -89,29 +89,29 @@ void UIBossAppearCutscene::CheckCutsceneEnd() { isPlaying_ = false; }
 
 void UIBossAppearCutscene::ForceQuit() {
     isPlaying_ = false;
-    if (Animator* a = cutsceneAnim.Get()) a->SetTrigger("hide");
+    if (Animator* a = cutsceneAnim_.Get()) a->SetTrigger("hide");
 }
 
 std::string UIBossAppearCutscene::NameText() const {
-    return cutsceneCharacterNameInner ? cutsceneCharacterNameInner->text() : "";
+    return cutsceneCharacterNameInner_ ? cutsceneCharacterNameInner_->text() : "";
 }
-std::string UIBossAppearCutscene::DetailText() const { return detailText ? detailText->text() : ""; }
+std::string UIBossAppearCutscene::DetailText() const { return detailText_ ? detailText_->text() : ""; }
 
 // ---- the gauge ----
 
 void UIBossBattle::Awake() {
     Resolve();
-    SetAlpha(statusCanvasGroup.Get(), 0);
-    SetAlpha(cutsceneCanvasGroup.Get(), 0);
+    SetAlpha(statusCanvasGroup_.Get(), 0);
+    SetAlpha(cutsceneCanvasGroup_.Get(), 0);
 }
 
 void UIBossBattle::Resolve() const {
     if (resolved_) return;
     resolved_ = true;
-    statusCanvasGroup = Part<CanvasGroup>(*this, "Gauge");
-    cutsceneCanvasGroup = Part<CanvasGroup>(*this, "Cutscene");
-    bossText = Part<Text>(*this, "Gauge/Name");
-    cutscene = Part<UIBossAppearCutscene>(*this, "Cutscene");
+    statusCanvasGroup_ = Part<CanvasGroup>(*this, "Gauge");
+    cutsceneCanvasGroup_ = Part<CanvasGroup>(*this, "Cutscene");
+    bossText_ = Part<Text>(*this, "Gauge/Name");
+    cutscene_ = Part<UIBossAppearCutscene>(*this, "Cutscene");
     if (Transform* row = transform().Find("Gauge/Segments"))
         for (Transform* child : row->children())
             if (auto* a = child->gameObject().GetComponent<Animator>()) segments_.emplace_back(a);
@@ -123,8 +123,8 @@ void UIBossBattle::Setup(const std::string& nameKey, const std::string& detailKe
     const std::string name = StringLoader::GetString(nameKey);
     std::string oneLine = name;
     std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
-    if (Text* t = bossText.Get()) t->SetText(oneLine);
-    if (UIBossAppearCutscene* c = cutscene.Get())
+    if (Text* t = bossText_.Get()) t->SetText(oneLine);
+    if (UIBossAppearCutscene* c = cutscene_.Get())
         c->Setup(name, StringLoader::GetString(detailKey), image, offset * PixelsPerUnit, size * PixelsPerUnit);
 }
 
@@ -163,38 +163,38 @@ void UIBossBattle::PlayDamageAnimation(int segment) {
 void UIBossBattle::ShowGauge(bool full) {
     Resolve();
     gaugeShown_ = true;
-    SetAlpha(statusCanvasGroup.Get(), 1);
+    SetAlpha(statusCanvasGroup_.Get(), 1);
     if (full) GaugeFull();
 }
 
 void UIBossBattle::HideGauge() {
     Resolve();
     gaugeShown_ = false;
-    SetAlpha(statusCanvasGroup.Get(), 0);
+    SetAlpha(statusCanvasGroup_.Get(), 0);
 }
 
 void UIBossBattle::PlayCutscene() {
     Resolve();
-    SetAlpha(cutsceneCanvasGroup.Get(), 1);
-    if (UIBossAppearCutscene* c = cutscene.Get()) c->Play();
+    SetAlpha(cutsceneCanvasGroup_.Get(), 1);
+    if (UIBossAppearCutscene* c = cutscene_.Get()) c->Play();
 }
 
 bool UIBossBattle::CheckCutscene() {
     Resolve();
-    UIBossAppearCutscene* c = cutscene.Get();
+    UIBossAppearCutscene* c = cutscene_.Get();
     if (c && c->IsPlaying()) return true;
-    SetAlpha(cutsceneCanvasGroup.Get(), 0);
+    SetAlpha(cutsceneCanvasGroup_.Get(), 0);
     ShowGauge(true);
     return false;
 }
 
 std::string UIBossBattle::BossName() const {
     Resolve();
-    return bossText ? bossText->text() : "";
+    return bossText_ ? bossText_->text() : "";
 }
 UIBossAppearCutscene* UIBossBattle::Cutscene() const {
     Resolve();
-    return cutscene.Get();
+    return cutscene_.Get();
 }
 std::vector<Animator*> UIBossBattle::Segments() const {
     Resolve();

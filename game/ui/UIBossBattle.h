@@ -43,9 +43,9 @@ private:
     // The name is drawn twice, one layer over the other: both take the one size at which each
     // fits its box on one line, so a long name neither wraps nor splits into two sizes.
     void FitName();
-    Ref<Animator> cutsceneAnim;
-    Ref<Image> cutsceneCharacterImage;
-    Ref<Text> cutsceneCharacterName, cutsceneCharacterNameInner, detailText;
+    Ref<Animator> cutsceneAnim_;
+    Ref<Image> cutsceneCharacterImage_;
+    Ref<Text> cutsceneCharacterName_, cutsceneCharacterNameInner_, detailText_;
     int nameSize_ = 0;
     bool resolved_ = false;
     bool isPlaying_ = false;
@@ -91,9 +91,9 @@ private:
     void Resolve() const;
     mutable bool resolved_ = false;
     mutable std::vector<Ref<Animator>> segments_;
-    mutable Ref<CanvasGroup> statusCanvasGroup, cutsceneCanvasGroup;
-    mutable Ref<Text> bossText;
-    mutable Ref<UIBossAppearCutscene> cutscene;
+    mutable Ref<CanvasGroup> statusCanvasGroup_, cutsceneCanvasGroup_;
+    mutable Ref<Text> bossText_;
+    mutable Ref<UIBossAppearCutscene> cutscene_;
     int gaugeCount_ = 0;
     bool gaugeShown_ = false;
 };

@@ -40,8 +40,8 @@ void UIControlSelectPopup::Load(JsonReader& in) {
 }
 
 void UIControlSelectPopup::Awake() {
-    oneHandCheck = ui::FindObjectPart(*this, oneCheckPath_);
-    twoHandCheck = ui::FindObjectPart(*this, twoCheckPath_);
+    oneHandCheck_ = ui::FindObjectPart(*this, oneCheckPath_);
+    twoHandCheck_ = ui::FindObjectPart(*this, twoCheckPath_);
     ui::OnClick<Button>(*this, oneHandPath_, [this] { OnSelectOneHand(); });
     ui::OnClick<Button>(*this, twoHandPath_, [this] { OnSelectTwoHand(); });
     ui::OnClick<Button>(*this, confirmPath_, [this] { Confirm(); });
@@ -65,8 +65,8 @@ void UIControlSelectPopup::Show() {
 
 void UIControlSelectPopup::Select(bool oneHand) {
     oneHand_ = oneHand;
-    if (GameObject* c = oneHandCheck.Get()) c->SetActive(oneHand);
-    if (GameObject* c = twoHandCheck.Get()) c->SetActive(!oneHand);
+    if (GameObject* c = oneHandCheck_.Get()) c->SetActive(oneHand);
+    if (GameObject* c = twoHandCheck_.Get()) c->SetActive(!oneHand);
     if (SaveData* save = Options()) save->SetMoveType(oneHand ? MoveType::Joystick : MoveType::Touch);
 }
 

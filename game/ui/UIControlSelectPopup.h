@@ -35,7 +35,7 @@ private:
     std::string oneHandPath_ = "Window/OneHand", twoHandPath_ = "Window/TwoHand", oneCheckPath_ = "Window/OneHand/Check",
                 twoCheckPath_ = "Window/TwoHand/Check", oneTextPath_ = "Window/OneHand/Text",
                 twoTextPath_ = "Window/TwoHand/Text", titlePath_ = "Window/Title", confirmPath_ = "Window/Confirm";
-    Ref<GameObject> oneHandCheck, twoHandCheck;
+    Ref<GameObject> oneHandCheck_, twoHandCheck_;
     bool oneHand_ = false;
 };
 

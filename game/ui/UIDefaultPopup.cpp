@@ -1,5 +1,6 @@
 #include "game/ui/UIDefaultPopup.h"
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
@@ -45,26 +46,26 @@ std::string Format2(std::string format, const std::string& a, const std::string&
 void UIDefaultPopup::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    Find(*this, paths_.messageLayout, messageLayout);
-    Find(*this, paths_.shopLayout, shopLayout);
-    Find(*this, paths_.waitLayout, waitLayout);
-    Find(*this, paths_.selectMessageDetail, selectMessageDetail);
-    Find(*this, paths_.shopIcon, shopIcon);
-    Find(*this, paths_.shopMessageName, shopMessageName);
-    Find(*this, paths_.shopMessageDetail, shopMessageDetail);
-    Find(*this, paths_.shopMessageAsk, shopMessageAsk);
-    Find(*this, paths_.waitMessageDetail, waitMessageDetail);
-    FindObject(*this, paths_.loadingSpinner, loadingSpinner);
-    Find(*this, paths_.loadingText, loadingText);
-    Find(*this, paths_.confirmButton, confirmButton);
-    Find(*this, paths_.confirmText, confirmText);
-    Find(*this, paths_.cancelButton, cancelButton);
-    Find(*this, paths_.cancelText, cancelText);
-    FindObject(*this, paths_.seedViewer, seedViewer);
-    Find(*this, paths_.seedText, seedText);
+    Find(*this, paths_.messageLayout, messageLayout_);
+    Find(*this, paths_.shopLayout, shopLayout_);
+    Find(*this, paths_.waitLayout, waitLayout_);
+    Find(*this, paths_.selectMessageDetail, selectMessageDetail_);
+    Find(*this, paths_.shopIcon, shopIcon_);
+    Find(*this, paths_.shopMessageName, shopMessageName_);
+    Find(*this, paths_.shopMessageDetail, shopMessageDetail_);
+    Find(*this, paths_.shopMessageAsk, shopMessageAsk_);
+    Find(*this, paths_.waitMessageDetail, waitMessageDetail_);
+    FindObject(*this, paths_.loadingSpinner, loadingSpinner_);
+    Find(*this, paths_.loadingText, loadingText_);
+    Find(*this, paths_.confirmButton, confirmButton_);
+    Find(*this, paths_.confirmText, confirmText_);
+    Find(*this, paths_.cancelButton, cancelButton_);
+    Find(*this, paths_.cancelText, cancelText_);
+    FindObject(*this, paths_.seedViewer, seedViewer_);
+    Find(*this, paths_.seedText, seedText_);
     Find(*this, paths_.window, window_);
-    if (Button* b = confirmButton.Get()) b->onClick = [this] { ConfirmButtonAction(); };
-    if (Button* b = cancelButton.Get()) b->onClick = [this] { CancelButtonAction(); };
+    if (Button* b = confirmButton_.Get()) b->onClick = [this] { ConfirmButtonAction(); };
+    if (Button* b = cancelButton_.Get()) b->onClick = [this] { CancelButtonAction(); };
 }
 
 void UIDefaultPopup::SetLayout(Layout layout) {
@@ -72,34 +73,34 @@ void UIDefaultPopup::SetLayout(Layout layout) {
     auto set = [](const Ref<CanvasGroup>& g, bool on) {
         if (CanvasGroup* group = g.Get()) group->alpha = on ? 1.0f : 0.0f;
     };
-    set(messageLayout, layout == Layout::Message);
-    set(shopLayout, layout == Layout::Shop);
-    set(waitLayout, layout == Layout::Wait);
+    set(messageLayout_, layout == Layout::Message);
+    set(shopLayout_, layout == Layout::Shop);
+    set(waitLayout_, layout == Layout::Wait);
     float height = heights_[static_cast<int>(layout)];
     if (RectTransform* w = window_.Get(); w && height > 0) w->SetSizeDelta({w->sizeDelta().x, height});
 }
 
 void UIDefaultPopup::SetCancel(const std::string& cancel, Action cancelCall) {
     if (!cancel.empty()) {
-        SetShown(cancelButton, true);
-        SetText(cancelText, cancel);
-        cancelCallback = std::move(cancelCall);
+        SetShown(cancelButton_, true);
+        SetText(cancelText_, cancel);
+        cancelCallback_ = std::move(cancelCall);
     } else {
-        SetShown(cancelButton, false);
-        cancelCallback = nullptr;
+        SetShown(cancelButton_, false);
+        cancelCallback_ = nullptr;
     }
     PlaceButtons();
 }
 
 void UIDefaultPopup::PlaceButtons() {
     // One button sits in the middle; two share the row, cancel on the left.
-    Button* confirm = confirmButton.Get();
+    Button* confirm = confirmButton_.Get();
     auto* crt = confirm ? confirm->GetComponent<RectTransform>() : nullptr;
-    if (!crt) return;
+    if (!HAMROLL_ENSURE(crt, "default popup without its confirm button")) return;
     bool two = IsCancelShown();
     float half = crt->sizeDelta().x / 2 + 24;
     crt->SetAnchoredPosition({two ? half : 0, crt->anchoredPosition().y});
-    if (Button* cancel = cancelButton.Get())
+    if (Button* cancel = cancelButton_.Get())
         if (auto* rt = cancel->GetComponent<RectTransform>()) rt->SetAnchoredPosition({-half, rt->anchoredPosition().y});
 }
 
@@ -107,10 +108,10 @@ void UIDefaultPopup::ShowPopupMessage(const std::string& detail, const std::stri
                                       const std::string& cancel, Action cancelCall) {
     Resolve();
     SetLayout(Layout::Message);
-    SetShown(confirmButton, true);
-    SetText(selectMessageDetail, detail);
-    SetText(confirmText, confirm);
-    confirmCallback = std::move(confirmCall);
+    SetShown(confirmButton_, true);
+    SetText(selectMessageDetail_, detail);
+    SetText(confirmText_, confirm);
+    confirmCallback_ = std::move(confirmCall);
     SetCancel(cancel, std::move(cancelCall));
     Show();
 }
@@ -119,54 +120,54 @@ void UIDefaultPopup::ShowShopMessage(const std::string& icon, const std::string&
                                      const std::string& price, const std::string& confirm, Action confirmCall,
                                      const std::string& cancel, Action cancelCall) {
     Resolve();
-    if (Image* i = shopIcon.Get()) i->SetSprite(icon);
+    if (Image* i = shopIcon_.Get()) i->SetSprite(icon);
     SetLayout(Layout::Shop);
-    SetShown(confirmButton, true);
-    SetText(shopMessageName, name);
-    SetText(shopMessageDetail, detail);
-    SetText(shopMessageAsk, Format2("{0} : {1}", StringLoader::GetString("S_SHOP_BUTTON_01"), price));
-    SetText(confirmText, confirm);
-    confirmCallback = std::move(confirmCall);
+    SetShown(confirmButton_, true);
+    SetText(shopMessageName_, name);
+    SetText(shopMessageDetail_, detail);
+    SetText(shopMessageAsk_, Format2("{0} : {1}", StringLoader::GetString("S_SHOP_BUTTON_01"), price));
+    SetText(confirmText_, confirm);
+    confirmCallback_ = std::move(confirmCall);
     SetCancel(cancel, std::move(cancelCall));
     Show();
 }
 
 void UIDefaultPopup::ShowWaitPopup(const std::string& detail, bool showLoadingSpinner) {
     Resolve();
-    if (GameObject* s = loadingSpinner.Get()) s->SetActive(showLoadingSpinner);
-    if (showLoadingSpinner) SetText(loadingText, "LOADING...");
-    SetShown(confirmButton, false);
-    SetShown(cancelButton, false);
+    if (GameObject* s = loadingSpinner_.Get()) s->SetActive(showLoadingSpinner);
+    if (showLoadingSpinner) SetText(loadingText_, "LOADING...");
+    SetShown(confirmButton_, false);
+    SetShown(cancelButton_, false);
     SetLayout(Layout::Wait);
-    SetText(waitMessageDetail, detail);
-    confirmCallback = nullptr;
-    cancelCallback = nullptr;
+    SetText(waitMessageDetail_, detail);
+    confirmCallback_ = nullptr;
+    cancelCallback_ = nullptr;
     Show();
 }
 
 void UIDefaultPopup::SetLoadingText(const std::string& detail) {
     Resolve();
-    SetText(loadingText, detail);
+    SetText(loadingText_, detail);
 }
 
 void UIDefaultPopup::ShowSeedView(bool value, int currentSeed, int minusSeed) {
     Resolve();
-    if (GameObject* v = seedViewer.Get()) v->SetActive(value);
-    SetText(seedText, Format2("{0} - {1}", std::to_string(currentSeed), std::to_string(minusSeed)));
-    if (Text* t = seedText.Get()) t->SetColor(currentSeed < minusSeed ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1});
+    if (GameObject* v = seedViewer_.Get()) v->SetActive(value);
+    SetText(seedText_, Format2("{0} - {1}", std::to_string(currentSeed), std::to_string(minusSeed)));
+    if (Text* t = seedText_.Get()) t->SetColor(currentSeed < minusSeed ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1});
 }
 
 void UIDefaultPopup::ConfirmButtonAction() {
     // Hidden first: the action may show this popup again with new content.
     Hide();
-    if (Action action = confirmCallback) {
+    if (Action action = confirmCallback_) {
         PlaySE(SoundLibrary::SE::MENU_BUTTON_OK);
         action();
     }
 }
 
 void UIDefaultPopup::CancelButtonAction() {
-    if (Action action = cancelCallback) {
+    if (Action action = cancelCallback_) {
         PlaySE(SoundLibrary::SE::MENU_BUTTON_CANCEL);
         action();
     }
@@ -176,26 +177,26 @@ void UIDefaultPopup::CancelButtonAction() {
 void UIDefaultPopup::CheckBack() {
     if (!Input::GetKeyDown(KeyCode::Escape)) return;
     TakeBack();
-    if (cancelCallback || IsCancelShown()) CancelButtonAction();
+    if (cancelCallback_ || IsCancelShown()) CancelButtonAction();
     else ConfirmButtonAction();
 }
 
 bool UIDefaultPopup::IsCancelShown() const {
-    Button* b = cancelButton.Get();
+    Button* b = cancelButton_.Get();
     return b && b->gameObject().activeSelf();
 }
 bool UIDefaultPopup::IsConfirmShown() const {
-    Button* b = confirmButton.Get();
+    Button* b = confirmButton_.Get();
     return b && b->gameObject().activeSelf();
 }
 bool UIDefaultPopup::IsSeedViewShown() const {
-    GameObject* v = seedViewer.Get();
+    GameObject* v = seedViewer_.Get();
     return v && v->activeSelf();
 }
-std::string UIDefaultPopup::SeedText() const { return seedText ? seedText->text() : std::string(); }
-Color UIDefaultPopup::SeedColor() const { return seedText ? seedText->color() : Color::Clear(); }
+std::string UIDefaultPopup::SeedText() const { return seedText_ ? seedText_->text() : std::string(); }
+Color UIDefaultPopup::SeedColor() const { return seedText_ ? seedText_->color() : Color::Clear(); }
 std::string UIDefaultPopup::DetailText() const {
-    const Ref<Text>& t = layout_ == Layout::Message ? selectMessageDetail : layout_ == Layout::Shop ? shopMessageDetail : waitMessageDetail;
+    const Ref<Text>& t = layout_ == Layout::Message ? selectMessageDetail_ : layout_ == Layout::Shop ? shopMessageDetail_ : waitMessageDetail_;
     return t ? t->text() : std::string();
 }
 

@@ -47,8 +47,8 @@ public:
     Layout layout() const { return layout_; }
     bool IsCancelShown() const;
     bool IsConfirmShown() const;
-    bool HasConfirmAction() const { return static_cast<bool>(confirmCallback); }
-    bool HasCancelAction() const { return static_cast<bool>(cancelCallback); }
+    bool HasConfirmAction() const { return static_cast<bool>(confirmCallback_); }
+    bool HasCancelAction() const { return static_cast<bool>(cancelCallback_); }
     bool IsSeedViewShown() const;
     std::string SeedText() const;
     Color SeedColor() const;
@@ -84,13 +84,13 @@ private:
     float heights_[3] = {0, 0, 0};
     Ref<RectTransform> window_;
     bool resolved_ = false;
-    Ref<CanvasGroup> messageLayout, shopLayout, waitLayout;
-    Ref<Text> selectMessageDetail, shopMessageName, shopMessageDetail, shopMessageAsk, waitMessageDetail, loadingText,
-        confirmText, cancelText, seedText;
-    Ref<Image> shopIcon;
-    Ref<GameObject> loadingSpinner, seedViewer;
-    Ref<Button> confirmButton, cancelButton;
-    Action confirmCallback, cancelCallback;
+    Ref<CanvasGroup> messageLayout_, shopLayout_, waitLayout_;
+    Ref<Text> selectMessageDetail_, shopMessageName_, shopMessageDetail_, shopMessageAsk_, waitMessageDetail_, loadingText_,
+        confirmText_, cancelText_, seedText_;
+    Ref<Image> shopIcon_;
+    Ref<GameObject> loadingSpinner_, seedViewer_;
+    Ref<Button> confirmButton_, cancelButton_;
+    Action confirmCallback_, cancelCallback_;
     Layout layout_ = Layout::Message;
 };
 

@@ -61,18 +61,18 @@ void UIDialoguePanel::Load(JsonReader& in) {
     in.Read("portrait", portraitPath_);
     in.Read("nextCursor", cursorPath_);
     in.Read("talkBox", boxPath_);
-    currentTextDelay = textDelay;
+    currentTextDelay_ = textDelay;
 }
 
 void UIDialoguePanel::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    nameText = ui::FindPart<Text>(*this, namePath_);
+    nameText_ = ui::FindPart<Text>(*this, namePath_);
     talkText_ = ui::FindPart<Text>(*this, talkPath_);
-    systemText = ui::FindPart<Text>(*this, systemPath_);
-    portrait = ui::FindPart<Image>(*this, portraitPath_);
-    nextCursor = ui::FindObjectPart(*this, cursorPath_);
-    talkBox = ui::FindObjectPart(*this, boxPath_);
+    systemText_ = ui::FindPart<Text>(*this, systemPath_);
+    portrait_ = ui::FindPart<Image>(*this, portraitPath_);
+    nextCursor_ = ui::FindObjectPart(*this, cursorPath_);
+    talkBox_ = ui::FindObjectPart(*this, boxPath_);
 }
 
 std::string UIDialoguePanel::WithLineBreaks(const std::string& text) {
@@ -91,34 +91,34 @@ std::string UIDialoguePanel::WithLineBreaks(const std::string& text) {
 
 void UIDialoguePanel::Display(int hamsterIndex, const std::string& talkTextKey, std::function<void()> callback) {
     Resolve();
-    isSystemText = false;
+    isSystemText_ = false;
     TableManager* tables = TableManager::Instance();
     const Data_HamsterRow* row = tables ? tables->HamsterList.GetRow(hamsterIndex) : nullptr;
-    if (Text* t = nameText.Get()) t->SetText(row ? StringLoader::GetString(row->m_NameIndex) : std::string());
+    if (Text* t = nameText_.Get()) t->SetText(row ? StringLoader::GetString(row->m_NameIndex) : std::string());
     GameData* data = GameData::Instance();
     const HamsterResourceLibrary* library = data ? data->HamsterLibrary : nullptr;
-    if (Image* p = portrait.Get(); p && library) {
+    if (Image* p = portrait_.Get(); p && library) {
         const std::string picture = library->GetHamsterImage(hamsterIndex);
         if (!picture.empty()) p->SetSprite(picture);
     }
-    currentSound = library ? library->GetVoiceIndex(hamsterIndex) : HamsterResourceLibrary::DefaultVoice;
-    isPlaySE = true;
+    currentSound_ = library ? library->GetVoiceIndex(hamsterIndex) : HamsterResourceLibrary::DefaultVoice;
+    isPlaySE_ = true;
     Begin(talkTextKey, std::move(callback));
 }
 
 void UIDialoguePanel::Display(const std::string& talkTextKey, std::function<void()> callback) {
     Resolve();
-    isSystemText = true;
-    isPlaySE = false;
+    isSystemText_ = true;
+    isPlaySE_ = false;
     Begin(talkTextKey, std::move(callback));
 }
 
 void UIDialoguePanel::Begin(const std::string& talkTextKey, std::function<void()> callback) {
-    if (GameObject* box = talkBox.Get()) box->SetActive(!isSystemText);
-    if (Text* s = systemText.Get()) s->gameObject().SetActive(isSystemText);
-    if (GameObject* c = nextCursor.Get()) c->SetActive(false);
-    newText = StringLoader::GetString(talkTextKey);
-    textEndCallback = std::move(callback);
+    if (GameObject* box = talkBox_.Get()) box->SetActive(!isSystemText_);
+    if (Text* s = systemText_.Get()) s->gameObject().SetActive(isSystemText_);
+    if (GameObject* c = nextCursor_.Get()) c->SetActive(false);
+    newText_ = StringLoader::GetString(talkTextKey);
+    textEndCallback_ = std::move(callback);
     gameObject().SetActive(true);
     if (writing_) StopSequence(writing_);
     writing_ = StartSequence(Write());
@@ -126,43 +126,43 @@ void UIDialoguePanel::Begin(const std::string& talkTextKey, std::function<void()
 
 void UIDialoguePanel::ShowText(const std::string& text) {
     shown_ = text;
-    if (Text* t = (isSystemText ? systemText : talkText_).Get()) t->SetText(text);
+    if (Text* t = (isSystemText_ ? systemText_ : talkText_).Get()) t->SetText(text);
 }
 
 Sequence UIDialoguePanel::Write() {
     waiting_ = false;
     std::string buffer;
     ShowText(buffer);
-    for (size_t i = 0; i < newText.size();) {
-        if (newText[i] == '\\' && i + 1 < newText.size() && newText[i + 1] == 'n') {
+    for (size_t i = 0; i < newText_.size();) {
+        if (newText_[i] == '\\' && i + 1 < newText_.size() && newText_[i + 1] == 'n') {
             buffer += '\n';
             i += 2;
             continue;
         }
-        const size_t n = std::min(CharLength(static_cast<unsigned char>(newText[i])), newText.size() - i);
-        buffer.append(newText, i, n);
+        const size_t n = std::min(CharLength(static_cast<unsigned char>(newText_[i])), newText_.size() - i);
+        buffer.append(newText_, i, n);
         i += n;
         ShowText(buffer);
-        if (isPlaySE)
-            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySEOverride(SoundLibrary::GROUP::TALK, currentSound);
-        if (isSkip) {
-            ShowText(WithLineBreaks(newText));
-            isSkip = false;
+        if (isPlaySE_)
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySEOverride(SoundLibrary::GROUP::TALK, currentSound_);
+        if (isSkip_) {
+            ShowText(WithLineBreaks(newText_));
+            isSkip_ = false;
             break;
         }
         // The wait ends early on a skip, so a press completes the line on the next frame.
         float waited = 0;
-        while (waited < currentTextDelay && !isSkip) {
+        while (waited < currentTextDelay_ && !isSkip_) {
             co_await WaitFrame();
             if (!Time::backgroundPaused()) waited += Time::unscaledDeltaTime();
         }
     }
-    if (isSkip) {
-        ShowText(WithLineBreaks(newText));
-        isSkip = false;
+    if (isSkip_) {
+        ShowText(WithLineBreaks(newText_));
+        isSkip_ = false;
     }
-    if (GameObject* c = nextCursor.Get()) c->SetActive(true);
-    isNext = false;
+    if (GameObject* c = nextCursor_.Get()) c->SetActive(true);
+    isNext_ = false;
     // From here Update waits for the press and runs the callback, outside this sequence, so a
     // callback may start the next line.
     waiting_ = true;
@@ -170,14 +170,14 @@ Sequence UIDialoguePanel::Write() {
 
 void UIDialoguePanel::Update() {
     if (AnyFireDown()) {
-        if (isNext) isSkip = true;
-        isNext = true;
+        if (isNext_) isSkip_ = true;
+        isNext_ = true;
     }
-    currentTextDelay = AnyFireHeld() ? HeldTextDelay : textDelay;
-    if (waiting_ && isNext) {
+    currentTextDelay_ = AnyFireHeld() ? HeldTextDelay : textDelay;
+    if (waiting_ && isNext_) {
         waiting_ = false;
-        std::function<void()> callback = std::move(textEndCallback);
-        textEndCallback = nullptr;
+        std::function<void()> callback = std::move(textEndCallback_);
+        textEndCallback_ = nullptr;
         if (callback) callback();
     }
 }
@@ -185,11 +185,11 @@ void UIDialoguePanel::Update() {
 void UIDialoguePanel::Close() {
     if (writing_) StopSequence(writing_);
     writing_ = {};
-    ShowText(WithLineBreaks(newText));
+    ShowText(WithLineBreaks(newText_));
     waiting_ = false;
-    isSkip = false;
-    std::function<void()> callback = std::move(textEndCallback);
-    textEndCallback = nullptr;
+    isSkip_ = false;
+    std::function<void()> callback = std::move(textEndCallback_);
+    textEndCallback_ = nullptr;
     if (callback) callback();
     else Hide();
 }

@@ -49,11 +49,11 @@ public:
     std::string TextShown() const;
     // The whole line being written, as the string table holds it ("\\n" pairs not yet line
     // breaks: WithLineBreaks makes them).
-    const std::string& NewText() const { return newText; }
+    const std::string& NewText() const { return newText_; }
     // The line is complete and the cursor waits for a press.
     bool IsWaitingNext() const;
-    bool IsSystemText() const { return isSystemText; }
-    float CurrentTextDelay() const { return currentTextDelay; }
+    bool IsSystemText() const { return isSystemText_; }
+    float CurrentTextDelay() const { return currentTextDelay_; }
 
     float textDelay = 0.2f;
 
@@ -74,21 +74,21 @@ private:
 
     std::string namePath_ = "Box/Name", talkPath_ = "Box/Text", systemPath_ = "System", portraitPath_ = "Box/Portrait",
                 cursorPath_ = "Next", boxPath_ = "Box";
-    Ref<Text> nameText, talkText_, systemText;
-    Ref<Image> portrait;
-    Ref<GameObject> nextCursor, talkBox;
+    Ref<Text> nameText_, talkText_, systemText_;
+    Ref<Image> portrait_;
+    Ref<GameObject> nextCursor_, talkBox_;
     bool resolved_ = false;
 
-    float currentTextDelay = 0.2f;
-    std::string newText;
+    float currentTextDelay_ = 0.2f;
+    std::string newText_;
     std::string shown_;
-    bool isSystemText = false;
-    bool isSkip = false;
-    bool isNext = false;
-    bool isPlaySE = false;
+    bool isSystemText_ = false;
+    bool isSkip_ = false;
+    bool isNext_ = false;
+    bool isPlaySE_ = false;
     bool waiting_ = false;
-    SoundLibrary::SE currentSound = SoundLibrary::SE::TALK_HAM_1;
-    std::function<void()> textEndCallback;
+    SoundLibrary::SE currentSound_ = SoundLibrary::SE::TALK_HAM_1;
+    std::function<void()> textEndCallback_;
     SequenceHandle writing_;
 };
 

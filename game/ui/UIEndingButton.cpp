@@ -22,35 +22,35 @@ void UIEndingButton::Load(JsonReader& in) {
 }
 
 void UIEndingButton::Awake() {
-    stageNameText = ui::FindPart<Text>(*this, namePath_);
-    stageThumbnailText = ui::FindPart<Text>(*this, thumbPath_);
-    LockText = ui::FindPart<Text>(*this, lockTextPath_);
-    selectedFrame = ui::FindObjectPart(*this, framePath_);
-    LockFrame = ui::FindPart<CanvasGroup>(*this, lockPath_);
-    if (Text* t = stageThumbnailText.Get()) t->SetText("EX");
-    if (Text* t = LockText.Get()) t->SetText(StringLoader::GetString(BossText) + " " + StringLoader::GetString(LockClearTextIndex));
-    if (Text* t = stageNameText.Get()) t->SetText(StringLoader::GetString(SunflowerIndex));
+    stageNameText_ = ui::FindPart<Text>(*this, namePath_);
+    stageThumbnailText_ = ui::FindPart<Text>(*this, thumbPath_);
+    LockText_ = ui::FindPart<Text>(*this, lockTextPath_);
+    selectedFrame_ = ui::FindObjectPart(*this, framePath_);
+    LockFrame_ = ui::FindPart<CanvasGroup>(*this, lockPath_);
+    if (Text* t = stageThumbnailText_.Get()) t->SetText("EX");
+    if (Text* t = LockText_.Get()) t->SetText(StringLoader::GetString(BossText) + " " + StringLoader::GetString(LockClearTextIndex));
+    if (Text* t = stageNameText_.Get()) t->SetText(StringLoader::GetString(SunflowerIndex));
     if (auto* b = GetComponent<Button>()) b->onClick = [this] { ActStart(); };
     if (!buttonParent) buttonParent = GetComponentInParent<UIPopupBase>();
 }
 
 void UIEndingButton::SetSelected(bool value) {
-    if (GameObject* f = selectedFrame.Get()) f->SetActive(value);
+    if (GameObject* f = selectedFrame_.Get()) f->SetActive(value);
 }
 
 void UIEndingButton::SetLock(bool value) {
-    isLock = value;
-    if (CanvasGroup* g = LockFrame.Get()) g->alpha = value ? 1.0f : 0.0f;
+    isLock_ = value;
+    if (CanvasGroup* g = LockFrame_.Get()) g->alpha = value ? 1.0f : 0.0f;
 }
 
 void UIEndingButton::ActStart() {
-    if (isLock) return;
+    if (isLock_) return;
     if (SceneChanger* c = SceneChanger::Instance(); c && c->IsDuringMoveScene()) return;
     UIManager* ui = UIManager::Instance();
     PopupManager* popups = ui ? ui->Popup() : nullptr;
     if (!popups || !buttonParent || !popups->IsTop(buttonParent)) return;
     if (SoundManager* s = SoundManager::Instance()) s->PlaySE(SoundLibrary::GROUP::SFX, SoundLibrary::SE::MENU_BUTTON_CLICK);
-    if (clickCallback) clickCallback();
+    if (clickCallback_) clickCallback_();
 }
 
 }  // namespace hamroll

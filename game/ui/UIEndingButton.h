@@ -20,10 +20,10 @@ public:
     static constexpr const char* LockClearTextIndex = "UI_MENU_05";
     static constexpr const char* BossText = "UI_MENU_16";
 
-    void SetButtonInfo(std::function<void()> callback) { clickCallback = std::move(callback); }
+    void SetButtonInfo(std::function<void()> callback) { clickCallback_ = std::move(callback); }
     void SetSelected(bool value);
     void SetLock(bool value);
-    bool IsLock() const { return isLock; }
+    bool IsLock() const { return isLock_; }
     // The click: ignored while locked, during a scene change or while the act-select popup is
     // not the top popup; otherwise the click sound and the callback.
     void ActStart();
@@ -39,11 +39,11 @@ public:
 private:
     std::string namePath_ = "Name", thumbPath_ = "Thumbnail", lockTextPath_ = "Lock/Text", framePath_ = "Selected",
                 lockPath_ = "Lock";
-    Ref<Text> stageNameText, stageThumbnailText, LockText;
-    Ref<GameObject> selectedFrame;
-    Ref<CanvasGroup> LockFrame;
-    bool isLock = false;
-    std::function<void()> clickCallback;
+    Ref<Text> stageNameText_, stageThumbnailText_, LockText_;
+    Ref<GameObject> selectedFrame_;
+    Ref<CanvasGroup> LockFrame_;
+    bool isLock_ = false;
+    std::function<void()> clickCallback_;
 };
 
 }  // namespace hamroll

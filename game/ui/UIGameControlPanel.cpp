@@ -47,13 +47,13 @@ template <class T> Ref<T> MakePopup(const char* name) {
 void UIGameControlPanel::Load(JsonReader& in) { in.Read("pauseButton", pausePath_); }
 
 void UIGameControlPanel::MakePopups() {
-    if (!pauseButton && !pausePath_.empty())
+    if (!pauseButton_ && !pausePath_.empty())
         if (Transform* t = transform().Find(pausePath_))
-            if ((pauseButton = t->gameObject().GetComponent<Button>()))
-                pauseButton->onClick = [this] { Pause(); };
-    if (!pausePopup) pausePopup = MakePopup<UIPausePopup>("UIPausePopup");
-    if (!gameOverPopup) gameOverPopup = MakePopup<UIGameOverPopup>("UIGameOverPopup");
-    if (!clearPopup) clearPopup = MakePopup<UIStageClearPopup>("UIStageClearPopup");
+            if ((pauseButton_ = t->gameObject().GetComponent<Button>()))
+                pauseButton_->onClick = [this] { Pause(); };
+    if (!pausePopup_) pausePopup_ = MakePopup<UIPausePopup>("UIPausePopup");
+    if (!gameOverPopup_) gameOverPopup_ = MakePopup<UIGameOverPopup>("UIGameOverPopup");
+    if (!clearPopup_) clearPopup_ = MakePopup<UIStageClearPopup>("UIStageClearPopup");
 }
 
 void UIGameControlPanel::OnApplicationPause(bool) {
@@ -78,24 +78,24 @@ void UIGameControlPanel::StartInitialize() {
     SetPauseButtonVisible(true);
     stageClearShown_ = false;
     gameOverShown_ = false;
-    if (auto* p = pausePopup.Get(); p && p->IsShow()) p->Hide();
-    if (auto* p = gameOverPopup.Get(); p && p->IsShow()) p->Hide();
-    if (auto* p = clearPopup.Get(); p && p->IsShow()) p->Hide();
+    if (auto* p = pausePopup_.Get(); p && p->IsShow()) p->Hide();
+    if (auto* p = gameOverPopup_.Get(); p && p->IsShow()) p->Hide();
+    if (auto* p = clearPopup_.Get(); p && p->IsShow()) p->Hide();
 }
 
 void UIGameControlPanel::Pause() {
     if (IsPause()) return;
     MakePopups();
-    if (!pausePopup) return;
+    if (!pausePopup_) return;
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_CLICK);
-    pausePopup->Open();
+    pausePopup_->Open();
 }
 
-bool UIGameControlPanel::IsPause() const { return pausePopup && pausePopup->IsPause(); }
+bool UIGameControlPanel::IsPause() const { return pausePopup_ && pausePopup_->IsPause(); }
 
 void UIGameControlPanel::SetPauseButtonVisible(bool value) {
     pauseButtonVisible_ = value;
-    if (Button* b = pauseButton.Get()) b->gameObject().SetActive(value);
+    if (Button* b = pauseButton_.Get()) b->gameObject().SetActive(value);
 }
 
 void UIGameControlPanel::Resurrected() {
@@ -117,7 +117,7 @@ void UIGameControlPanel::StageClear() {
     stageClearShown_ = true;
     UITutorialGuide::HideShown();
     MakePopups();
-    if (clearPopup) clearPopup->Show();
+    if (clearPopup_) clearPopup_->Show();
     SetPauseButtonVisible(false);
     HideBossAndStatus();
     GameCtrl* ctrl = GameCtrl::Current();
@@ -130,7 +130,7 @@ void UIGameControlPanel::GameOver() {
     if (StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr) stat->PauseTime();
     gameOverShown_ = true;
     MakePopups();
-    if (gameOverPopup) gameOverPopup->Show();
+    if (gameOverPopup_) gameOverPopup_->Show();
     SetPauseButtonVisible(false);
     HideBossAndStatus();
 }

@@ -40,9 +40,9 @@ public:
     bool IsStageClearShown() const { return stageClearShown_; }
     bool IsGameOverShown() const { return gameOverShown_; }
     bool IsPauseButtonVisible() const { return pauseButtonVisible_; }
-    UIPausePopup* PausePopup() const { return pausePopup.Get(); }
-    UIGameOverPopup* GameOverPopup() const { return gameOverPopup.Get(); }
-    UIStageClearPopup* ClearPopup() const { return clearPopup.Get(); }
+    UIPausePopup* PausePopup() const { return pausePopup_.Get(); }
+    UIGameOverPopup* GameOverPopup() const { return gameOverPopup_.Get(); }
+    UIStageClearPopup* ClearPopup() const { return clearPopup_.Get(); }
 
     // Authored values: "pauseButton" (child path).
     void Load(JsonReader& in) override;
@@ -50,10 +50,10 @@ public:
 private:
     void MakePopups();
     std::string pausePath_;
-    Ref<Button> pauseButton;
-    Ref<UIPausePopup> pausePopup;
-    Ref<UIGameOverPopup> gameOverPopup;
-    Ref<UIStageClearPopup> clearPopup;
+    Ref<Button> pauseButton_;
+    Ref<UIPausePopup> pausePopup_;
+    Ref<UIGameOverPopup> gameOverPopup_;
+    Ref<UIStageClearPopup> clearPopup_;
     bool stageClearShown_ = false;
     bool gameOverShown_ = false;
     bool pauseButtonVisible_ = true;

@@ -72,7 +72,7 @@ bool UIGameOverPopup::CanResurrect() const {
 }
 
 void UIGameOverPopup::OnShow() {
-    beforeTimeScale = Time::timeScale();
+    beforeTimeScale_ = Time::timeScale();
     Time::SetTimeScale(0);
     GameData* data = GameData::Instance();
     const bool adventure = data && data->CurrentStage == StageType::Adventure;
@@ -92,7 +92,7 @@ void UIGameOverPopup::OnShow() {
     SetHamster(root, true);
     if (Transform* t = root.Find("Window/Buttons/Revive"))
         if (auto* b = t->gameObject().GetComponent<Button>()) b->interactable = CanResurrect();
-    isClicked = false;
+    isClicked_ = false;
     SetChildActive(root, "Window/Adventure", adventure);
     if (adventure && data->MapLib()) {
         const int maps = static_cast<uint8_t>(data->MapLib()->CurrentLevelIndex() - 1);
@@ -110,17 +110,17 @@ void UIGameOverPopup::OnShow() {
 }
 
 void UIGameOverPopup::Quit() {
-    if (isClicked) return;
-    Time::SetTimeScale(beforeTimeScale);
+    if (isClicked_) return;
+    Time::SetTimeScale(beforeTimeScale_);
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
-    isClicked = true;
+    isClicked_ = true;
     if (GameCtrl* c = GameCtrl::Current()) c->Quit();
     Hide();
 }
 
 void UIGameOverPopup::Restart() {
-    if (isClicked) return;
-    Time::SetTimeScale(beforeTimeScale);
+    if (isClicked_) return;
+    Time::SetTimeScale(beforeTimeScale_);
     PopupManager* popup = Popups();
     if (!popup) return;
     GameData* data = GameData::Instance();
@@ -147,14 +147,14 @@ void UIGameOverPopup::DoRestart(int cost) {
         save->SetSeed(cost, SaveData::Operation::Sub);
     }
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
-    isClicked = true;
+    isClicked_ = true;
     if (GameCtrl* c = GameCtrl::Current()) c->Restart();
     Hide();
 }
 
 void UIGameOverPopup::Resurrection() {
-    if (isClicked || !CanResurrect()) return;
-    isClicked = true;
+    if (isClicked_ || !CanResurrect()) return;
+    isClicked_ = true;
     SaveData* save = Save();
     save->SetItemCount(Vitamin, 1, SaveData::Operation::Sub);
     save->Save();
@@ -178,7 +178,7 @@ Sequence UIGameOverPopup::Revive() {
         counter->Count([this] { reviveCounted_ = true; });
         co_await WaitUntil([this] { return reviveCounted_; });
     }
-    Time::SetTimeScale(beforeTimeScale);
+    Time::SetTimeScale(beforeTimeScale_);
     if (auto* c = GameUIManager::CurrentControl()) c->Resurrected();
     if (auto* s = GameUIManager::CurrentStatus()) s->Show();
     GameUIManager::SetCurrentJoystickActive(true);

@@ -21,7 +21,7 @@ public:
     void Resurrection();
     // A resurrection can be bought now (one per run, a vitamin held).
     bool CanResurrect() const;
-    bool IsBusy() const { return isClicked; }
+    bool IsBusy() const { return isClicked_; }
 
     void Awake() override;
     void OnShow() override;
@@ -29,9 +29,9 @@ public:
 private:
     Sequence Revive();
     void DoRestart(int cost);
-    bool isClicked = false;
+    bool isClicked_ = false;
     bool reviveCounted_ = false;
-    float beforeTimeScale = 1;
+    float beforeTimeScale_ = 1;
 };
 
 }  // namespace hamroll

@@ -9,37 +9,37 @@ namespace hamroll {
 void UIGlobalUsedButtonPanel::Awake() {
     Transform* t = transform().Find(imagePath_);
     if (!t) return;
-    buttonImage = t->gameObject().GetComponent<Image>();
+    buttonImage_ = t->gameObject().GetComponent<Image>();
     if (auto* b = t->gameObject().GetComponent<Button>()) b->onClick = [this] { OnClick(); };
 }
 
 void UIGlobalUsedButtonPanel::Setup(ButtonType type, std::function<void()> cb) {
-    if (!buttonImage) Awake();
+    if (!buttonImage_) Awake();
     for (const ButtonPreset& p : buttonPreset)
         if (p.buttonType == type) {
-            if (Image* i = buttonImage.Get()) i->SetSprite(p.buttonSprite);
+            if (Image* i = buttonImage_.Get()) i->SetSprite(p.buttonSprite);
             break;
         }
-    buttonCallback = std::move(cb);
+    buttonCallback_ = std::move(cb);
 }
 
 void UIGlobalUsedButtonPanel::Show() { gameObject().SetActive(true); }
 
 void UIGlobalUsedButtonPanel::Hide() {
-    buttonCallback = nullptr;
+    buttonCallback_ = nullptr;
     gameObject().SetActive(false);
 }
 
 void UIGlobalUsedButtonPanel::OnClick() {
-    if (!buttonCallback) return;
-    auto action = std::move(buttonCallback);
-    buttonCallback = nullptr;
+    if (!buttonCallback_) return;
+    auto action = std::move(buttonCallback_);
+    buttonCallback_ = nullptr;
     action();
 }
 
 const std::string& UIGlobalUsedButtonPanel::sprite() const {
     static const std::string none;
-    return buttonImage ? buttonImage->sprite() : none;
+    return buttonImage_ ? buttonImage_->sprite() : none;
 }
 
 void UIGlobalUsedButtonPanel::Load(JsonReader& in) {

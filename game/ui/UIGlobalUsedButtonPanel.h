@@ -30,7 +30,7 @@ public:
     void Show();
     void Hide();
     void OnClick();
-    bool HasAction() const { return static_cast<bool>(buttonCallback); }
+    bool HasAction() const { return static_cast<bool>(buttonCallback_); }
     const std::string& sprite() const;
 
     void Awake() override;
@@ -40,8 +40,8 @@ public:
 
 private:
     std::string imagePath_ = "Button";
-    Ref<Image> buttonImage;
-    std::function<void()> buttonCallback;
+    Ref<Image> buttonImage_;
+    std::function<void()> buttonCallback_;
 };
 
 }  // namespace hamroll

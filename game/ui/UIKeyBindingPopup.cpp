@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Text.h"
@@ -80,7 +81,7 @@ void UIKeyBindingPopup::Refresh() {
     for (int i = 0; i < 4; ++i) {
         Transform* t = transform().Find(std::string(kSlotPaths[i]) + "/Text");
         Text* text = t ? t->gameObject().GetComponent<Text>() : nullptr;
-        if (!text) continue;
+        if (!HAMROLL_ENSURE(text, "key binding popup without a slot's text")) continue;
         const bool waiting = listening_ && static_cast<int>(slot_) == i;
         text->SetText(waiting ? "..." : o ? DisplayName(*Field(*o, static_cast<Slot>(i))) : "-");
     }

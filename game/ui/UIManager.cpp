@@ -117,11 +117,11 @@ UIManager::~UIManager() {
 }
 
 UIManager* UIManager::Instance() { return gInstance; }
-TitleScreen* UIManager::Title() const { return title.Get(); }
-MenuUIManager* UIManager::MainUI() const { return mainUI.Get(); }
-GameUIManager* UIManager::GameUI() const { return gameUI.Get(); }
-PopupManager* UIManager::Popup() const { return popupManager.Get(); }
-GlobalUIManager* UIManager::Global() const { return global.Get(); }
+TitleScreen* UIManager::Title() const { return title_.Get(); }
+MenuUIManager* UIManager::MainUI() const { return mainUI_.Get(); }
+GameUIManager* UIManager::GameUI() const { return gameUI_.Get(); }
+PopupManager* UIManager::Popup() const { return popupManager_.Get(); }
+GlobalUIManager* UIManager::Global() const { return global_.Get(); }
 
 void UIManager::RegisterComponents() {
     ui::RegisterComponents();
@@ -210,16 +210,16 @@ void UIManager::Awake() {
     isInstance_ = true;
     RegisterComponents();
     if (!Templates::Get(PopupTemplate)) Templates::IndexFolder("UI");
-    title = MakePart<TitleScreen>(TitleTemplate, &transform(), ScreenSortingOrder, !titleAtStart);
-    global = MakePart<GlobalUIManager>(GlobalTemplate, &transform(), GlobalSortingOrder);
-    mainUI = MakePart<MenuUIManager>(MainMenuTemplate, &transform(), ScreenSortingOrder);
-    gameUI = MakePart<GameUIManager>(GameTemplate, &transform(), ScreenSortingOrder);
-    popupManager = MakePart<PopupManager>(PopupTemplate, &transform(), PopupSortingOrder);
+    title_ = MakePart<TitleScreen>(TitleTemplate, &transform(), ScreenSortingOrder, !titleAtStart);
+    global_ = MakePart<GlobalUIManager>(GlobalTemplate, &transform(), GlobalSortingOrder);
+    mainUI_ = MakePart<MenuUIManager>(MainMenuTemplate, &transform(), ScreenSortingOrder);
+    gameUI_ = MakePart<GameUIManager>(GameTemplate, &transform(), ScreenSortingOrder);
+    popupManager_ = MakePart<PopupManager>(PopupTemplate, &transform(), PopupSortingOrder);
     // With the local ad service the ads are ours to draw.
     if (auto* ads = dynamic_cast<LocalAdService*>(&AdServices::Service())) {
-        localAd = MakePart<UILocalAd>(LocalAdTemplate, &transform(), UILocalAd::SortingOrder);
-        localAd->gameObject().SetActive(false);
-        ads->SetPresenter([ad = localAd] {
+        localAd_ = MakePart<UILocalAd>(LocalAdTemplate, &transform(), UILocalAd::SortingOrder);
+        localAd_->gameObject().SetActive(false);
+        ads->SetPresenter([ad = localAd_] {
             if (UILocalAd* a = ad.Get()) a->Open();
         });
     }
@@ -242,7 +242,7 @@ void UIManager::OnDestroy() {
     if (gInstance != this) return;
     gInstance = nullptr;
     if (GameData* data = GameData::Instance(); data && data->Save()) data->Save()->SetPopup(nullptr);
-    if (localAd)
+    if (localAd_)
         if (auto* ads = dynamic_cast<LocalAdService*>(&AdServices::Service())) ads->SetPresenter({});
 }
 

@@ -51,7 +51,7 @@ public:
     PopupManager* Popup() const;
     GlobalUIManager* Global() const;
     // The local ad service's full-screen ad, when that service is the one installed.
-    UILocalAd* LocalAd() const { return localAd.Get(); }
+    UILocalAd* LocalAd() const { return localAd_.Get(); }
 
     // The start passes through the title: the title screen (and its music) starts with the
     // interface. Otherwise (a run started straight into a stage or cutscene) the title waits
@@ -84,12 +84,12 @@ public:
 private:
     void ApplyScale();
 
-    Ref<TitleScreen> title;
-    Ref<MenuUIManager> mainUI;
-    Ref<GameUIManager> gameUI;
-    Ref<PopupManager> popupManager;
-    Ref<GlobalUIManager> global;
-    Ref<UILocalAd> localAd;
+    Ref<TitleScreen> title_;
+    Ref<MenuUIManager> mainUI_;
+    Ref<GameUIManager> gameUI_;
+    Ref<PopupManager> popupManager_;
+    Ref<GlobalUIManager> global_;
+    Ref<UILocalAd> localAd_;
     std::vector<Ref<Canvas>> scaleApply_;
     unsigned seenScreenChanges_ = 0;
     bool isInstance_ = false;

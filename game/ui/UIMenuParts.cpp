@@ -93,10 +93,10 @@ void UITopMenu::Load(JsonReader& in) {
 void UITopMenu::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    CoinLeftText = ui::FindPart<Text>(*this, coinPath_);
-    SeedLeftText = ui::FindPart<Text>(*this, seedPath_);
-    SeedTimerText = ui::FindPart<Text>(*this, timerPath_);
-    seedLeftGroup = ui::FindPart<CanvasGroup>(*this, groupPath_);
+    CoinLeftText_ = ui::FindPart<Text>(*this, coinPath_);
+    SeedLeftText_ = ui::FindPart<Text>(*this, seedPath_);
+    SeedTimerText_ = ui::FindPart<Text>(*this, timerPath_);
+    seedLeftGroup_ = ui::FindPart<CanvasGroup>(*this, groupPath_);
     if (auto* b = ui::FindPart<Button>(*this, achievementPath_)) b->onClick = [this] { GetAchievement(); };
 }
 
@@ -115,25 +115,25 @@ Sequence UITopMenu::CheckLoop() {
     }
 }
 
-std::string UITopMenu::CoinText() const { return CoinLeftText ? CoinLeftText->text() : ""; }
-std::string UITopMenu::SeedText() const { return SeedLeftText ? SeedLeftText->text() : ""; }
-std::string UITopMenu::TimerText() const { return SeedTimerText ? SeedTimerText->text() : ""; }
+std::string UITopMenu::CoinText() const { return CoinLeftText_ ? CoinLeftText_->text() : ""; }
+std::string UITopMenu::SeedText() const { return SeedLeftText_ ? SeedLeftText_->text() : ""; }
+std::string UITopMenu::TimerText() const { return SeedTimerText_ ? SeedTimerText_->text() : ""; }
 
 void UITopMenu::CheckSeed() {
     SaveData* save = Save();
     if (!save) return;
-    if (CanvasGroup* g = seedLeftGroup.Get()) g->alpha = 1;
-    SetText(SeedTimerText, save->GetSeed() == Constant::MaxSeed ? std::string("MAX")
+    if (CanvasGroup* g = seedLeftGroup_.Get()) g->alpha = 1;
+    SetText(SeedTimerText_, save->GetSeed() == Constant::MaxSeed ? std::string("MAX")
                                                                   : MathExtension::SecondsToMinute(save->GetSeedTime()));
-    SetText(SeedLeftText, std::to_string(save->GetSeed()));
+    SetText(SeedLeftText_, std::to_string(save->GetSeed()));
 }
 
 void UITopMenu::Refresh() {
     Resolve();
     SaveData* save = Save();
     if (!save) return;
-    SetText(CoinLeftText, std::to_string(save->GetCoin()));
-    SetText(SeedLeftText, std::to_string(save->GetSeed()));
+    SetText(CoinLeftText_, std::to_string(save->GetCoin()));
+    SetText(SeedLeftText_, std::to_string(save->GetSeed()));
 }
 
 void UITopMenu::GetAchievement() {
@@ -195,15 +195,15 @@ void UIMenuButtonElement::Load(JsonReader& in) {
 void UIMenuButtonElement::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    buttonText = ui::FindPart<Text>(*this, textPath_);
-    newIcon = ui::FindObjectPart(*this, newPath_);
+    buttonText_ = ui::FindPart<Text>(*this, textPath_);
+    newIcon_ = ui::FindObjectPart(*this, newPath_);
 }
 
 void UIMenuButtonElement::Refresh() {
     Resolve();
-    SetText(buttonText, StringLoader::GetString(FlowText(flow)));
+    SetText(buttonText_, StringLoader::GetString(FlowText(flow)));
     SaveData* save = Save();
-    if (GameObject* icon = newIcon.Get()) icon->SetActive(save && save->GetNewMenu(static_cast<int>(flow)));
+    if (GameObject* icon = newIcon_.Get()) icon->SetActive(save && save->GetNewMenu(static_cast<int>(flow)));
 }
 
 void UIMenuButtonElement::SetNew(bool value) {
@@ -211,8 +211,8 @@ void UIMenuButtonElement::SetNew(bool value) {
     Refresh();
 }
 
-bool UIMenuButtonElement::IsNewShown() const { return newIcon && newIcon->activeSelf(); }
-std::string UIMenuButtonElement::Label() const { return buttonText ? buttonText->text() : ""; }
+bool UIMenuButtonElement::IsNewShown() const { return newIcon_ && newIcon_->activeSelf(); }
+std::string UIMenuButtonElement::Label() const { return buttonText_ ? buttonText_->text() : ""; }
 
 void UIMenuButtons::Load(JsonReader& in) {
     in.Read("highlight", highlightPath_);
@@ -222,17 +222,17 @@ void UIMenuButtons::Load(JsonReader& in) {
 void UIMenuButtons::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    elements.clear();
+    elements_.clear();
     for (UIMenuButtonElement* e : gameObject().GetComponentsInChildren<UIMenuButtonElement>(true)) {
-        elements.emplace_back(e);
+        elements_.emplace_back(e);
         if (auto* b = e->GetComponent<Button>()) b->onClick = [this, flow = e->Type()] { ControlChange(flow); };
     }
     highlight_ = ui::FindPart<RectTransform>(*this, highlightPath_);
-    HamsterImage = ui::FindPart<Image>(*this, hamsterPath_);
+    HamsterImage_ = ui::FindPart<Image>(*this, hamsterPath_);
 }
 
 UIMenuButtonElement* UIMenuButtons::Element(MenuFlow flow) const {
-    for (const auto& e : elements)
+    for (const auto& e : elements_)
         if (e && e->Type() == flow) return e.Get();
     return nullptr;
 }
@@ -255,13 +255,13 @@ void UIMenuButtons::SetNew(MenuFlow flow, bool value) {
 
 void UIMenuButtons::Refresh() {
     Resolve();
-    for (const auto& e : elements)
+    for (const auto& e : elements_)
         if (e) e->Refresh();
 }
 
 void UIMenuButtons::ChangeHamsterButtomImage(const std::string& sprite) {
     Resolve();
-    if (Image* i = HamsterImage.Get()) i->SetSprite(sprite);
+    if (Image* i = HamsterImage_.Get()) i->SetSprite(sprite);
 }
 
 void UIMenuButtons::Update() {

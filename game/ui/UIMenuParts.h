@@ -69,8 +69,8 @@ private:
 
     std::string coinPath_ = "Coin/Text", seedPath_ = "Seed/Text", timerPath_ = "Seed/Timer", groupPath_ = "Seed",
                 achievementPath_ = "Achievement";
-    Ref<Text> CoinLeftText, SeedLeftText, SeedTimerText;
-    Ref<CanvasGroup> seedLeftGroup;
+    Ref<Text> CoinLeftText_, SeedLeftText_, SeedTimerText_;
+    Ref<CanvasGroup> seedLeftGroup_;
     bool resolved_ = false;
     SequenceHandle loop_;
 };
@@ -95,8 +95,8 @@ private:
     static const char* FlowText(MenuFlow flow);
 
     std::string textPath_ = "Text", newPath_ = "New";
-    Ref<Text> buttonText;
-    Ref<GameObject> newIcon;
+    Ref<Text> buttonText_;
+    Ref<GameObject> newIcon_;
     bool resolved_ = false;
 };
 
@@ -122,9 +122,9 @@ private:
     void Resolve();
 
     std::string highlightPath_ = "Highlight", hamsterPath_ = "CharaSelect/Icon";
-    std::vector<Ref<UIMenuButtonElement>> elements;
+    std::vector<Ref<UIMenuButtonElement>> elements_;
     Ref<RectTransform> highlight_;
-    Ref<Image> HamsterImage;
+    Ref<Image> HamsterImage_;
     bool resolved_ = false;
     int menuIndex_ = -1;
 };

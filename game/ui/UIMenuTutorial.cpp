@@ -52,9 +52,9 @@ void UIMenuTutorial::Load(JsonReader& in) {
 void UIMenuTutorial::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    maskLayer = ui::FindPart<CanvasGroup>(*this, maskLayerPath_);
-    maskImage = ChildrenOf(*this, masksPath_);
-    guideImage = ChildrenOf(*this, picturesPath_);
+    maskLayer_ = ui::FindPart<CanvasGroup>(*this, maskLayerPath_);
+    maskImage_ = ChildrenOf(*this, masksPath_);
+    guideImage_ = ChildrenOf(*this, picturesPath_);
 }
 
 UIDialoguePanel* UIMenuTutorial::Dialogue() const {
@@ -63,18 +63,18 @@ UIDialoguePanel* UIMenuTutorial::Dialogue() const {
 }
 
 int UIMenuTutorial::shownMask() const {
-    for (size_t i = 0; i < maskImage.size(); ++i)
-        if (maskImage[i] && maskImage[i]->activeSelf()) return static_cast<int>(i);
+    for (size_t i = 0; i < maskImage_.size(); ++i)
+        if (maskImage_[i] && maskImage_[i]->activeSelf()) return static_cast<int>(i);
     return -1;
 }
 
 void UIMenuTutorial::ShowMaskOnly(int index) {
-    for (size_t i = 0; i < maskImage.size(); ++i)
-        if (GameObject* m = maskImage[i].Get()) m->SetActive(static_cast<int>(i) == index);
+    for (size_t i = 0; i < maskImage_.size(); ++i)
+        if (GameObject* m = maskImage_[i].Get()) m->SetActive(static_cast<int>(i) == index);
 }
 
 void UIMenuTutorial::HidePictures() {
-    for (auto& p : guideImage)
+    for (auto& p : guideImage_)
         if (GameObject* o = p.Get()) o->SetActive(false);
 }
 
@@ -88,7 +88,7 @@ void UIMenuTutorial::ShowTutorial(int index) {
 Sequence UIMenuTutorial::RunGuide(int index) {
     runningGuide_ = index;
     const Guide* guide = index >= 0 && static_cast<size_t>(index) < menuTutorialGuide.size() ? &menuTutorialGuide[index] : nullptr;
-    if (CanvasGroup* m = maskLayer.Get()) m->alpha = 1;
+    if (CanvasGroup* m = maskLayer_.Get()) m->alpha = 1;
     size_t count = guide ? guide->textIndex.size() : 0;
     for (size_t i = 0; i < count; ++i) {
         HidePictures();
@@ -98,12 +98,12 @@ Sequence UIMenuTutorial::RunGuide(int index) {
         dialogue->Display(data ? data->CurrentHamsterIndex() : 0, guide->textIndex[i], [dialogue] { dialogue->Hide(); });
         for (const TutorialGuideData::GuideImage& gi : guide->guideImages)
             if (gi.textIndex == static_cast<int>(i) && gi.guideImageIndex >= 0 &&
-                static_cast<size_t>(gi.guideImageIndex) < guideImage.size())
-                if (GameObject* p = guideImage[static_cast<size_t>(gi.guideImageIndex)].Get()) p->SetActive(true);
+                static_cast<size_t>(gi.guideImageIndex) < guideImage_.size())
+                if (GameObject* p = guideImage_[static_cast<size_t>(gi.guideImageIndex)].Get()) p->SetActive(true);
         while (dialogue->IsShow()) co_await WaitFrame();
     }
     runningGuide_ = -1;
-    if (CanvasGroup* m = maskLayer.Get()) m->alpha = 0;
+    if (CanvasGroup* m = maskLayer_.Get()) m->alpha = 0;
     if (guide && guide->IsEndEventAvailable) ShowMaskOnly(guide->EndEventIndex);
     else HideTutorial();
 }

@@ -58,8 +58,8 @@ private:
     void HidePictures();
 
     std::string maskLayerPath_ = "MaskLayer", masksPath_ = "Masks", picturesPath_ = "Pictures";
-    Ref<CanvasGroup> maskLayer;
-    std::vector<Ref<GameObject>> maskImage, guideImage;
+    Ref<CanvasGroup> maskLayer_;
+    std::vector<Ref<GameObject>> maskImage_, guideImage_;
     bool resolved_ = false;
     int runningGuide_ = -1;
     SequenceHandle task_;

@@ -61,17 +61,17 @@ SaveData* UIOptionPanel::Save() {
 }
 
 void UIOptionPanel::Awake() {
-    settingText = ui::FindPart<Text>(*this, "Window/Title");
-    bgmScroll = ui::FindPart<Slider>(*this, "Window/Music/Slider");
-    seScroll = ui::FindPart<Slider>(*this, "Window/Effects/Slider");
-    bgmText = ui::FindPart<Text>(*this, "Window/Music/Value");
-    seText = ui::FindPart<Text>(*this, "Window/Effects/Value");
-    SwipeCheck = ui::FindObjectPart(*this, "Window/Swipe/Check");
-    TouchCheck = ui::FindObjectPart(*this, "Window/Touch/Check");
-    flashingToggle = ui::FindPart<Toggle>(*this, "Window/Flashing");
-    if (Slider* s = bgmScroll.Get()) s->onValueChanged = [this](float) { OnChangeBGMValue(); };
-    if (Slider* s = seScroll.Get()) s->onValueChanged = [this](float) { OnChangeSEValue(); };
-    if (Toggle* t = flashingToggle.Get()) t->onValueChanged = [this](bool on) { SetReducedFlashing(on); };
+    settingText_ = ui::FindPart<Text>(*this, "Window/Title");
+    bgmScroll_ = ui::FindPart<Slider>(*this, "Window/Music/Slider");
+    seScroll_ = ui::FindPart<Slider>(*this, "Window/Effects/Slider");
+    bgmText_ = ui::FindPart<Text>(*this, "Window/Music/Value");
+    seText_ = ui::FindPart<Text>(*this, "Window/Effects/Value");
+    SwipeCheck_ = ui::FindObjectPart(*this, "Window/Swipe/Check");
+    TouchCheck_ = ui::FindObjectPart(*this, "Window/Touch/Check");
+    flashingToggle_ = ui::FindPart<Toggle>(*this, "Window/Flashing");
+    if (Slider* s = bgmScroll_.Get()) s->onValueChanged = [this](float) { OnChangeBGMValue(); };
+    if (Slider* s = seScroll_.Get()) s->onValueChanged = [this](float) { OnChangeSEValue(); };
+    if (Toggle* t = flashingToggle_.Get()) t->onValueChanged = [this](bool on) { SetReducedFlashing(on); };
     ui::OnClick<Button>(*this, "Window/Swipe", [this] { SetSwipeInput(); });
     ui::OnClick<Button>(*this, "Window/Touch", [this] { SetTouchInput(); });
     ui::OnClick<Button>(*this, "Window/Bindings", [this] { ShowKeyBindings(); });
@@ -86,16 +86,16 @@ void UIOptionPanel::OnVolume(Slider* slider, Text* label, bool music) {
     if (SoundManager* s = SoundManager::Instance()) music ? s->SetBGMVolume(value) : s->SetSEVolume(value);
 }
 
-void UIOptionPanel::OnChangeBGMValue() { OnVolume(bgmScroll.Get(), bgmText.Get(), true); }
-void UIOptionPanel::OnChangeSEValue() { OnVolume(seScroll.Get(), seText.Get(), false); }
+void UIOptionPanel::OnChangeBGMValue() { OnVolume(bgmScroll_.Get(), bgmText_.Get(), true); }
+void UIOptionPanel::OnChangeSEValue() { OnVolume(seScroll_.Get(), seText_.Get(), false); }
 
 void UIOptionPanel::ShowMoveType(MoveType type) {
-    if (GameObject* c = SwipeCheck.Get()) c->SetActive(type == MoveType::Joystick);
-    if (GameObject* c = TouchCheck.Get()) c->SetActive(type == MoveType::Touch);
+    if (GameObject* c = SwipeCheck_.Get()) c->SetActive(type == MoveType::Joystick);
+    if (GameObject* c = TouchCheck_.Get()) c->SetActive(type == MoveType::Touch);
 }
 
-bool UIOptionPanel::IsSwipeChecked() const { return SwipeCheck && SwipeCheck->activeSelf(); }
-bool UIOptionPanel::IsTouchChecked() const { return TouchCheck && TouchCheck->activeSelf(); }
+bool UIOptionPanel::IsSwipeChecked() const { return SwipeCheck_ && SwipeCheck_->activeSelf(); }
+bool UIOptionPanel::IsTouchChecked() const { return TouchCheck_ && TouchCheck_->activeSelf(); }
 
 void UIOptionPanel::SetSwipeInput() {
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_CLICK);
@@ -125,21 +125,21 @@ void UIOptionPanel::ShowKeyBindings() {
 void UIOptionPanel::Back() { Hide(); }
 
 void UIOptionPanel::ShowStoredOptions() {
-    if (Text* t = settingText.Get()) t->SetText(StringLoader::GetString("UI_MENU_35"));
+    if (Text* t = settingText_.Get()) t->SetText(StringLoader::GetString("UI_MENU_35"));
     SaveData* save = Save();
-    if (Slider* s = bgmScroll.Get()) s->SetValue(save ? save->GetBGMVolume() : SoundManager::FallbackVolume, false);
-    if (Slider* s = seScroll.Get()) s->SetValue(save ? save->GetSEVolume() : SoundManager::FallbackVolume, false);
+    if (Slider* s = bgmScroll_.Get()) s->SetValue(save ? save->GetBGMVolume() : SoundManager::FallbackVolume, false);
+    if (Slider* s = seScroll_.Get()) s->SetValue(save ? save->GetSEVolume() : SoundManager::FallbackVolume, false);
     OnChangeBGMValue();
     OnChangeSEValue();
     ShowMoveType(save ? save->GetMoveType() : MoveType::Touch);
-    if (Toggle* t = flashingToggle.Get()) t->SetIsOn(save && save->optionData.reducedFlashing, false);
+    if (Toggle* t = flashingToggle_.Get()) t->SetIsOn(save && save->optionData.reducedFlashing, false);
 }
 
 void UIOptionPanel::StoreOptions() {
     SaveData* save = Save();
     if (!save) return;
-    if (Slider* s = bgmScroll.Get()) save->SetBGMVolume(s->value());
-    if (Slider* s = seScroll.Get()) save->SetSEVolume(s->value());
+    if (Slider* s = bgmScroll_.Get()) save->SetBGMVolume(s->value());
+    if (Slider* s = seScroll_.Get()) save->SetSEVolume(s->value());
     save->SaveOption();
 }
 

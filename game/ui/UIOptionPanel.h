@@ -50,9 +50,9 @@ public:
     void ShowKeyBindings();
     virtual void Back();
 
-    Slider* BGMScroll() const { return bgmScroll.Get(); }
-    Slider* SEScroll() const { return seScroll.Get(); }
-    Text* BGMText() const { return bgmText.Get(); }
+    Slider* BGMScroll() const { return bgmScroll_.Get(); }
+    Slider* SEScroll() const { return seScroll_.Get(); }
+    Text* BGMText() const { return bgmText_.Get(); }
     bool IsSwipeChecked() const;
     bool IsTouchChecked() const;
 
@@ -65,11 +65,11 @@ protected:
     void StoreOptions();
     static SaveData* Save();
 
-    Ref<Text> settingText;
-    Ref<Slider> bgmScroll, seScroll;
-    Ref<Text> bgmText, seText;
-    Ref<GameObject> SwipeCheck, TouchCheck;
-    Ref<Toggle> flashingToggle;
+    Ref<Text> settingText_;
+    Ref<Slider> bgmScroll_, seScroll_;
+    Ref<Text> bgmText_, seText_;
+    Ref<GameObject> SwipeCheck_, TouchCheck_;
+    Ref<Toggle> flashingToggle_;
 
 private:
     void ShowMoveType(MoveType type);

@@ -37,10 +37,10 @@ void UIOptionPopup::Load(JsonReader& in) {
 
 void UIOptionPopup::Awake() {
     UIOptionPanel::Awake();
-    languageDropdown = ui::FindPart<Dropdown>(*this, "Window/Language");
-    creditPanel = ui::FindObjectPart(*this, "Credits");
-    backButtonText = ui::FindPart<Text>(*this, "Window/Back/Text");
-    if (Dropdown* d = languageDropdown.Get()) {
+    languageDropdown_ = ui::FindPart<Dropdown>(*this, "Window/Language");
+    creditPanel_ = ui::FindObjectPart(*this, "Credits");
+    backButtonText_ = ui::FindPart<Text>(*this, "Window/Back/Text");
+    if (Dropdown* d = languageDropdown_.Get()) {
         d->options.clear();
         for (int i = 0; i <= static_cast<int>(LanguageSetting::Spanish); ++i)
             d->options.push_back(StringLoader::GetString("S_LANGUAGE_" + std::to_string(i)));
@@ -60,18 +60,18 @@ void UIOptionPopup::Awake() {
 }
 
 void UIOptionPopup::OnShow() {
-    currentLanguage = selectedLanguage = StringLoader::Language();
-    if (GameObject* c = creditPanel.Get()) c->SetActive(false);
+    currentLanguage_ = selectedLanguage_ = StringLoader::Language();
+    if (GameObject* c = creditPanel_.Get()) c->SetActive(false);
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_CLICK);
     ShowStoredOptions();
-    if (Text* t = backButtonText.Get()) t->SetText(StringLoader::GetString("UI_MENU_06"));
+    if (Text* t = backButtonText_.Get()) t->SetText(StringLoader::GetString("UI_MENU_06"));
     // The language in use: the stored one once the player has chosen, the device's before.
-    if (Dropdown* d = languageDropdown.Get()) d->SetValue(static_cast<int>(currentLanguage), false);
+    if (Dropdown* d = languageDropdown_.Get()) d->SetValue(static_cast<int>(currentLanguage_), false);
 }
 
 void UIOptionPopup::OnHide() {
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_CANCEL);
-    if (Dropdown* d = languageDropdown.Get(); d && d->IsOpen()) d->Close();
+    if (Dropdown* d = languageDropdown_.Get(); d && d->IsOpen()) d->Close();
     StoreOptions();
 }
 
@@ -82,33 +82,33 @@ void UIOptionPopup::CheckBack() {
 }
 
 void UIOptionPopup::OnClickDropDownButton() {
-    if (Dropdown* d = languageDropdown.Get()) d->Open();
+    if (Dropdown* d = languageDropdown_.Get()) d->Open();
 }
 
 void UIOptionPopup::OnLanguageChanged(int i) {
     if (i < 0 || i > static_cast<int>(LanguageSetting::Spanish)) return;
-    selectedLanguage = static_cast<LanguageSetting>(i);
+    selectedLanguage_ = static_cast<LanguageSetting>(i);
 }
 
-bool UIOptionPopup::IsCreditsShown() const { return creditPanel && creditPanel->activeSelf(); }
+bool UIOptionPopup::IsCreditsShown() const { return creditPanel_ && creditPanel_->activeSelf(); }
 
 void UIOptionPopup::ShowCredits() {
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_CLICK);
-    if (GameObject* c = creditPanel.Get()) c->SetActive(true);
+    if (GameObject* c = creditPanel_.Get()) c->SetActive(true);
 }
 
 void UIOptionPopup::Back() {
     if (IsCreditsShown()) {
-        creditPanel->SetActive(false);
+        creditPanel_->SetActive(false);
         return;
     }
-    if (selectedLanguage != currentLanguage) {
+    if (selectedLanguage_ != currentLanguage_) {
         Message(StringLoader::GetString("S_POPUP_31"), [] { Application::Quit(); });
         if (SaveData* save = Save()) {
-            save->SetCurrentLanguage(selectedLanguage);
+            save->SetCurrentLanguage(selectedLanguage_);
             save->SaveOption();
         }
-        currentLanguage = selectedLanguage;
+        currentLanguage_ = selectedLanguage_;
     }
     Hide();
 }

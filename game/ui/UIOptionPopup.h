@@ -40,7 +40,7 @@ public:
     void Back() override;
 
     bool IsCreditsShown() const;
-    LanguageSetting SelectedLanguage() const { return selectedLanguage; }
+    LanguageSetting SelectedLanguage() const { return selectedLanguage_; }
 
     std::string supportAddress;
     std::string facebookPage;
@@ -59,11 +59,11 @@ private:
     void Cloud(bool save);
     void OpenPage(const std::string& address, const char* what);
 
-    Ref<Dropdown> languageDropdown;
-    Ref<GameObject> creditPanel;
-    Ref<Text> backButtonText;
-    LanguageSetting currentLanguage = LanguageSetting::English;
-    LanguageSetting selectedLanguage = LanguageSetting::English;
+    Ref<Dropdown> languageDropdown_;
+    Ref<GameObject> creditPanel_;
+    Ref<Text> backButtonText_;
+    LanguageSetting currentLanguage_ = LanguageSetting::English;
+    LanguageSetting selectedLanguage_ = LanguageSetting::English;
 };
 
 }  // namespace hamroll

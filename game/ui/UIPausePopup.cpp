@@ -71,7 +71,7 @@ void UIPausePopup::OnShow() {
     if (auto* c = GameUIManager::CurrentControl()) c->SetPauseButtonVisible(false);
     isPause_ = true;
     Time::SetTimeScale(0);
-    isClicked = false;
+    isClicked_ = false;
 }
 
 void UIPausePopup::OnHide() {
@@ -89,27 +89,27 @@ void UIPausePopup::CheckBack() {
 }
 
 void UIPausePopup::Back() {
-    if (isClicked) return;
+    if (isClicked_) return;
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_CANCEL);
     Time::SetTimeScale(1);
     Hide();
 }
 
 void UIPausePopup::Restart() {
-    if (isClicked) return;
+    if (isClicked_) return;
     Confirm("S_POPUP_24", "S_POPUP_24", [this] {
         PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
-        isClicked = true;
+        isClicked_ = true;
         if (GameCtrl* c = GameCtrl::Current()) c->Restart();
         Hide();
     });
 }
 
 void UIPausePopup::Quit() {
-    if (isClicked) return;
+    if (isClicked_) return;
     Confirm("S_POPUP_23", "S_POPUP_25", [this] {
         PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
-        isClicked = true;
+        isClicked_ = true;
         if (GameCtrl* c = GameCtrl::Current()) c->Quit();
         Hide();
     });

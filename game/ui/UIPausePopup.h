@@ -39,7 +39,7 @@ private:
 
     Vector2 buttonPlaces_[4] = {};
     bool isPause_ = false;
-    bool isClicked = false;
+    bool isClicked_ = false;
 };
 
 }  // namespace hamroll

@@ -75,18 +75,18 @@ void UIScoreCalculatorPanel::Resolve() {
         for (int i = 0; i < RankCount; ++i) rankString[static_cast<size_t>(i)] = "S_RANK_" + std::to_string(i + 1);
     ui::BuildLayout<Button>(*this, layout_);
     auto text = [this](const char* path) { return Ref<Text>(ui::FindPart<Text>(*this, std::string("Layout/") + path)); };
-    rankText = text("Rank");
-    levelBonusAmount = text("Bonus/Button/Amount");
-    Ref<Text>* labels[] = {&adventureLevelText, &totalAdventureScoreText, &scoreCalculationDescriptionText,
-                           &discoveryText, &adventureText, &discoveryDetailText, &adventureDetailText,
-                           &adventureBonusText, &bonusDescriptionText, &nextBonusText, &rankButtonText};
+    rankText_ = text("Rank");
+    levelBonusAmount_ = text("Bonus/Button/Amount");
+    Ref<Text>* labels[] = {&adventureLevelText_, &totalAdventureScoreText_, &scoreCalculationDescriptionText_,
+                           &discoveryText_, &adventureText_, &discoveryDetailText_, &adventureDetailText_,
+                           &adventureBonusText_, &bonusDescriptionText_, &nextBonusText_, &rankButtonText_};
     const char* paths[] = {"RankLabel", "Total", "Description", "Discover/Title", "Adventure/Title", "Discover/Detail",
                            "Adventure/Detail", "Bonus/Title", "Bonus/Description", "Bonus/Next", "Leaderboard/Text"};
     for (size_t i = 0; i < std::size(labels); ++i) {
         *labels[i] = text(paths[i]);
         SetText(*labels[i], StringLoader::GetString("S_MENU_RANK_" + std::to_string(i + 1)));
     }
-    levelBonusButtonOff = ui::FindObjectPart(*this, "Layout/Bonus/Button/Off");
+    levelBonusButtonOff_ = ui::FindObjectPart(*this, "Layout/Bonus/Button/Off");
     ui::OnClick<Button>(*this, "Layout/Bonus/Button", [this] { GetLevelBonus(); });
     ui::OnClick<Button>(*this, "Layout/Leaderboard", [this] { GetLeaderboard(); });
 }
@@ -99,9 +99,9 @@ void UIScoreCalculatorPanel::Show() {
 void UIScoreCalculatorPanel::Refresh() {
     Resolve();
     const int total = Score();
-    SetText(totalAdventureScoreText, StringLoader::GetString("S_MENU_RANK_2") + " : " + std::to_string(total));
+    SetText(totalAdventureScoreText_, StringLoader::GetString("S_MENU_RANK_2") + " : " + std::to_string(total));
     const int rank = RankIndex(total);
-    if (Text* t = rankText.Get()) {
+    if (Text* t = rankText_.Get()) {
         t->SetText(StringLoader::GetString(rankString[static_cast<size_t>(rank)]));
         if (static_cast<size_t>(rank) < rankTextGradients.size()) {
             const Gradient& g = rankTextGradients[static_cast<size_t>(rank)];
@@ -115,12 +115,12 @@ void UIScoreCalculatorPanel::Refresh() {
 void UIScoreCalculatorPanel::RefreshLevelBonus(int calculatedScore, bool isRefreshBottomMenu) {
     Resolve();
     const int level = Level(calculatedScore);
-    SetText(nextBonusText, StringLoader::GetString("S_MENU_RANK_10") + " : " + GroupThousands(PointsToNextLevel(calculatedScore)));
+    SetText(nextBonusText_, StringLoader::GetString("S_MENU_RANK_10") + " : " + GroupThousands(PointsToNextLevel(calculatedScore)));
     const SaveData* save = ui::CurrentSave();
     const int paid = save ? save->GetLevelBonus() : 0;
     const bool open = save && paid < level;
-    if (GameObject* off = levelBonusButtonOff.Get()) off->SetActive(!open);
-    SetText(levelBonusAmount, open ? std::to_string((level - paid) * Constant::ExtendBonus) : "-");
+    if (GameObject* off = levelBonusButtonOff_.Get()) off->SetActive(!open);
+    SetText(levelBonusAmount_, open ? std::to_string((level - paid) * Constant::ExtendBonus) : "-");
     if (open && isRefreshBottomMenu)
         if (MenuUIManager* m = MainMenu(); m && m->BottomMenu()) m->BottomMenu()->SetNew(MenuFlow::Ranking, true);
 }
@@ -152,12 +152,12 @@ void UIScoreCalculatorPanel::GetLeaderboard() {
     });
 }
 
-std::string UIScoreCalculatorPanel::RankShown() const { return TextOf(rankText); }
-std::string UIScoreCalculatorPanel::TotalShown() const { return TextOf(totalAdventureScoreText); }
-std::string UIScoreCalculatorPanel::BonusShown() const { return TextOf(levelBonusAmount); }
-std::string UIScoreCalculatorPanel::NextBonusShown() const { return TextOf(nextBonusText); }
+std::string UIScoreCalculatorPanel::RankShown() const { return TextOf(rankText_); }
+std::string UIScoreCalculatorPanel::TotalShown() const { return TextOf(totalAdventureScoreText_); }
+std::string UIScoreCalculatorPanel::BonusShown() const { return TextOf(levelBonusAmount_); }
+std::string UIScoreCalculatorPanel::NextBonusShown() const { return TextOf(nextBonusText_); }
 bool UIScoreCalculatorPanel::IsBonusButtonOff() const {
-    GameObject* off = levelBonusButtonOff.Get();
+    GameObject* off = levelBonusButtonOff_.Get();
     return off && off->activeSelf();
 }
 

@@ -64,10 +64,10 @@ private:
 
     std::string layout_;
     bool resolved_ = false;
-    Ref<Text> rankText, levelBonusAmount, adventureLevelText, totalAdventureScoreText, scoreCalculationDescriptionText,
-        discoveryText, adventureText, discoveryDetailText, adventureDetailText, adventureBonusText, bonusDescriptionText,
-        nextBonusText, rankButtonText;
-    Ref<GameObject> levelBonusButtonOff;
+    Ref<Text> rankText_, levelBonusAmount_, adventureLevelText_, totalAdventureScoreText_, scoreCalculationDescriptionText_,
+        discoveryText_, adventureText_, discoveryDetailText_, adventureDetailText_, adventureBonusText_, bonusDescriptionText_,
+        nextBonusText_, rankButtonText_;
+    Ref<GameObject> levelBonusButtonOff_;
 };
 
 }  // namespace hamroll

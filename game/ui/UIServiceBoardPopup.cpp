@@ -1,5 +1,6 @@
 #include "game/ui/UIServiceBoardPopup.h"
 
+#include "engine/core/Ensure.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/services/GameServices.h"
@@ -58,7 +59,7 @@ void UIServiceBoardPopup::Refresh() {
         const bool on = unlocked.count(AchievementCheckManager::AchievementId(i)) > 0;
         lit += on;
         Transform* badge = transform().Find(BadgePath(i));
-        if (!badge) continue;
+        if (!HAMROLL_ENSURE(badge, "service board without an achievement badge")) continue;
         if (auto* card = badge->gameObject().GetComponent<SlicedImage>()) card->color = on ? kLitCard : kLockedCard;
         if (Transform* icon = badge->Find("Icon"))
             if (auto* img = icon->gameObject().GetComponent<Image>()) img->SetColor(on ? kLit : kDim);

@@ -58,7 +58,7 @@ void UIStageClearPopup::OnShow() {
         if (Transform* t = transform().Find(star))
             if (auto* img = t->gameObject().GetComponent<Image>()) img->SetSprite("Sprites/UI/StarOff");
     SetActive("Window/Coins", false);
-    isButtonPressed = false;
+    isButtonPressed_ = false;
     adRunning_ = false;
     StageClear();
     GameUIManager::SetCurrentJoystickActive(false);
@@ -66,9 +66,9 @@ void UIStageClearPopup::OnShow() {
 }
 
 void UIStageClearPopup::StageClear() {
-    isBossEndCutscenePlayed = false;
-    calculatedCoinCount = coinsPaid_ = starCount_ = 0;
-    animatedChecker.clear();
+    isBossEndCutscenePlayed_ = false;
+    calculatedCoinCount_ = coinsPaid_ = starCount_ = 0;
+    animatedChecker_.clear();
     if (SoundManager* s = SoundManager::Instance()) s->StopBGM(false);
     GameData* data = GameData::Instance();
     SaveData* save = data ? data->Save() : nullptr;
@@ -122,21 +122,21 @@ void UIStageClearPopup::StageClear() {
         if (save->GetMapClear(flag) == 0)
             if (AnalyticsChecker* a = AnalyticsChecker::Instance()) a->CheckStageClear(world, static_cast<int>(data->CurrentStage));
         if (data->CurrentStage == StageType::Boss && save->GetMapClear(flag) == 0) {
-            isBossEndCutscenePlayed = true;
+            isBossEndCutscenePlayed_ = true;
             data->IsNewPopupAfterBoss = true;
         }
         SetActive("Window/Stars", true);
         SetActive("Window/Marks", true);
-        starCount_ = CalculateStarCount(stat ? stat->IsTimeOut() : true, stat && stat->IsMaxHp(), &animatedChecker);
+        starCount_ = CalculateStarCount(stat ? stat->IsTimeOut() : true, stat && stat->IsMaxHp(), &animatedChecker_);
         const int seconds = stat ? stat->ElapsedTime() : SaveDataParameter::NoRecordTime;
         ClearReward reward = ApplyStageClear(*save, flag, starCount_, seconds);
-        calculatedCoinCount = coinsPaid_ = reward.coins;
+        calculatedCoinCount_ = coinsPaid_ = reward.coins;
         starValue = starCount_;
         if (reward.coins > 0) {
             SetText("Window/Coins", StringLoader::GetString("UI_CLEAR_BONUS4") + " + " + std::to_string(reward.coins));
             coinPanel = true;
         }
-        SetActive("Window/Ad", calculatedCoinCount != 0);
+        SetActive("Window/Ad", calculatedCoinCount_ != 0);
         SetText("Window/Time", MathExtension::SecondsToMinute(seconds));
         SetText("Window/Best", StringLoader::GetString("UI_MENU_15") + " " +
                                    MathExtension::SecondsToMinute(save->GetMapTime(flag)));
@@ -197,7 +197,7 @@ void UIStageClearPopup::SetAdButtonLook(bool offered) {
 
 void UIStageClearPopup::InitializeAdButton() {
     SetAdButtonLook(true);
-    isAdButtonAvailable = true;
+    isAdButtonAvailable_ = true;
 }
 
 void UIStageClearPopup::OnHide() {
@@ -206,17 +206,17 @@ void UIStageClearPopup::OnHide() {
 }
 
 void UIStageClearPopup::OnAdClick() {
-    if (!isAdButtonAvailable || isButtonPressed || calculatedCoinCount == 0) return;
-    isButtonPressed = true;
-    isAdButtonAvailable = false;
+    if (!isAdButtonAvailable_ || isButtonPressed_ || calculatedCoinCount_ == 0) return;
+    isButtonPressed_ = true;
+    isAdButtonAvailable_ = false;
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
     adRunning_ = true;
     StartSequence(AdSequence());
 }
 
 void UIStageClearPopup::MovieEnd(bool adAvailable) {
-    isButtonPressed = false;
-    isAdButtonAvailable = adAvailable;
+    isButtonPressed_ = false;
+    isAdButtonAvailable_ = adAvailable;
     adRunning_ = false;
 }
 
@@ -230,10 +230,10 @@ Sequence UIStageClearPopup::AdSequence() {
         co_return;
     }
     SetAdButtonLook(false);
-    SetText("Window/Coins", StringLoader::GetString("UI_CLEAR_BONUS4") + " + " + std::to_string(calculatedCoinCount) + " X 2");
+    SetText("Window/Coins", StringLoader::GetString("UI_CLEAR_BONUS4") + " + " + std::to_string(calculatedCoinCount_) + " X 2");
     if (SaveData* save = GameData::Instance() ? GameData::Instance()->Save() : nullptr) {
-        save->SetCoin(calculatedCoinCount, SaveData::Operation::Add);
-        coinsPaid_ += calculatedCoinCount;
+        save->SetCoin(calculatedCoinCount_, SaveData::Operation::Add);
+        coinsPaid_ += calculatedCoinCount_;
         save->Save();
     }
     MovieEnd(false);
@@ -242,7 +242,7 @@ Sequence UIStageClearPopup::AdSequence() {
 Sequence UIStageClearPopup::ResultAnimation(bool coinPanel) {
     // Real time: the clear popup's animation plays whatever the game's time scale.
     co_await WaitRealtime(1.0f);
-    for (int mark : animatedChecker) {
+    for (int mark : animatedChecker_) {
         const std::string check = "Window/Marks/Mark" + std::to_string(mark) + "/Check";
         SetActive(check.c_str(), true);
         co_await WaitRealtime(0.3f);
@@ -262,12 +262,12 @@ Sequence UIStageClearPopup::ResultAnimation(bool coinPanel) {
 }
 
 void UIStageClearPopup::Quit() {
-    if (isButtonPressed) return;
+    if (isButtonPressed_) return;
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_OK);
-    isButtonPressed = true;
-    isAdButtonAvailable = false;
+    isButtonPressed_ = true;
+    isAdButtonAvailable_ = false;
     GameData* data = GameData::Instance();
-    if (isBossEndCutscenePlayed && data && static_cast<int>(data->CurrentWorld) == LastWorld) {
+    if (isBossEndCutscenePlayed_ && data && static_cast<int>(data->CurrentWorld) == LastWorld) {
         data->IsGoToNextLevelAfterCutscene = false;
         data->IsCutsceneSkippable = false;
         data->CurrentCutsceneIndex = EndingCutscene;

@@ -22,7 +22,7 @@ public:
     void Quit();
     // The double-coin offer: an ad through TimeCheckManager, then the star coins paid again.
     void OnAdClick();
-    bool IsAdButtonAvailable() const { return isAdButtonAvailable; }
+    bool IsAdButtonAvailable() const { return isAdButtonAvailable_; }
     bool IsAdRunning() const { return adRunning_; }
     // Scores, rewards, saves and starts the result animation.
     void StageClear();
@@ -30,9 +30,9 @@ public:
     void AchievementCheck();
 
     int StarCount() const { return starCount_; }
-    int CalculatedCoinCount() const { return calculatedCoinCount; }
+    int CalculatedCoinCount() const { return calculatedCoinCount_; }
     int CoinsPaid() const { return coinsPaid_; }
-    bool IsBossEndCutscenePlayed() const { return isBossEndCutscenePlayed; }
+    bool IsBossEndCutscenePlayed() const { return isBossEndCutscenePlayed_; }
 
     void Awake() override;
     void OnShow() override;
@@ -49,14 +49,14 @@ private:
     void SetText(const char* path, const std::string& s);
     void SetActive(const char* path, bool on);
 
-    int calculatedCoinCount = 0;
+    int calculatedCoinCount_ = 0;
     int coinsPaid_ = 0;
     int starCount_ = 0;
-    bool isButtonPressed = false;
-    bool isAdButtonAvailable = false;
+    bool isButtonPressed_ = false;
+    bool isAdButtonAvailable_ = false;
     bool adRunning_ = false;
-    bool isBossEndCutscenePlayed = false;
-    std::vector<int> animatedChecker;
+    bool isBossEndCutscenePlayed_ = false;
+    std::vector<int> animatedChecker_;
 };
 
 }  // namespace hamroll

@@ -148,24 +148,24 @@ void UIItemSlot::Load(JsonReader& in) {
     in.Read("count", countPath_);
 }
 void UIItemSlot::Awake() {
-    selectedImage = OptionalObject(*this, selectedPath_.c_str());
-    count = Optional<Text>(*this, countPath_.c_str());
+    selectedImage_ = OptionalObject(*this, selectedPath_.c_str());
+    count_ = Optional<Text>(*this, countPath_.c_str());
 }
 void UIItemSlot::SetSelected(bool value) {
-    if (GameObject* g = selectedImage.Get()) g->SetActive(value);
+    if (GameObject* g = selectedImage_.Get()) g->SetActive(value);
 }
-bool UIItemSlot::IsSelected() const { return selectedImage && selectedImage->activeSelf(); }
-void UIItemSlot::ShowCount(int value) { SetText(count, std::to_string(value)); }
+bool UIItemSlot::IsSelected() const { return selectedImage_ && selectedImage_->activeSelf(); }
+void UIItemSlot::ShowCount(int value) { SetText(count_, std::to_string(value)); }
 
 void UIItemInventory::Load(JsonReader& in) {
     in.Read("itemName", namePath_);
     in.Read("itemDetail", detailPath_);
 }
 void UIItemInventory::Awake() {
-    itemName = Optional<Text>(*this, namePath_.c_str());
-    itemDetail = Optional<Text>(*this, detailPath_.c_str());
+    itemName_ = Optional<Text>(*this, namePath_.c_str());
+    itemDetail_ = Optional<Text>(*this, detailPath_.c_str());
     for (UIItemSlot* s : gameObject().GetComponentsInChildren<UIItemSlot>(true)) {
-        slots.emplace_back(s);
+        slots_.emplace_back(s);
         if (auto* b = s->GetComponent<Button>()) {
             if (s->isNothing) b->onClick = [this] { SelectNothing(); };
             else b->onClick = [this, type = s->itemType] { Select(type); };
@@ -175,17 +175,17 @@ void UIItemInventory::Awake() {
 }
 void UIItemInventory::Refresh() {
     SaveData* save = Save();
-    for (auto& s : slots)
+    for (auto& s : slots_)
         if (s && !s->isNothing && save) s->ShowCount(save->GetItemCount(s->itemType));
     SelectNothing();
 }
 void UIItemInventory::SelectNothing() {
     if (!IsCanSelect) return;
-    for (auto& s : slots)
+    for (auto& s : slots_)
         if (s) s->SetSelected(s->isNothing);
     if (GameData* d = GameData::Instance()) d->CurrentItemIndex = -1;
-    SetText(itemName, "NO ITEM");
-    SetText(itemDetail, StringLoader::GetString("S_ITEM_DESC_04"));
+    SetText(itemName_, "NO ITEM");
+    SetText(itemDetail_, StringLoader::GetString("S_ITEM_DESC_04"));
     selectedIndex = -1;
 }
 void UIItemInventory::Select(int index) {
@@ -196,40 +196,40 @@ void UIItemInventory::Select(int index) {
     }
     selectedIndex = index;
     Sound(SoundLibrary::SE::MENU_BUTTON_CLICK);
-    for (auto& s : slots) {
+    for (auto& s : slots_) {
         if (!s) continue;
         bool chosen = !s->isNothing && s->itemType == index;
         s->SetSelected(chosen);
         if (!chosen) continue;
         if (GameData* d = GameData::Instance()) d->CurrentItemIndex = s->itemType;
-        SetText(itemName, StringLoader::GetString(s->itemNameIndex));
-        SetText(itemDetail, StringLoader::GetString(s->itemDetailIndex));
+        SetText(itemName_, StringLoader::GetString(s->itemNameIndex));
+        SetText(itemDetail_, StringLoader::GetString(s->itemDetailIndex));
     }
 }
-std::string UIItemInventory::ItemNameShown() const { return TextOf(itemName); }
+std::string UIItemInventory::ItemNameShown() const { return TextOf(itemName_); }
 
 // --- act buttons -------------------------------------------------------------------------------
 
 void UIActSelectButton::Awake() {
-    LockFrame = Optional<CanvasGroup>(*this, "Lock");
-    lockText = Optional<Text>(*this, "Lock/Text");
-    iconImage = Optional<Image>(*this, "Icon");
-    starText = Optional<Text>(*this, "StarLabel");
-    starCount = Optional<Text>(*this, "StarCount");
-    highscoreText = Optional<Text>(*this, "TimeLabel");
-    highscoreCounter = Optional<Text>(*this, "Time");
-    scoreText = Optional<Text>(*this, "Score");
-    stageNameText = Optional<Text>(*this, "Name");
-    stageThumbnailText = Optional<Text>(*this, "Thumbnail/Text");
-    selectedFrame = OptionalObject(*this, "Selected");
-    SetText(starText, StringLoader::GetString("UI_MENU_14"));
-    SetText(highscoreText, StringLoader::GetString("UI_MENU_15"));
+    LockFrame_ = Optional<CanvasGroup>(*this, "Lock");
+    lockText_ = Optional<Text>(*this, "Lock/Text");
+    iconImage_ = Optional<Image>(*this, "Icon");
+    starText_ = Optional<Text>(*this, "StarLabel");
+    starCount_ = Optional<Text>(*this, "StarCount");
+    highscoreText_ = Optional<Text>(*this, "TimeLabel");
+    highscoreCounter_ = Optional<Text>(*this, "Time");
+    scoreText_ = Optional<Text>(*this, "Score");
+    stageNameText_ = Optional<Text>(*this, "Name");
+    stageThumbnailText_ = Optional<Text>(*this, "Thumbnail/Text");
+    selectedFrame_ = OptionalObject(*this, "Selected");
+    SetText(starText_, StringLoader::GetString("UI_MENU_14"));
+    SetText(highscoreText_, StringLoader::GetString("UI_MENU_15"));
     if (auto* b = GetComponent<Button>()) b->onClick = [this] { ActStart(); };
     if (!buttonParent) buttonParent = GetComponentInParent<UIActSelectPopup>();
 }
 void UIActSelectButton::SetLock(bool value) {
     isLock = value;
-    if (CanvasGroup* g = LockFrame.Get()) g->alpha = value ? 1.0f : 0.0f;
+    if (CanvasGroup* g = LockFrame_.Get()) g->alpha = value ? 1.0f : 0.0f;
 }
 void UIActSelectButton::SetButtonInfo(int world, StageType stage, int stars, std::function<void(StageType)> callback) {
     stageIndex = stage;
@@ -237,54 +237,54 @@ void UIActSelectButton::SetButtonInfo(int world, StageType stage, int stars, std
     const int s = static_cast<int>(stage);
     for (int i = 1; i <= 3; ++i)
         if (Image* star = Optional<Image>(*this, ("Stars/Star" + std::to_string(i)).c_str())) star->SetColor(i <= stars ? kStarOn : kStarOff);
-    SetText(starCount, std::to_string(stars) + " / 3");
+    SetText(starCount_, std::to_string(stars) + " / 3");
     if (const MapSelectResourceLibrary* w = Worlds())
-        if (Image* icon = iconImage.Get()) icon->SetSprite(w->GetWorldIconImage(static_cast<WorldType>(world)));
-    SetText(stageThumbnailText, stage == StageType::Boss        ? "BOSS"
+        if (Image* icon = iconImage_.Get()) icon->SetSprite(w->GetWorldIconImage(static_cast<WorldType>(world)));
+    SetText(stageThumbnailText_, stage == StageType::Boss        ? "BOSS"
                                 : stage == StageType::Adventure ? "EXTRA"
                                                                 : std::to_string(world) + "-" + std::to_string(s));
     std::string suffix = stage == StageType::Boss        ? StringLoader::GetString("UI_MENU_16")
                          : stage == StageType::Adventure ? StringLoader::GetString("UI_MENU_17")
                                                          : std::to_string(s);
-    SetText(stageNameText, WorldName(world) + " " + suffix);
-    SetText(lockText, stage == StageType::Adventure
+    SetText(stageNameText_, WorldName(world) + " " + suffix);
+    SetText(lockText_, stage == StageType::Adventure
                           ? StringLoader::GetString("UI_MENU_18")
                           : std::to_string(world) + "-" + std::to_string(s - 1) + " " + StringLoader::GetString("UI_MENU_05"));
     SaveData* save = Save();
-    SetText(highscoreCounter, stage_select::BestTimeText(save ? save->GetMapTime(GameData::GetMapFlag(world, s)) : Constant::MaxElapsedTime));
+    SetText(highscoreCounter_, stage_select::BestTimeText(save ? save->GetMapTime(GameData::GetMapFlag(world, s)) : Constant::MaxElapsedTime));
     if (AchievementCheckManager* a = AchievementCheckManager::Instance())
-        SetText(scoreText, std::to_string(a->CalculateDiscoverScore(world, s)) + "pt");
+        SetText(scoreText_, std::to_string(a->CalculateDiscoverScore(world, s)) + "pt");
 }
 void UIActSelectButton::SetSelected(bool value) {
-    if (GameObject* f = selectedFrame.Get()) f->SetActive(value);
+    if (GameObject* f = selectedFrame_.Get()) f->SetActive(value);
 }
-bool UIActSelectButton::IsSelected() const { return selectedFrame && selectedFrame->activeSelf(); }
+bool UIActSelectButton::IsSelected() const { return selectedFrame_ && selectedFrame_->activeSelf(); }
 void UIActSelectButton::ActStart() {
     if (SceneChanging() || isLock || !buttonParent || !buttonParent->IsTop()) return;
     Sound(SoundLibrary::SE::MENU_BUTTON_CLICK);
     if (clickCallback) clickCallback(stageIndex);
 }
-std::string UIActSelectButton::StarsShown() const { return TextOf(starCount); }
-std::string UIActSelectButton::BestTimeShown() const { return TextOf(highscoreCounter); }
-std::string UIActSelectButton::ScoreShown() const { return TextOf(scoreText); }
-std::string UIActSelectButton::LockShown() const { return isLock ? TextOf(lockText) : std::string(); }
-std::string UIActSelectButton::NameShown() const { return TextOf(stageNameText); }
+std::string UIActSelectButton::StarsShown() const { return TextOf(starCount_); }
+std::string UIActSelectButton::BestTimeShown() const { return TextOf(highscoreCounter_); }
+std::string UIActSelectButton::ScoreShown() const { return TextOf(scoreText_); }
+std::string UIActSelectButton::LockShown() const { return isLock ? TextOf(lockText_) : std::string(); }
+std::string UIActSelectButton::NameShown() const { return TextOf(stageNameText_); }
 
 void UITutorialButton::Awake() {
-    selectedFrame = OptionalObject(*this, "Selected");
+    selectedFrame_ = OptionalObject(*this, "Selected");
     if (Text* t = Optional<Text>(*this, "Thumbnail/Text")) t->SetText("T");
     if (Text* t = Optional<Text>(*this, "Name")) t->SetText(StringLoader::GetString("UI_MENU_22"));
     if (auto* b = GetComponent<Button>()) b->onClick = [this] { ActStart(); };
     if (!buttonParent) buttonParent = GetComponentInParent<UIPopupBase>();
 }
 void UITutorialButton::SetSelected(bool value) {
-    if (GameObject* f = selectedFrame.Get()) f->SetActive(value);
+    if (GameObject* f = selectedFrame_.Get()) f->SetActive(value);
 }
-bool UITutorialButton::IsSelected() const { return selectedFrame && selectedFrame->activeSelf(); }
+bool UITutorialButton::IsSelected() const { return selectedFrame_ && selectedFrame_->activeSelf(); }
 void UITutorialButton::ActStart() {
     if (SceneChanging() || !buttonParent || !buttonParent->IsTop()) return;
     Sound(SoundLibrary::SE::MENU_BUTTON_CLICK);
-    if (clickCallback) clickCallback();
+    if (clickCallback_) clickCallback_();
 }
 
 // --- act popup ---------------------------------------------------------------------------------
@@ -303,49 +303,49 @@ void UIActSelectPopup::Load(JsonReader& in) {
 void UIActSelectPopup::Awake() {
     for (UIActSelectButton* b : gameObject().GetComponentsInChildren<UIActSelectButton>(true)) {
         b->buttonParent = this;
-        buttonList.emplace_back(b);
+        buttonList_.emplace_back(b);
     }
-    tutorialButton = gameObject().GetComponentInChildren<UITutorialButton>(true);
-    sunflowerPlanetButton = gameObject().GetComponentInChildren<UIEndingButton>(true);
-    items = gameObject().GetComponentInChildren<UIItemInventory>(true);
-    startButtonOff = OptionalObject(*this, "Window/Start/Off");
-    stageSelectText = Optional<Text>(*this, "Window/Title");
-    worldText = Optional<Text>(*this, "Window/World");
+    tutorialButton_ = gameObject().GetComponentInChildren<UITutorialButton>(true);
+    sunflowerPlanetButton_ = gameObject().GetComponentInChildren<UIEndingButton>(true);
+    items_ = gameObject().GetComponentInChildren<UIItemInventory>(true);
+    startButtonOff_ = OptionalObject(*this, "Window/Start/Off");
+    stageSelectText_ = Optional<Text>(*this, "Window/Title");
+    worldText_ = Optional<Text>(*this, "Window/World");
     if (auto* b = Optional<Button>(*this, "Window/Start")) b->onClick = [this] { StartGameScene(); };
     if (auto* b = Optional<Button>(*this, "Window/Back")) b->onClick = [this] { Back(); };
     if (auto* b = Optional<Button>(*this, "Window/Movie")) b->onClick = [this] { PlayCutscene(); };
 }
 UIActSelectButton* UIActSelectPopup::Act(int stage) const {
-    for (const auto& b : buttonList)
+    for (const auto& b : buttonList_)
         if (b && static_cast<int>(b->stageIndex) == stage) return b.Get();
-    return stage >= 1 && stage <= static_cast<int>(buttonList.size()) ? buttonList[stage - 1].Get() : nullptr;
+    return stage >= 1 && stage <= static_cast<int>(buttonList_.size()) ? buttonList_[stage - 1].Get() : nullptr;
 }
 void UIActSelectPopup::Setup(int currentWorld) {
     world_ = currentWorld;
     GameData* data = GameData::Instance();
     SaveData* save = Save();
     if (!data || !save) return;
-    SetText(stageSelectText, StringLoader::GetString("UI_MENU_04"));
-    SetText(worldText, WorldName(currentWorld));
+    SetText(stageSelectText_, StringLoader::GetString("UI_MENU_04"));
+    SetText(worldText_, WorldName(currentWorld));
     data->CurrentItemIndex = -1;
-    if (UIEndingButton* e = sunflowerPlanetButton.Get()) {
+    if (UIEndingButton* e = sunflowerPlanetButton_.Get()) {
         e->gameObject().SetActive(currentWorld == Constant::TotalWorld);
         e->SetSelected(false);
         e->SetLock(!stage_select::EndingOpen(*save));
         e->SetButtonInfo([this] { SetEnding(); });
     }
-    if (UITutorialButton* t = tutorialButton.Get()) {
+    if (UITutorialButton* t = tutorialButton_.Get()) {
         t->gameObject().SetActive(currentWorld == 1);
         t->SetSelected(false);
         t->SetButtonInfo([this] { SetTutorial(); });
     }
     isStartEnable = false;
     isCutsceneButton = false;
-    if (GameObject* off = startButtonOff.Get()) off->SetActive(true);
+    if (GameObject* off = startButtonOff_.Get()) off->SetActive(true);
     data->CurrentWorld = static_cast<WorldType>(currentWorld);
     if (const MapSelectResourceLibrary* w = Worlds()) data->CurrentActTimeLimit = w->GetStarBonusTime(data->CurrentWorld);
-    for (int k = 1; k <= static_cast<int>(buttonList.size()); ++k) {
-        UIActSelectButton* b = buttonList[k - 1].Get();
+    for (int k = 1; k <= static_cast<int>(buttonList_.size()); ++k) {
+        UIActSelectButton* b = buttonList_[k - 1].Get();
         if (!b) continue;
         b->SetSelected(false);
         b->SetButtonInfo(currentWorld, static_cast<StageType>(k), Flag(*save, currentWorld, k), [this](StageType s) { SetNextScene(s); });
@@ -353,7 +353,7 @@ void UIActSelectPopup::Setup(int currentWorld) {
         if (currentWorld >= 1 && currentWorld <= static_cast<int>(worldColors_.size()))
             if (auto* badge = Optional<SlicedImage>(*b, "Thumbnail")) badge->color = worldColors_[currentWorld - 1];
     }
-    if (UIItemInventory* i = items.Get()) {
+    if (UIItemInventory* i = items_.Get()) {
         i->IsCanSelect = true;
         i->Initialize();
         i->Refresh();
@@ -365,26 +365,26 @@ void UIActSelectPopup::SetNextScene(StageType stage) {
     isCutsceneButton = false;
     data->IsTutorial = false;
     data->CurrentStage = stage;
-    for (auto& b : buttonList)
+    for (auto& b : buttonList_)
         if (b) b->SetSelected(b->stageIndex == stage);
-    if (UITutorialButton* t = tutorialButton.Get()) t->SetSelected(false);
-    if (UIEndingButton* e = sunflowerPlanetButton.Get()) e->SetSelected(false);
+    if (UITutorialButton* t = tutorialButton_.Get()) t->SetSelected(false);
+    if (UIEndingButton* e = sunflowerPlanetButton_.Get()) e->SetSelected(false);
     isStartEnable = true;
-    if (GameObject* off = startButtonOff.Get()) off->SetActive(false);
+    if (GameObject* off = startButtonOff_.Get()) off->SetActive(false);
 }
 void UIActSelectPopup::SetTutorial() {
     SetNextScene(StageType::Stage1);
-    for (auto& b : buttonList)
+    for (auto& b : buttonList_)
         if (b) b->SetSelected(false);
     if (GameData* data = GameData::Instance()) data->IsTutorial = true;
-    if (UITutorialButton* t = tutorialButton.Get()) t->SetSelected(true);
+    if (UITutorialButton* t = tutorialButton_.Get()) t->SetSelected(true);
 }
 void UIActSelectPopup::SetEnding() {
     SetNextScene(StageType::Cutscene);
-    for (auto& b : buttonList)
+    for (auto& b : buttonList_)
         if (b) b->SetSelected(false);
     isCutsceneButton = true;
-    if (UIEndingButton* e = sunflowerPlanetButton.Get()) e->SetSelected(true);
+    if (UIEndingButton* e = sunflowerPlanetButton_.Get()) e->SetSelected(true);
 }
 void UIActSelectPopup::StartGameScene() {
     GameData* data = GameData::Instance();
@@ -396,7 +396,7 @@ void UIActSelectPopup::StartGameScene() {
     }
     const int world = static_cast<int>(data->CurrentWorld);
     if (!isCutsceneButton && RefuseWithoutMaps(world, data->CurrentStage)) return;
-    if (UIItemInventory* i = items.Get()) i->IsCanSelect = false;
+    if (UIItemInventory* i = items_.Get()) i->IsCanSelect = false;
     RefreshTopMenu();
     StopMusic();
     Sound(SoundLibrary::SE::MENU_BUTTON_OK);
@@ -433,11 +433,11 @@ void UIActSelectPopup::Back() {
 // --- adventure popup ---------------------------------------------------------------------------
 
 void UIAdventureModePopup::Awake() {
-    record = Optional<Text>(*this, "Window/Record");
-    timeScore = Optional<Text>(*this, "Window/Time");
-    rankScoreText = Optional<Text>(*this, "Window/Score");
-    titleText = Optional<Text>(*this, "Window/World");
-    items = gameObject().GetComponentInChildren<UIItemInventory>(true);
+    record_ = Optional<Text>(*this, "Window/Record");
+    timeScore_ = Optional<Text>(*this, "Window/Time");
+    rankScoreText_ = Optional<Text>(*this, "Window/Score");
+    titleText_ = Optional<Text>(*this, "Window/World");
+    items_ = gameObject().GetComponentInChildren<UIItemInventory>(true);
     if (auto* b = Optional<Button>(*this, "Window/Start")) b->onClick = [this] { OnStartClick(); };
     if (auto* b = Optional<Button>(*this, "Window/Back")) b->onClick = [this] { OnBackClick(); };
 }
@@ -445,17 +445,17 @@ void UIAdventureModePopup::Setup(int world) {
     GameData* data = GameData::Instance();
     SaveData* save = Save();
     if (!data || !save) return;
-    if (UIItemInventory* i = items.Get()) i->IsCanSelect = true;
+    if (UIItemInventory* i = items_.Get()) i->IsCanSelect = true;
     data->CurrentItemIndex = -1;
     data->CurrentWorld = static_cast<WorldType>(world);
     data->CurrentStage = StageType::Adventure;
     const int best = save->GetAdventureTime(world);
     const int status = save->GetAdventureStatus(world);
-    SetText(titleText, WorldName(world) + " " + StringLoader::GetString("UI_MENU_27"));
-    SetText(timeScore, stage_select::BestTimeText(best));
-    SetText(record, std::to_string(status) + " / " + std::to_string(kAdventureLevels));
-    if (UIItemInventory* i = items.Get()) i->Refresh();
-    SetText(rankScoreText, std::to_string(stage_select::AdventureRankScore(status, best)));
+    SetText(titleText_, WorldName(world) + " " + StringLoader::GetString("UI_MENU_27"));
+    SetText(timeScore_, stage_select::BestTimeText(best));
+    SetText(record_, std::to_string(status) + " / " + std::to_string(kAdventureLevels));
+    if (UIItemInventory* i = items_.Get()) i->Refresh();
+    SetText(rankScoreText_, std::to_string(stage_select::AdventureRankScore(status, best)));
 }
 void UIAdventureModePopup::OnStartClick() {
     GameData* data = GameData::Instance();
@@ -473,62 +473,62 @@ void UIAdventureModePopup::OnStartClick() {
     save->SetSeed(Constant::AdventureModeSeed, SaveData::Operation::Sub);
     save->SetAchievementCount(SaveDataParameter::AchievementParameter::SEED, Constant::AdventureModeSeed, SaveData::Operation::Add);
     CheckAchievement(17);
-    if (UIItemInventory* i = items.Get()) i->IsCanSelect = false;
+    if (UIItemInventory* i = items_.Get()) i->IsCanSelect = false;
     RefreshTopMenu();
     save->Save();
     SceneChanger::Instance()->MoveScene(SceneChanger::SceneFlow::Game);
 }
-std::string UIAdventureModePopup::RecordShown() const { return TextOf(record); }
-std::string UIAdventureModePopup::TimeShown() const { return TextOf(timeScore); }
-std::string UIAdventureModePopup::RankShown() const { return TextOf(rankScoreText); }
+std::string UIAdventureModePopup::RecordShown() const { return TextOf(record_); }
+std::string UIAdventureModePopup::TimeShown() const { return TextOf(timeScore_); }
+std::string UIAdventureModePopup::RankShown() const { return TextOf(rankScoreText_); }
 
 // --- world cards and the select button ---------------------------------------------------------
 
 void UIStageSelectElement::Awake() {
-    WorldImage = Optional<Image>(*this, "Image");
-    nameText = Optional<Text>(*this, "Name");
-    lockText = Optional<Text>(*this, "Lock/Text");
-    lockGroup = OptionalObject(*this, "Lock");
+    WorldImage_ = Optional<Image>(*this, "Image");
+    nameText_ = Optional<Text>(*this, "Name");
+    lockText_ = Optional<Text>(*this, "Lock/Text");
+    lockGroup_ = OptionalObject(*this, "Lock");
 }
 void UIStageSelectElement::Setup(int world, bool locked, bool adventure) {
-    worldIndex = world;
+    worldIndex_ = world;
     const MapSelectResourceLibrary* w = Worlds();
     std::string picture = w ? (adventure ? w->GetWorldAdventureImage(static_cast<WorldType>(world))
                                          : w->GetWorldImage(static_cast<WorldType>(world)))
                             : "";
-    if (picture.empty() || !WorldImage) {
+    if (picture.empty() || !WorldImage_) {
         SetNotMap();
         return;
     }
-    WorldImage->SetSprite(picture);
-    worldInfo = WorldName(world);
-    SetText(nameText, worldInfo);
-    SetText(lockText, locked ? stage_select::WorldLockText(world, adventure) : "");
+    WorldImage_->SetSprite(picture);
+    worldInfo_ = WorldName(world);
+    SetText(nameText_, worldInfo_);
+    SetText(lockText_, locked ? stage_select::WorldLockText(world, adventure) : "");
     SetAvailable(!locked);
 }
 void UIStageSelectElement::SetAvailable(bool value) {
-    isLock = !value;
-    if (Image* i = WorldImage.Get()) i->SetColor(value ? Color{1, 1, 1, 1} : Color{0, 0, 0, 0.5f});
-    if (GameObject* g = lockGroup.Get()) g->SetActive(!value);
+    isLock_ = !value;
+    if (Image* i = WorldImage_.Get()) i->SetColor(value ? Color{1, 1, 1, 1} : Color{0, 0, 0, 0.5f});
+    if (GameObject* g = lockGroup_.Get()) g->SetActive(!value);
 }
 void UIStageSelectElement::SetSelect(bool value) {
-    if (isLock || isNotMap) return;
-    if (Image* i = WorldImage.Get()) i->SetColor(value ? Color{1, 1, 1, 1} : Color{0.5f, 0.5f, 0.5f, 1});
+    if (isLock_ || isNotMap_) return;
+    if (Image* i = WorldImage_.Get()) i->SetColor(value ? Color{1, 1, 1, 1} : Color{0.5f, 0.5f, 0.5f, 1});
 }
-std::string UIStageSelectElement::LockShown() const { return isLock ? TextOf(lockText) : std::string(); }
+std::string UIStageSelectElement::LockShown() const { return isLock_ ? TextOf(lockText_) : std::string(); }
 
 void UIStageSelectButton::Awake() {
-    LockImage = OptionalObject(*this, "Lock");
+    LockImage_ = OptionalObject(*this, "Lock");
     if (auto* b = GetComponent<Button>()) b->onClick = [this] { OnButtonPressed(); };
 }
 void UIStageSelectButton::SetLock(bool value) {
-    isLock = value;
-    if (GameObject* g = LockImage.Get()) g->SetActive(value);
+    isLock_ = value;
+    if (GameObject* g = LockImage_.Get()) g->SetActive(value);
 }
 void UIStageSelectButton::OnButtonPressed() {
-    if (isLock) return;
+    if (isLock_) return;
     Sound(SoundLibrary::SE::MENU_BUTTON_CLICK);
-    if (clickAction) clickAction();
+    if (clickAction_) clickAction_();
 }
 
 // --- the panel ---------------------------------------------------------------------------------
@@ -541,16 +541,16 @@ void UIStageSelectPanel::Load(JsonReader& in) {
     in.Read("adventurePopup", adventurePath_);
 }
 void UIStageSelectPanel::Awake() {
-    carousel = ui::FindPart<ScrollRect>(*this, carouselPath_);
-    mapSelectButton = gameObject().GetComponentInChildren<UIStageSelectButton>(true);
-    mapText = Optional<Text>(*this, "WorldName");
-    completePercentText = Optional<Text>(*this, "Progress");
-    discoverText = Optional<Text>(*this, "Mode/Normal/Text");
-    adventureText = Optional<Text>(*this, "Mode/Adventure/Text");
-    NormalSelected = Optional<CanvasGroup>(*this, "Mode/Normal/Selected");
-    AdventureSelected = Optional<CanvasGroup>(*this, "Mode/Adventure/Selected");
-    leftArrow = OptionalObject(*this, "Left");
-    rightArrow = OptionalObject(*this, "Right");
+    carousel_ = ui::FindPart<ScrollRect>(*this, carouselPath_);
+    mapSelectButton_ = gameObject().GetComponentInChildren<UIStageSelectButton>(true);
+    mapText_ = Optional<Text>(*this, "WorldName");
+    completePercentText_ = Optional<Text>(*this, "Progress");
+    discoverText_ = Optional<Text>(*this, "Mode/Normal/Text");
+    adventureText_ = Optional<Text>(*this, "Mode/Adventure/Text");
+    NormalSelected_ = Optional<CanvasGroup>(*this, "Mode/Normal/Selected");
+    AdventureSelected_ = Optional<CanvasGroup>(*this, "Mode/Adventure/Selected");
+    leftArrow_ = OptionalObject(*this, "Left");
+    rightArrow_ = OptionalObject(*this, "Right");
     if (auto* b = Optional<Button>(*this, "Left")) b->onClick = [this] { OnLeftButtonPressed(); };
     if (auto* b = Optional<Button>(*this, "Right")) b->onClick = [this] { OnRightButtonPressed(); };
     if (auto* b = Optional<Button>(*this, "Mode/Normal")) b->onClick = [this] {
@@ -563,24 +563,24 @@ void UIStageSelectPanel::Awake() {
     };
     // The popups sit in the menu's popup layer, so they draw over the top bar and the tabs.
     if (Transform* root = transform().parent()) {
-        actSelect = root->gameObject().GetComponentInChildren<UIActSelectPopup>(true);
-        adventurePopup = root->gameObject().GetComponentInChildren<UIAdventureModePopup>(true);
+        actSelect_ = root->gameObject().GetComponentInChildren<UIActSelectPopup>(true);
+        adventurePopup_ = root->gameObject().GetComponentInChildren<UIAdventureModePopup>(true);
     }
-    SetText(discoverText, StringLoader::GetString("UI_MENU_26"));
-    SetText(adventureText, StringLoader::GetString("UI_MENU_27"));
-    if (UIStageSelectButton* b = mapSelectButton.Get()) {
+    SetText(discoverText_, StringLoader::GetString("UI_MENU_26"));
+    SetText(adventureText_, StringLoader::GetString("UI_MENU_27"));
+    if (UIStageSelectButton* b = mapSelectButton_.Get()) {
         b->Setup([this] { OpenSelectedPopup(); });
         if (Text* t = Optional<Text>(*b, "Text")) t->SetText(StringLoader::GetString("UI_MENU_28"));
     }
     Build();
 }
 void UIStageSelectPanel::Build() {
-    if (built_ || !carousel || cardTemplate_.is_null()) return;
+    if (built_ || !carousel_ || cardTemplate_.is_null()) return;
     built_ = true;
-    Transform* content = carousel->transform().Find(carousel->content);
+    Transform* content = carousel_->transform().Find(carousel_->content);
     const MapSelectResourceLibrary* worlds = Worlds();
     const int count = worlds ? worlds->Count() : 0;
-    auto* view = carousel->GetComponent<RectTransform>();
+    auto* view = carousel_->GetComponent<RectTransform>();
     const float viewWidth = view ? view->sizeDelta().x : 1080.0f;
     for (int i = 0; i < count && content; ++i) {
         GameObject* card = Templates::Instantiate(ObjectTemplate{"WorldCard" + std::to_string(i + 1), cardTemplate_}, content);
@@ -596,12 +596,12 @@ void UIStageSelectPanel::Build() {
             if (i == currentSelectedIndex) OpenSelectedPopup();
             else SelectElement(i);
         };
-        mapElements.emplace_back(e);
+        mapElements_.emplace_back(e);
     }
     if (auto* rt = content ? content->gameObject().GetComponent<RectTransform>() : nullptr)
         rt->SetSizeDelta({viewWidth + static_cast<float>(std::max(0, count - 1) * spacing), rt->sizeDelta().y});
-    carousel->pageSize = static_cast<float>(spacing);
-    carousel->onPageChanged = [this](int page) { UpdateSelection(page); };
+    carousel_->pageSize = static_cast<float>(spacing);
+    carousel_->onPageChanged = [this](int page) { UpdateSelection(page); };
 }
 void UIStageSelectPanel::Start() {
     Refresh();
@@ -612,8 +612,8 @@ void UIStageSelectPanel::Refresh() {
     SaveData* save = Save();
     if (!save) return;
     const bool adventure = currentMode == ModeType::Adventure;
-    for (size_t i = 0; i < mapElements.size(); ++i)
-        if (UIStageSelectElement* e = mapElements[i].Get())
+    for (size_t i = 0; i < mapElements_.size(); ++i)
+        if (UIStageSelectElement* e = mapElements_[i].Get())
             e->Setup(static_cast<int>(i) + 1, !stage_select::WorldOpen(*save, static_cast<int>(i) + 1, adventure), adventure);
     if (UIManager* ui = UIManager::Instance())
         if (MenuUIManager* menu = ui->MainUI())
@@ -623,36 +623,36 @@ void UIStageSelectPanel::Refresh() {
     SelectElement(currentSelectedIndex);
 }
 void UIStageSelectPanel::SelectElement(int index) {
-    if (mapElements.empty()) return;
-    index = std::clamp(index, 0, static_cast<int>(mapElements.size()) - 1);
-    if (ScrollRect* c = carousel.Get()) c->PageTo(index, true);
+    if (mapElements_.empty()) return;
+    index = std::clamp(index, 0, static_cast<int>(mapElements_.size()) - 1);
+    if (ScrollRect* c = carousel_.Get()) c->PageTo(index, true);
     UpdateSelection(index);
 }
 void UIStageSelectPanel::UpdateSelection(int index) {
-    if (mapElements.empty()) return;
-    index = std::clamp(index, 0, static_cast<int>(mapElements.size()) - 1);
-    if (GameObject* l = leftArrow.Get()) l->SetActive(index > 0);
-    if (GameObject* r = rightArrow.Get()) r->SetActive(index + 1 < static_cast<int>(mapElements.size()));
+    if (mapElements_.empty()) return;
+    index = std::clamp(index, 0, static_cast<int>(mapElements_.size()) - 1);
+    if (GameObject* l = leftArrow_.Get()) l->SetActive(index > 0);
+    if (GameObject* r = rightArrow_.Get()) r->SetActive(index + 1 < static_cast<int>(mapElements_.size()));
     currentSelectedIndex = index;
-    UIStageSelectElement* card = mapElements[index].Get();
+    UIStageSelectElement* card = mapElements_[index].Get();
     if (!card) return;
     selectedWorld = card->World();
-    SetText(mapText, card->WorldInfo());
-    if (UIStageSelectButton* b = mapSelectButton.Get()) b->SetLock(card->IsLock() || card->IsNotMap());
-    for (auto& e : mapElements)
+    SetText(mapText_, card->WorldInfo());
+    if (UIStageSelectButton* b = mapSelectButton_.Get()) b->SetLock(card->IsLock() || card->IsNotMap());
+    for (auto& e : mapElements_)
         if (e) e->SetSelect(e->World() == selectedWorld);
     SaveData* save = Save();
     if (!save) return;
     const bool adventure = currentMode == ModeType::Adventure;
     const int got = adventure ? save->GetAdventureStatus(selectedWorld) : stage_select::WorldStars(*save, selectedWorld);
-    SetText(completePercentText, StringLoader::GetString("UI_MENU_21") + " : " + std::to_string(got) + " / " +
+    SetText(completePercentText_, StringLoader::GetString("UI_MENU_21") + " : " + std::to_string(got) + " / " +
                                      std::to_string(adventure ? kAdventureLevels : kStarsPerWorld));
 }
 void UIStageSelectPanel::Update() {
     // The centred card stands a little larger than its neighbours.
     const float t = std::clamp(Time::unscaledDeltaTime() * 8.0f, 0.0f, 1.0f);
-    for (size_t i = 0; i < mapElements.size(); ++i) {
-        UIStageSelectElement* e = mapElements[i].Get();
+    for (size_t i = 0; i < mapElements_.size(); ++i) {
+        UIStageSelectElement* e = mapElements_[i].Get();
         if (!e) continue;
         Vector3 s = e->transform().localScale();
         float goal = static_cast<int>(i) == currentSelectedIndex ? 1.0f : 0.85f;
@@ -664,29 +664,29 @@ void UIStageSelectPanel::OnLeftButtonPressed() {
     if (currentSelectedIndex > 0) SelectElement(currentSelectedIndex - 1);
 }
 void UIStageSelectPanel::OnRightButtonPressed() {
-    if (currentSelectedIndex + 1 < static_cast<int>(mapElements.size())) SelectElement(currentSelectedIndex + 1);
+    if (currentSelectedIndex + 1 < static_cast<int>(mapElements_.size())) SelectElement(currentSelectedIndex + 1);
 }
 void UIStageSelectPanel::OnNormalMode() {
     currentMode = ModeType::Normal;
     Refresh();
-    if (CanvasGroup* g = NormalSelected.Get()) g->alpha = 1;
-    if (CanvasGroup* g = AdventureSelected.Get()) g->alpha = 0;
+    if (CanvasGroup* g = NormalSelected_.Get()) g->alpha = 1;
+    if (CanvasGroup* g = AdventureSelected_.Get()) g->alpha = 0;
 }
 void UIStageSelectPanel::OnAdventureMode() {
     currentMode = ModeType::Adventure;
     Refresh();
-    if (CanvasGroup* g = NormalSelected.Get()) g->alpha = 0;
-    if (CanvasGroup* g = AdventureSelected.Get()) g->alpha = 1;
+    if (CanvasGroup* g = NormalSelected_.Get()) g->alpha = 0;
+    if (CanvasGroup* g = AdventureSelected_.Get()) g->alpha = 1;
 }
 void UIStageSelectPanel::OpenSelectedPopup() {
     if (currentMode == ModeType::Adventure) {
-        if (UIAdventureModePopup* p = adventurePopup.Get()) {
+        if (UIAdventureModePopup* p = adventurePopup_.Get()) {
             p->Show();
             p->Setup(selectedWorld);
         }
         return;
     }
-    UIActSelectPopup* p = actSelect.Get();
+    UIActSelectPopup* p = actSelect_.Get();
     if (!p || p->IsShow()) return;
     if (SaveData* save = Save()) save->SetLastSelectedWorld(selectedWorld - 1);
     p->Show();
@@ -696,18 +696,18 @@ void UIStageSelectPanel::OpenTutorialPopup() {
     OnNormalMode();
     SelectElement(0);
     if (SaveData* save = Save()) save->SetLastSelectedWorld(0);
-    if (UIActSelectPopup* p = actSelect.Get()) {
+    if (UIActSelectPopup* p = actSelect_.Get()) {
         p->Show();
         p->Setup(1);
     }
 }
 void UIStageSelectPanel::ActiveTutorialAct() {
-    if (UIActSelectPopup* p = actSelect.Get()) p->SetNextScene(StageType::Stage1);
+    if (UIActSelectPopup* p = actSelect_.Get()) p->SetNextScene(StageType::Stage1);
 }
 void UIStageSelectPanel::StartTutorialAct() {
-    if (UIActSelectPopup* p = actSelect.Get()) p->StartGameScene();
+    if (UIActSelectPopup* p = actSelect_.Get()) p->StartGameScene();
 }
-std::string UIStageSelectPanel::ProgressShown() const { return TextOf(completePercentText); }
-std::string UIStageSelectPanel::WorldShown() const { return TextOf(mapText); }
+std::string UIStageSelectPanel::ProgressShown() const { return TextOf(completePercentText_); }
+std::string UIStageSelectPanel::WorldShown() const { return TextOf(mapText_); }
 
 }  // namespace hamroll

@@ -64,8 +64,8 @@ public:
 
 private:
     std::string selectedPath_ = "Selected", countPath_ = "Count";
-    Ref<GameObject> selectedImage;
-    Ref<Text> count;
+    Ref<GameObject> selectedImage_;
+    Ref<Text> count_;
     friend class UIItemInventory;
 };
 
@@ -79,7 +79,7 @@ public:
     void Refresh();
     void SelectNothing();
     void Select(int index);
-    const std::vector<Ref<UIItemSlot>>& Slots() const { return slots; }
+    const std::vector<Ref<UIItemSlot>>& Slots() const { return slots_; }
     std::string ItemNameShown() const;
 
     void Awake() override;
@@ -88,8 +88,8 @@ public:
 
 private:
     std::string namePath_ = "Name", detailPath_ = "Detail";
-    std::vector<Ref<UIItemSlot>> slots;
-    Ref<Text> itemName, itemDetail;
+    std::vector<Ref<UIItemSlot>> slots_;
+    Ref<Text> itemName_, itemDetail_;
 };
 
 class UIActSelectPopup;
@@ -117,26 +117,26 @@ public:
     void Awake() override;
 
 private:
-    Ref<CanvasGroup> LockFrame;
-    Ref<Image> iconImage;
-    Ref<Text> starText, starCount, highscoreText, highscoreCounter, scoreText, lockText, stageNameText, stageThumbnailText;
-    Ref<GameObject> selectedFrame;
-    Ref<Image> frameImage;
+    Ref<CanvasGroup> LockFrame_;
+    Ref<Image> iconImage_;
+    Ref<Text> starText_, starCount_, highscoreText_, highscoreCounter_, scoreText_, lockText_, stageNameText_, stageThumbnailText_;
+    Ref<GameObject> selectedFrame_;
+    Ref<Image> frameImage_;
 };
 
 class UITutorialButton : public Component {
     HAMROLL_COMPONENT(UITutorialButton)
 public:
     UIPopupBase* buttonParent = nullptr;
-    void SetButtonInfo(std::function<void()> callback) { clickCallback = std::move(callback); }
+    void SetButtonInfo(std::function<void()> callback) { clickCallback_ = std::move(callback); }
     void SetSelected(bool value);
     bool IsSelected() const;
     void ActStart();
     void Awake() override;
 
 private:
-    Ref<GameObject> selectedFrame;
-    std::function<void()> clickCallback;
+    Ref<GameObject> selectedFrame_;
+    std::function<void()> clickCallback_;
 };
 
 class UIActSelectPopup : public UIPopupBase {
@@ -154,9 +154,9 @@ public:
     void Back();
 
     UIActSelectButton* Act(int stage) const;
-    UITutorialButton* Tutorial() const { return tutorialButton.Get(); }
-    UIEndingButton* Ending() const { return sunflowerPlanetButton.Get(); }
-    UIItemInventory* Items() const { return items.Get(); }
+    UITutorialButton* Tutorial() const { return tutorialButton_.Get(); }
+    UIEndingButton* Ending() const { return sunflowerPlanetButton_.Get(); }
+    UIItemInventory* Items() const { return items_.Get(); }
     int World() const { return world_; }
 
     void Awake() override;
@@ -165,12 +165,12 @@ public:
 
 private:
     std::vector<Color> worldColors_;
-    std::vector<Ref<UIActSelectButton>> buttonList;
-    Ref<UITutorialButton> tutorialButton;
-    Ref<UIEndingButton> sunflowerPlanetButton;
-    Ref<UIItemInventory> items;
-    Ref<GameObject> startButtonOff;
-    Ref<Text> stageSelectText, worldText;
+    std::vector<Ref<UIActSelectButton>> buttonList_;
+    Ref<UITutorialButton> tutorialButton_;
+    Ref<UIEndingButton> sunflowerPlanetButton_;
+    Ref<UIItemInventory> items_;
+    Ref<GameObject> startButtonOff_;
+    Ref<Text> stageSelectText_, worldText_;
     int world_ = 1;
 };
 
@@ -181,7 +181,7 @@ public:
     void OnStartClick();
     void OnBackClick() { Hide(); }
 
-    UIItemInventory* Items() const { return items.Get(); }
+    UIItemInventory* Items() const { return items_.Get(); }
     std::string RecordShown() const;
     std::string TimeShown() const;
     std::string RankShown() const;
@@ -189,8 +189,8 @@ public:
     void Awake() override;
 
 private:
-    Ref<Text> record, timeScore, rankScoreText, titleText;
-    Ref<UIItemInventory> items;
+    Ref<Text> record_, timeScore_, rankScoreText_, titleText_;
+    Ref<UIItemInventory> items_;
 };
 
 class UIStageSelectElement : public Component {
@@ -199,38 +199,38 @@ public:
     void Setup(int worldIndex, bool isLock, bool isAdventureMode);
     void SetAvailable(bool value);
     void SetSelect(bool value);
-    void SetNotMap() { isNotMap = true; }
+    void SetNotMap() { isNotMap_ = true; }
 
-    const std::string& WorldInfo() const { return worldInfo; }
-    int World() const { return worldIndex; }
-    bool IsLock() const { return isLock; }
-    bool IsNotMap() const { return isNotMap; }
+    const std::string& WorldInfo() const { return worldInfo_; }
+    int World() const { return worldIndex_; }
+    bool IsLock() const { return isLock_; }
+    bool IsNotMap() const { return isNotMap_; }
     std::string LockShown() const;
 
     void Awake() override;
 
 private:
-    Ref<Image> WorldImage;
-    Ref<Text> nameText, lockText;
-    Ref<GameObject> lockGroup;
-    std::string worldInfo;
-    int worldIndex = 1;
-    bool isLock = false, isNotMap = false;
+    Ref<Image> WorldImage_;
+    Ref<Text> nameText_, lockText_;
+    Ref<GameObject> lockGroup_;
+    std::string worldInfo_;
+    int worldIndex_ = 1;
+    bool isLock_ = false, isNotMap_ = false;
 };
 
 class UIStageSelectButton : public Component {
     HAMROLL_COMPONENT(UIStageSelectButton)
 public:
-    void Setup(std::function<void()> onClick) { clickAction = std::move(onClick); }
+    void Setup(std::function<void()> onClick) { clickAction_ = std::move(onClick); }
     void SetLock(bool value);
-    bool IsLock() const { return isLock; }
+    bool IsLock() const { return isLock_; }
     void OnButtonPressed();
     void Awake() override;
 
 private:
-    Ref<GameObject> LockImage;
-    bool isLock = false;
-    std::function<void()> clickAction;
+    Ref<GameObject> LockImage_;
+    bool isLock_ = false;
+    std::function<void()> clickAction_;
 };
 
 class UIStageSelectPanel : public Component {
@@ -255,10 +255,10 @@ public:
     ModeType currentMode = ModeType::Normal;
     int spacing = 700;
 
-    const std::vector<Ref<UIStageSelectElement>>& Elements() const { return mapElements; }
-    UIActSelectPopup* ActSelect() const { return actSelect.Get(); }
-    UIAdventureModePopup* Adventure() const { return adventurePopup.Get(); }
-    UIStageSelectButton* SelectButton() const { return mapSelectButton.Get(); }
+    const std::vector<Ref<UIStageSelectElement>>& Elements() const { return mapElements_; }
+    UIActSelectPopup* ActSelect() const { return actSelect_.Get(); }
+    UIAdventureModePopup* Adventure() const { return adventurePopup_.Get(); }
+    UIStageSelectButton* SelectButton() const { return mapSelectButton_.Get(); }
     std::string ProgressShown() const;
     std::string WorldShown() const;
 
@@ -275,14 +275,14 @@ private:
 
     Json cardTemplate_;
     std::string carouselPath_ = "Carousel", actPath_ = "ActSelect", adventurePath_ = "Adventure";
-    Ref<ScrollRect> carousel;
-    Ref<UIActSelectPopup> actSelect;
-    Ref<UIAdventureModePopup> adventurePopup;
-    Ref<UIStageSelectButton> mapSelectButton;
-    Ref<Text> mapText, completePercentText, discoverText, adventureText;
-    Ref<GameObject> leftArrow, rightArrow;
-    Ref<CanvasGroup> NormalSelected, AdventureSelected;
-    std::vector<Ref<UIStageSelectElement>> mapElements;
+    Ref<ScrollRect> carousel_;
+    Ref<UIActSelectPopup> actSelect_;
+    Ref<UIAdventureModePopup> adventurePopup_;
+    Ref<UIStageSelectButton> mapSelectButton_;
+    Ref<Text> mapText_, completePercentText_, discoverText_, adventureText_;
+    Ref<GameObject> leftArrow_, rightArrow_;
+    Ref<CanvasGroup> NormalSelected_, AdventureSelected_;
+    std::vector<Ref<UIStageSelectElement>> mapElements_;
     bool built_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Ensure.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/render/Text.h"
@@ -67,8 +68,8 @@ void UITutorialGuide::Load(JsonReader& in) {
 void UITutorialGuide::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    guideText = ui::FindPart<Text>(*this, textPath_);
-    controlPopup = ui::FindPart<UIControlSelectPopup>(*this, popupPath_);
+    guideText_ = ui::FindPart<Text>(*this, textPath_);
+    controlPopup_ = ui::FindPart<UIControlSelectPopup>(*this, popupPath_);
     box_ = ui::FindObjectPart(*this, boxPath_);
     for (GuideGroup& g : guides)
         if (!g.groupPath.empty()) g.Group = ui::FindPart<CanvasGroup>(*this, g.groupPath);
@@ -76,7 +77,7 @@ void UITutorialGuide::Resolve() {
 
 UIControlSelectPopup* UITutorialGuide::ControlPopup() const {
     const_cast<UITutorialGuide*>(this)->Resolve();
-    return controlPopup.Get();
+    return controlPopup_.Get();
 }
 
 void UITutorialGuide::Show() {
@@ -88,7 +89,7 @@ void UITutorialGuide::HideTutorialGuide() {
     shown_ = -1;
     // A choice left open (the run ended under it) does not come back with the next guide.
     Resolve();
-    if (UIControlSelectPopup* p = controlPopup.Get(); p && p->IsShowing) {
+    if (UIControlSelectPopup* p = controlPopup_.Get(); p && p->IsShowing) {
         p->IsShowing = false;
         p->gameObject().SetActive(false);
     }
@@ -101,7 +102,7 @@ void UITutorialGuide::ShowTutorialGuide(int index) {
     shownFor_ = 0;
     if (GameObject* box = box_.Get()) box->SetActive(true);
     const bool known = index >= 0 && static_cast<size_t>(index) < guides.size();
-    if (Text* t = guideText.Get()) t->SetText(known ? StringLoader::GetString(guides[static_cast<size_t>(index)].guideText) : "");
+    if (Text* t = guideText_.Get()) t->SetText(known ? StringLoader::GetString(guides[static_cast<size_t>(index)].guideText) : "");
     for (GuideGroup& g : guides)
         if (CanvasGroup* group = g.Group.Get()) group->alpha = g.Index == index ? 1.0f : 0.0f;
 }
@@ -110,7 +111,7 @@ void UITutorialGuide::ShowControlPopup() {
     Resolve();
     shownFor_ = 0;
     if (GameObject* box = box_.Get()) box->SetActive(false);
-    if (UIControlSelectPopup* p = controlPopup.Get()) p->Show();
+    if (UIControlSelectPopup* p = controlPopup_.Get()) p->Show();
 }
 
 float UITutorialGuide::Opacity() const {
@@ -120,7 +121,7 @@ float UITutorialGuide::Opacity() const {
 
 void UITutorialGuide::Update() {
     CanvasGroup* g = GetComponent<CanvasGroup>();
-    if (!g) return;
+    if (!HAMROLL_ENSURE(g, "tutorial guide panel without a CanvasGroup")) return;
     if (IsPopupShowing()) shownFor_ = 0;
     else if (!Time::backgroundPaused()) shownFor_ += Time::unscaledDeltaTime();
     const float fade = std::clamp((shownFor_ - HoldSeconds) / FadeSeconds, 0.0f, 1.0f);

@@ -48,7 +48,7 @@ public:
     // The guide whose pictures are shown (-1 none).
     int ShownGuide() const { return shown_; }
     UIControlSelectPopup* ControlPopup() const;
-    Text* GuideText() const { return guideText.Get(); }
+    Text* GuideText() const { return guideText_.Get(); }
     // The panel's opacity now (1 while a picture is fresh or the popup shows).
     float Opacity() const;
 
@@ -62,8 +62,8 @@ public:
 private:
     void Resolve();
     std::string textPath_ = "Box/Text", popupPath_ = "ControlPopup", boxPath_ = "Box";
-    Ref<Text> guideText;
-    Ref<UIControlSelectPopup> controlPopup;
+    Ref<Text> guideText_;
+    Ref<UIControlSelectPopup> controlPopup_;
     Ref<GameObject> box_;
     bool resolved_ = false;
     int shown_ = -1;
