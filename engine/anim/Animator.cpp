@@ -423,23 +423,31 @@ void Animator::ApplyPose() {
     // The tracks' targets are kept per clip, so a steady pose looks no paths up by name.
     if (poseClip_ != clip || poseTargets_.size() != clip->tracks.size()) {
         poseClip_ = clip;
-        poseTargets_.assign(clip->tracks.size(), Ref<GameObject>());
+        poseTargets_.assign(clip->tracks.size(), PoseTarget());
     }
     for (size_t i = 0; i < clip->tracks.size(); ++i) {
         const AnimationTrack& track = clip->tracks[i];
-        GameObject* target = poseTargets_[i].Get();
+        PoseTarget& found = poseTargets_[i];
+        GameObject* target = found.object.Get();
         if (!target || (!track.target.empty() && !target->transform().IsChildOf(&transform()))) {
             target = ResolveTarget(track.target);
-            poseTargets_[i] = target;
+            found.object = target;
         }
-        if (target) ApplyTrack(track, *target, t);
+        if (target) ApplyTrack(track, *target, found, t);
         // Switching a child on runs its OnEnable, which may change this animator.
         if (generation != generation_) return;
     }
 }
 
-void Animator::ApplyTrack(const AnimationTrack& track, GameObject& target, float t) {
+void Animator::ApplyTrack(const AnimationTrack& track, GameObject& target, PoseTarget& found, float t) {
     Transform& tr = target.transform();
+    if (found.componentsVersion != target.componentsVersion()) {
+        found.componentsVersion = target.componentsVersion();
+        found.renderer = target.GetComponent<SpriteRenderer>();
+        found.image = found.renderer ? nullptr : target.GetComponent<Image>();
+        found.named = track.property == AnimatedProperty::Enabled ? target.GetComponentByTypeName(track.component)
+                                                                  : nullptr;
+    }
     auto missing = [&](const char* what) {
         if (WarnOnce("component:" + target.name() + ":" + what))
             Log::Warning("Animator on \"", gameObject().name(), "\": \"", target.name(), "\" has no ", what,
@@ -448,9 +456,9 @@ void Animator::ApplyTrack(const AnimationTrack& track, GameObject& target, float
     switch (track.property) {
         case AnimatedProperty::Sprite: {
             const std::string& sprite = track.SpriteAt(t);
-            if (auto* r = target.GetComponent<SpriteRenderer>()) {
+            if (auto* r = found.renderer) {
                 if (r->sprite() != sprite) r->SetSprite(sprite);
-            } else if (auto* image = target.GetComponent<Image>()) {
+            } else if (auto* image = found.image) {
                 if (image->sprite() != sprite) image->SetSprite(sprite);
             } else {
                 missing("SpriteRenderer or Image");
@@ -458,13 +466,13 @@ void Animator::ApplyTrack(const AnimationTrack& track, GameObject& target, float
             break;
         }
         case AnimatedProperty::Color:
-            if (auto* r = target.GetComponent<SpriteRenderer>()) r->SetColor(track.ColorAt(t));
-            else if (auto* image = target.GetComponent<Image>()) image->SetColor(track.ColorAt(t));
+            if (auto* r = found.renderer) r->SetColor(track.ColorAt(t));
+            else if (auto* image = found.image) image->SetColor(track.ColorAt(t));
             else missing("SpriteRenderer or Image");
             break;
         case AnimatedProperty::FlipX:
         case AnimatedProperty::FlipY:
-            if (auto* r = target.GetComponent<SpriteRenderer>()) {
+            if (auto* r = found.renderer) {
                 if (track.property == AnimatedProperty::FlipX) r->SetFlipX(track.FlagAt(t));
                 else r->SetFlipY(track.FlagAt(t));
             } else {
@@ -490,7 +498,7 @@ void Animator::ApplyTrack(const AnimationTrack& track, GameObject& target, float
             if (target.activeSelf() != track.FlagAt(t)) target.SetActive(track.FlagAt(t));
             break;
         case AnimatedProperty::Enabled:
-            if (Component* c = target.GetComponentByTypeName(track.component)) {
+            if (Component* c = found.named) {
                 if (c->enabled() != track.FlagAt(t)) c->SetEnabled(track.FlagAt(t));
             } else {
                 missing(track.component.c_str());

@@ -36,6 +36,9 @@
 
 namespace hamroll {
 
+class Image;
+class SpriteRenderer;
+
 class Animator : public Component {
     HAMROLL_COMPONENT(Animator)
 public:
@@ -121,7 +124,16 @@ private:
     void FireEvents(const AnimationClip& clip, double t0, double t1, uint64_t generation);
     void Invoke(const AnimationEvent& event);
     void ApplyPose();
-    void ApplyTrack(const AnimationTrack& track, GameObject& target, float t);
+    // A track's target and the components it drives there, found again only when the
+    // target's component list changes.
+    struct PoseTarget {
+        Ref<GameObject> object;
+        std::uint64_t componentsVersion = 0;
+        SpriteRenderer* renderer = nullptr;
+        Image* image = nullptr;
+        Component* named = nullptr;  // the Enabled track's component
+    };
+    void ApplyTrack(const AnimationTrack& track, GameObject& target, PoseTarget& found, float t);
     GameObject* ResolveTarget(const std::string& path);
     float StateLength(int state) const;
     int Param(const std::string& name, AnimatorParameterType type) const;
@@ -150,7 +162,7 @@ private:
 
     std::unordered_map<std::string, Ref<GameObject>> targets_;
     const AnimationClip* poseClip_ = nullptr;  // the clip poseTargets_ belongs to
-    std::vector<Ref<GameObject>> poseTargets_;  // its tracks' targets, by track
+    std::vector<PoseTarget> poseTargets_;  // its tracks' targets, by track
     mutable std::set<std::string> warned_;
 };
 

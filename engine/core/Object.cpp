@@ -210,6 +210,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& c = *component;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     if (!constructing_ && activeInHierarchy()) Activate(c);
 }
 

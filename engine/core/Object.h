@@ -239,6 +239,9 @@ public:
     template <class T> T* GetComponentInParent() const;
     Component* GetComponentByTypeName(const std::string& typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added to this object or marked for removal; unique across
+    // objects, so a lookup kept beside an object and this value stays valid while both match.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
 
     // While an object is under construction (template instantiation), added components are
     // not awoken; EndConstruction awakes and enables them in order.
@@ -259,6 +262,7 @@ private:
     // activeInHierarchy is asked by every live component each frame; the answer is kept until
     // some object's own flag or parent changes, which starts a new epoch.
     static void ActivityChanged() { ++activityEpoch_; }
+    void ComponentsChanged() { componentsVersion_ = ++nextComponentsVersion_; }
 public:
     // Changes whenever some object's activity, a component's enabling or the live set changes.
     static std::uint64_t ActivityEpoch() { return activityEpoch_; }
@@ -276,6 +280,8 @@ private:
     Scene* scene_ = nullptr;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
+    static inline std::uint64_t nextComponentsVersion_ = 0;
+    std::uint64_t componentsVersion_ = ++nextComponentsVersion_;
 };
 
 // Declares a component's type name, as flag texts and templates spell it.

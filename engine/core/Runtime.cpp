@@ -317,6 +317,7 @@ void Runtime::ProcessDestroys() {
             if (c->awoken_) c->OnDestroy();
             auto& list = c->gameObject_->components_;
             std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+            c->gameObject_->ComponentsChanged();
         }
         auto objects = std::move(st.destroyObjects);
         st.destroyObjects.clear();
@@ -357,6 +358,7 @@ void Runtime::QueueDestroy(GameObject* object) { St().destroyObjects.emplace_bac
 
 void Runtime::QueueDestroy(Component* component) {
     component->destroyPending_ = true;
+    if (component->gameObject_) component->gameObject_->ComponentsChanged();
     St().destroyComponents.emplace_back(component);
 }
 

@@ -336,6 +336,27 @@ TEST_F(AnimatorTest, TracksKeyChildTransformsRenderersActivityAndComponents) {
     EXPECT_TRUE(beam->activeSelf());
 }
 
+TEST_F(AnimatorTest, TracksFollowRenderersAddedAndRemovedAfterTheyBound) {
+    Write("Tint", R"({"version": 1, "states": [{"name": "T", "clip": "T"}], "clips": {"T": {"length": 1, "loop": true, "tracks": [
+        {"property": "color", "target": "Glow", "keys": [{"time": 0, "value": "#000000"}, {"time": 1, "value": "#FFFFFF"}]}]}}})");
+    Animator* a = Make("Animations/Tint");
+    GameObject* glow = GameObject::Create("Glow", &object_->transform());
+    a->Advance(0.25f);  // nothing to tint yet
+
+    auto* first = glow->AddComponent<SpriteRenderer>();
+    a->Advance(0.25f);
+    EXPECT_NEAR(first->color().r, 0.5f, 1e-5f) << "a renderer added after the track bound";
+
+    GameObject::Destroy(first);
+    auto* second = glow->AddComponent<SpriteRenderer>();
+    a->Advance(0.25f);
+    EXPECT_NEAR(second->color().r, 0.75f, 1e-5f) << "a renderer on its way out is passed over";
+    EXPECT_NEAR(first->color().r, 0.5f, 1e-5f);
+    Runtime::ProcessDestroys();
+    a->Advance(0.125f);
+    EXPECT_NEAR(second->color().r, 0.875f, 1e-5f);
+}
+
 TEST_F(AnimatorTest, GameTimeFreezesAtTimeScaleZeroUnlessUnscaledAndSpeedsMultiply) {
     struct Case {
         const char* what;
