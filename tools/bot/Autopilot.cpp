@@ -580,15 +580,20 @@ struct Autopilot::Impl {
                 return false;
             });
         }
-        Door* door = map->GetDoor();
-        std::optional<Vector2Int> doorCell;
-        if (door) {
-            const Vector3 p = door->transform().position();
-            doorCell = ReachGrid::CellOf({p.x, p.y});
+        // Ways out: key doors for the keys in hand; once no key is missing also the heart, time
+        // and coin doors still open, which lead on at once (a closed one stays shut).
+        std::vector<Vector2Int> doorCells, exits;
+        for (Door* d : map->All<Door>()) {
+            const Vector3 p = d->transform().position();
+            const Vector2Int cell = ReachGrid::CellOf({p.x, p.y});
+            if (d->GetDoorType() == Door::DoorType::KeyDoor) doorCells.push_back(cell);
+            else if (!d->IsIn() && missing <= 0 && (!takeDoor || *takeDoor == d->GetDoorType())) exits.push_back(cell);
         }
-        if (path.empty() && doorCell && (toDoor || inHand > 0)) {
-            path = Plan(*from, [&](const BallState& s) { return s.Standing() && s.x == doorCell->x && s.y == doorCell->y; });
-        }
+        if (!toDoor && inHand <= 0) doorCells.clear();
+        doorCells.insert(doorCells.end(), exits.begin(), exits.end());
+        auto isDoor = [&](Vector2Int c) { return std::find(doorCells.begin(), doorCells.end(), c) != doorCells.end(); };
+        if (path.empty() && !doorCells.empty())
+            path = Plan(*from, [&](const BallState& s) { return s.Standing() && isDoor({s.x, s.y}); });
         if (path.empty() && !buriedMoles.empty()) {
             // Nothing else to do: go to where one flight drops onto a buried mole and wait there
             // for it to come up.
@@ -620,7 +625,7 @@ struct Autopilot::Impl {
             setAside.emplace_back(target, now + kSetAsideSeconds);
             goalSince = now;
         }
-        const bool atDoor = doorCell && target == *doorCell && path.back().Standing();
+        const bool atDoor = isDoor(target) && path.back().Standing();
         goal = std::string(atDoor ? "door" : "collect") + " (" + std::to_string(target.x) + "," + std::to_string(target.y) + ")";
 
         if (path.size() >= 2 && path[0].phase == Phase::Ride && path[1].phase == Phase::Ride) {
@@ -695,6 +700,7 @@ struct Autopilot::Impl {
         return 0;
     }
     double frogGoUntil = -1e9;
+    std::optional<Door::DoorType> takeDoor;
 };
 
 Autopilot::Autopilot() : impl_(std::make_unique<Impl>()) {}
@@ -705,6 +711,7 @@ void Autopilot::Release() {
     impl_->Press(0);
     impl_->StopTapping();
 }
+void Autopilot::TakeDoor(std::optional<Door::DoorType> kind) { impl_->takeDoor = kind; }
 const std::string& Autopilot::Goal() const { return impl_->goal; }
 int Autopilot::Held() const { return impl_->held; }
 

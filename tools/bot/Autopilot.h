@@ -6,14 +6,19 @@
 // engine/input, exactly as a person at the keyboard would. It never moves the ball itself.
 //
 // Goal: the nearest collectable thing (a key, an active colour key, a monster to land on)
-// while the ball has room for another key and keys are still missing, else the key door.
+// while the ball has room for another key and keys are still missing, else the key door, or
+// once no key is missing the nearest way out: the key door or a heart, time or coin door still
+// open (an adventure break map has only those).
 // When nothing can be planned it rolls one way and turns round now and then, which on a
 // wrapping map usually opens up a plan again.
 //
 //   Autopilot bot;
 //   for (;;) { bot.Tick(); Runtime::Step(); }
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "game/objects/Door.h"
 
 namespace hamroll {
 
@@ -29,6 +34,8 @@ public:
     void Tick();
     // Lets go of every key it holds.
     void Release();
+    // Leaves through heart, time and coin doors of this kind only (none: the nearest open one).
+    void TakeDoor(std::optional<Door::DoorType> kind);
 
     // What it is heading for, e.g. "key (8,27)", "door (15,4)", "wander".
     const std::string& Goal() const;

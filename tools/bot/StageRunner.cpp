@@ -27,11 +27,16 @@ constexpr int kStuckFrames = 600;
 
 std::string StageName(GameScene::StartChoice c) { return std::to_string(c.world) + ":" + std::to_string(c.stage); }
 
+std::string MapName(const MapData& d) {
+    return "W" + std::to_string(d.WorldIndex) + "_S" + std::to_string(d.StageIndex) + "M" + std::to_string(d.MapIndex);
+}
+
 }  // namespace
 
 StageRunner::Result StageRunner::Play(GameScene::StartChoice choice, const Options& options) {
     Result result;
     Autopilot bot;
+    bot.TakeDoor(options.exitDoor);
     auto log = [&](const std::string& line) {
         if (options.log) options.log(line);
     };
@@ -68,6 +73,16 @@ StageRunner::Result StageRunner::Play(GameScene::StartChoice choice, const Optio
     int mapFrames = 0;
     int index = 1;
     int stuckFrames = 0;
+    // The map being played, as it is counted when it is left.
+    MapRun current{index, 0, MapName(map()->Data()), map()->IsAdventureBreak()};
+    auto where = [&] { return "stage " + StageName(choice) + " map " + std::to_string(index) + " (" + current.name + ")"; };
+    auto leave = [&] {
+        current.frames = mapFrames;
+        result.maps.push_back(current);
+        log("map " + std::to_string(index) + " (" + current.name + (current.isBreak ? ", break" : "") +
+            "): " + std::to_string(mapFrames) + " frames");
+    };
+    if (options.onMapReady) options.onMapReady(index);
     for (;;) {
         if (std::find(options.passMaps.begin(), options.passMaps.end(), index) != options.passMaps.end() &&
             (result.passed.empty() || result.passed.back() != index)) {
@@ -78,21 +93,25 @@ StageRunner::Result StageRunner::Play(GameScene::StartChoice choice, const Optio
         step();
         ++mapFrames;
         MapManager* m = map();
-        if (!m) return stop("stage " + StageName(choice) + ": the game scene closed on map " + std::to_string(index));
+        if (!m) return stop(where() + ": the game scene closed");
         // A map's last door, or a boss's death sequence, opens the clear popup.
         UIGameControlPanel* control = GameUIManager::CurrentControl();
         if (m->IsStageCleared() || (control && control->IsStageClearShown())) {
-            result.maps.push_back({index, mapFrames});
-            log("map " + std::to_string(index) + ": " + std::to_string(mapFrames) + " frames");
+            leave();
             result.cleared = true;
             break;
         }
         if (m->BuildCount() != builds) {
-            result.maps.push_back({index, mapFrames});
-            log("map " + std::to_string(index) + ": " + std::to_string(mapFrames) + " frames");
+            leave();
+            if (options.stopAfterBreak && current.isBreak) {
+                result.cleared = true;
+                break;
+            }
             builds = m->BuildCount();
             mapFrames = 0;
             ++index;
+            current = {index, 0, MapName(m->Data()), m->IsAdventureBreak()};
+            if (options.onMapReady) options.onMapReady(index);
             continue;
         }
         Player* ball = GameCtrl::Current()->GetPlayer();
@@ -113,16 +132,17 @@ StageRunner::Result StageRunner::Play(GameScene::StartChoice choice, const Optio
             const Vector3 p = ball->transform().position();
             char at[64];
             std::snprintf(at, sizeof at, "(%.2f, %.2f)", p.x, p.y);
-            return stop("stage " + StageName(choice) + " map " + std::to_string(index) + ": the ball is stuck at " + at +
+            return stop(where() + ": the ball is stuck at " + at +
                         " and does not move with either key held (heading for " + bot.Goal() + ")");
         }
         if (ball && ball->IsDead())
-            return stop("stage " + StageName(choice) + " map " + std::to_string(index) + ": the ball died");
+            return stop(where() + ": the ball died");
         if (mapFrames > budget)
-            return stop("stage " + StageName(choice) + " map " + std::to_string(index) + ": not cleared within " +
+            return stop(where() + ": not cleared within " +
                         std::to_string(static_cast<int>(options.secondsPerMap)) + " s (heading for " + bot.Goal() + ")");
     }
-    log("stage " + StageName(choice) + " cleared in " + std::to_string(result.frames) + " frames");
+    log((options.stopAfterBreak ? "stage " + StageName(choice) + " break left after " : "stage " + StageName(choice) + " cleared in ") +
+        std::to_string(result.frames) + " frames");
     for (int i = 0; i < options.framesAfterClear; ++i) step();
     bot.Release();
     return result;

@@ -6,9 +6,11 @@
 //   StageRunner::Result r = StageRunner::Play({1, 1});
 //   if (!r.cleared) puts(r.problem.c_str());
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/objects/Door.h"
 #include "game/stage/GameScene.h"
 
 namespace hamroll {
@@ -29,10 +31,21 @@ public:
         // are ready, for maps known not to be clearable yet, so the maps after them are still
         // played. Not an input: a recording of such a run does not replay.
         std::vector<int> passMaps;
+        // In an adventure run (stage 5): end the run, as a clear, once its first break map has
+        // been left through its door, so the break is played the way the game reaches it, after
+        // the run's first maps.
+        bool stopAfterBreak = false;
+        // The kind of heart, time or coin door the bot leaves by (none: the nearest open one).
+        std::optional<Door::DoorType> exitDoor;
+        // Called with the map's number (1 = first) once it is ready, before the bot first looks
+        // at it or the harness passes it.
+        std::function<void(int)> onMapReady;
     };
     struct MapRun {
         int index = 0;   // 1 for the first map of the stage
         int frames = 0;  // from the map being ready to the next map (or the clear)
+        std::string name;      // the map's file name, "W1_S2M3"
+        bool isBreak = false;  // the adventure's break map
     };
     struct Result {
         bool cleared = false;

@@ -1,5 +1,6 @@
-// The autopilot plays world 1's tutorial and acts, and the other worlds' boss arenas, through
-// the real input path, from the first map to the stage clear, within 90 s of game time per map.
+// The autopilot plays the tutorial, the acts and the boss arenas through the real input path,
+// from the first map to the stage clear, within 90 s of game time per map, and each world's
+// adventure break map inside an adventure run, by each of its doors.
 // HAMROLL_BOT_TRACE=N prints the ball and the bot's goal every N frames.
 #include <gtest/gtest.h>
 
@@ -7,13 +8,17 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/core/Runtime.h"
+#include "game/core/GameCtrl.h"
 #include "game/core/GameData.h"
+#include "game/core/StatusManager.h"
 #include "game/core/SceneChanger.h"
 #include "game/save/SaveData.h"
 #include "game/stage/GameScene.h"
+#include "game/stage/MapManager.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIGameControlPanel.h"
 #include "game/ui/UIStageClearPopup.h"
@@ -144,6 +149,62 @@ TEST_P(AutopilotArenaPlay, ClearsTheArena) {
 INSTANTIATE_TEST_SUITE_P(Arenas, AutopilotArenaPlay, ::testing::Values(Arena{10, 4, 240, true}, Arena{5, 8, 120, false}),
                          [](const ::testing::TestParamInfo<Arena>& p) {
                              return "World" + std::to_string(p.param.world) + "Stage" + std::to_string(p.param.stage);
+                         });
+
+// An adventure run of a world, its first five maps left through their doors by the harness:
+// the bot plays the break map that follows them and leaves it by one kind of door. The heart
+// door opens only to a hurt ball, so for it the ball arrives one HP down.
+struct Break {
+    int world;
+    Door::DoorType door;
+};
+void PrintTo(const Break& b, std::ostream* os) { *os << b.world << ":5 door " << static_cast<int>(b.door); }
+class AutopilotBreakPlay : public BotFixture, public ::testing::WithParamInterface<Break> {};
+
+TEST_P(AutopilotBreakPlay, LeavesTheBreakByTheDoor) {
+    const Break b = GetParam();
+    StageRunner::Options options;
+    options.framesAfterClear = 0;
+    options.stopAfterBreak = true;
+    options.exitDoor = b.door;
+    options.passMaps = {1, 2, 3, 4, 5};
+    options.onMapReady = [&](int index) {
+        if (b.door == Door::DoorType::LifeUp && index == 5) GameCtrl::Current()->GetStatusManager()->GetDamage(1);
+    };
+    options.log = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
+    if (const char* trace = std::getenv("HAMROLL_BOT_TRACE")) options.traceEvery = std::atoi(trace);
+    GameScene::LoadTemplates();
+
+    const StageRunner::Result r = StageRunner::Play({b.world, static_cast<int>(StageType::Adventure)}, options);
+    ASSERT_TRUE(r.cleared) << r.problem;
+    EXPECT_EQ(r.passed, (std::vector<int>{1, 2, 3, 4, 5}));
+    ASSERT_EQ(r.maps.size(), 6u);
+    EXPECT_TRUE(r.maps.back().isBreak);
+    EXPECT_EQ(r.maps.back().name, "W" + std::to_string(b.world) + "_S7M1");
+    // The door taken gave its bonus, the others were left, and the run went on to its sixth map.
+    GameCtrl* ctrl = GameCtrl::Current();
+    ASSERT_NE(ctrl, nullptr);
+    const GameCtrl::AdventureCheck& tally = ctrl->AdventureChecker;
+    EXPECT_EQ(tally.heartDoor, b.door == Door::DoorType::LifeUp ? 1 : 0);
+    EXPECT_EQ(tally.timeDoor, b.door == Door::DoorType::TimeUp ? 1 : 0);
+    EXPECT_EQ(tally.coinDoor, b.door == Door::DoorType::Coin ? 1 : 0);
+    EXPECT_TRUE(ctrl->GetStatusManager()->IsMaxHp());
+    EXPECT_FALSE(ctrl->GetMapManager()->IsAdventureBreak());
+    EXPECT_EQ(ctrl->GetMapManager()->CurrentLevelIndex(), 6);
+}
+
+std::vector<Break> EveryBreakDoor() {
+    std::vector<Break> all;
+    for (int world = 1; world <= 10; ++world)
+        for (Door::DoorType door : {Door::DoorType::Coin, Door::DoorType::TimeUp, Door::DoorType::LifeUp}) all.push_back({world, door});
+    return all;
+}
+INSTANTIATE_TEST_SUITE_P(BreakMaps, AutopilotBreakPlay, ::testing::ValuesIn(EveryBreakDoor()),
+                         [](const ::testing::TestParamInfo<Break>& p) {
+                             const char* door = p.param.door == Door::DoorType::Coin     ? "CoinDoor"
+                                                : p.param.door == Door::DoorType::TimeUp ? "TimeDoor"
+                                                                                         : "HeartDoor";
+                             return "World" + std::to_string(p.param.world) + door;
                          });
 
 // The acts of worlds 8 to 10.
