@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -153,12 +154,13 @@ INSTANTIATE_TEST_SUITE_P(Arenas, AutopilotArenaPlay, ::testing::Values(Arena{10,
 
 // An adventure run of a world, its first five maps left through their doors by the harness:
 // the bot plays the break map that follows them and leaves it by one kind of door. The heart
-// door opens only to a hurt ball, so for it the ball arrives one HP down.
+// door opens only to a hurt ball, so for it the ball arrives one HP down; left to choose, a
+// ball at full HP takes the nearest door still open, never the closed heart door.
 struct Break {
     int world;
-    Door::DoorType door;
+    std::optional<Door::DoorType> door;  // none: the bot's own choice
 };
-void PrintTo(const Break& b, std::ostream* os) { *os << b.world << ":5 door " << static_cast<int>(b.door); }
+void PrintTo(const Break& b, std::ostream* os) { *os << b.world << ":5 door " << (b.door ? static_cast<int>(*b.door) : -1); }
 class AutopilotBreakPlay : public BotFixture, public ::testing::WithParamInterface<Break> {};
 
 TEST_P(AutopilotBreakPlay, LeavesTheBreakByTheDoor) {
@@ -185,9 +187,14 @@ TEST_P(AutopilotBreakPlay, LeavesTheBreakByTheDoor) {
     GameCtrl* ctrl = GameCtrl::Current();
     ASSERT_NE(ctrl, nullptr);
     const GameCtrl::AdventureCheck& tally = ctrl->AdventureChecker;
-    EXPECT_EQ(tally.heartDoor, b.door == Door::DoorType::LifeUp ? 1 : 0);
-    EXPECT_EQ(tally.timeDoor, b.door == Door::DoorType::TimeUp ? 1 : 0);
-    EXPECT_EQ(tally.coinDoor, b.door == Door::DoorType::Coin ? 1 : 0);
+    if (b.door) {
+        EXPECT_EQ(tally.heartDoor, b.door == Door::DoorType::LifeUp ? 1 : 0);
+        EXPECT_EQ(tally.timeDoor, b.door == Door::DoorType::TimeUp ? 1 : 0);
+        EXPECT_EQ(tally.coinDoor, b.door == Door::DoorType::Coin ? 1 : 0);
+    } else {
+        EXPECT_EQ(tally.heartDoor, 0);
+        EXPECT_EQ(tally.timeDoor + tally.coinDoor, 1);
+    }
     EXPECT_TRUE(ctrl->GetStatusManager()->IsMaxHp());
     EXPECT_FALSE(ctrl->GetMapManager()->IsAdventureBreak());
     EXPECT_EQ(ctrl->GetMapManager()->CurrentLevelIndex(), 6);
@@ -196,12 +203,16 @@ TEST_P(AutopilotBreakPlay, LeavesTheBreakByTheDoor) {
 std::vector<Break> EveryBreakDoor() {
     std::vector<Break> all;
     for (int world = 1; world <= 10; ++world)
-        for (Door::DoorType door : {Door::DoorType::Coin, Door::DoorType::TimeUp, Door::DoorType::LifeUp}) all.push_back({world, door});
+        for (std::optional<Door::DoorType> door :
+             {std::optional{Door::DoorType::Coin}, std::optional{Door::DoorType::TimeUp}, std::optional{Door::DoorType::LifeUp},
+              std::optional<Door::DoorType>{}})
+            all.push_back({world, door});
     return all;
 }
 INSTANTIATE_TEST_SUITE_P(BreakMaps, AutopilotBreakPlay, ::testing::ValuesIn(EveryBreakDoor()),
                          [](const ::testing::TestParamInfo<Break>& p) {
-                             const char* door = p.param.door == Door::DoorType::Coin     ? "CoinDoor"
+                             const char* door = !p.param.door                            ? "NearestDoor"
+                                                : p.param.door == Door::DoorType::Coin   ? "CoinDoor"
                                                 : p.param.door == Door::DoorType::TimeUp ? "TimeDoor"
                                                                                          : "HeartDoor";
                              return "World" + std::to_string(p.param.world) + door;
