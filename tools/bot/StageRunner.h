@@ -1,7 +1,8 @@
 #pragma once
-// Plays one stage from its first map to the stage clear under the Autopilot, through the
-// game's own start-up path (start-up scene, scene changer, game scene) at the fixed 60 Hz
-// step, and reports how long each map took. Only the arrow keys are touched.
+// Plays one stage from its first map to the stage clear (or an adventure run to the end of its
+// break map) under the Autopilot, through the game's own start-up path (start-up scene, scene
+// changer, game scene) at the fixed 60 Hz step, and reports how long each map took. Only the
+// arrow keys are touched.
 //
 //   StageRunner::Result r = StageRunner::Play({1, 1});
 //   if (!r.cleared) puts(r.problem.c_str());
@@ -29,7 +30,8 @@ public:
         int traceEvery = 0;
         // Maps (1 = first) the harness leaves through their door for the ball as soon as they
         // are ready, for maps known not to be clearable yet, so the maps after them are still
-        // played. Not an input: a recording of such a run does not replay.
+        // played, or to bring an adventure run to its break map. Not an input: a recording of
+        // such a run does not replay.
         std::vector<int> passMaps;
         // In an adventure run (stage 5): end the run, as a clear, once its first break map has
         // been left through its door, so the break is played the way the game reaches it, after

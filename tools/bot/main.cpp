@@ -6,8 +6,9 @@
 //
 // Prints the frames each map took and exits 0 when the stage was cleared, 1 when not, 2 on a
 // bad command line. With --until-break an adventure run (W:5) is played up to its first break
-// map and ends, cleared, when the ball leaves the break through its door. --record writes the input of every frame, with the stage and seed, so the
-// run can be watched with
+// map and ends, cleared, when the ball leaves the break through one of its doors (--door picks
+// which). --record writes the input of every frame, with the stage and seed, so the run can be
+// watched with
 //   hamroll --replay FILE --data-dir <a fresh, empty folder>
 // The start-up is the game's own (same order as the game's main), and without --data-dir the
 // run uses a fresh temporary save folder, so the replay starts from the same state.
