@@ -575,11 +575,12 @@ void DrawElement(SDL_Renderer* r, GameObject& object, ScreenPass pass) {
     auto* rt = object.GetComponent<RectTransform>();
     const bool wasClipped = pass.clipped;
     const Rect oldClip = pass.clip;
-    if (rt) rt->ApplyOwnTransform(pass);
-    if (rt)
+    if (rt) {
+        rt->ApplyOwnTransform(pass);  // before the components' own narrowing, which is about the laid-out rect
         for (const auto& c : object.components())
             if (c->enabled())
                 if (auto* element = dynamic_cast<ScreenElement*>(c.get())) element->EnterScreen(pass, *rt);
+    }
     const bool clipChanged = pass.clipped != wasClipped || !(pass.clip == oldClip);
     if (clipChanged) ApplyClip(r, pass);
     if (rt && pass.alpha > 0) {
