@@ -47,6 +47,36 @@ Rect RectTransform::ScreenRect() const {
     return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
+void RectTransform::ApplyOwnTransform(ScreenTransform& into) const {
+    const Vector3 s = transform().localScale();
+    const Quaternion q = transform().localRotation();
+    const float degrees = q == Quaternion::Identity() ? 0.0f : q.AngleZDegrees();
+    const bool turned = degrees != 0;
+    if ((s.x == 1 && s.y == 1 && !turned) || GetComponent<Canvas>()) return;
+    Rect r = ScreenRect();
+    into.ScaleAndTurnAbout({r.x + r.width * pivot_.x, r.y + r.height * pivot_.y}, {s.x, s.y}, turned ? degrees : 0);
+}
+
+ScreenTransform RectTransform::DrawnTransform() const {
+    // Applied from the top down, as the canvas draws them.
+    const RectTransform* chain[64];
+    int n = 0;
+    for (const Transform* t = &transform(); t && n < 64; t = t->parent()) {
+        if (t->gameObject().GetComponent<Canvas>()) break;
+        if (auto* rt = t->gameObject().GetComponent<RectTransform>()) chain[n++] = rt;
+    }
+    ScreenTransform m;
+    while (n > 0) chain[--n]->ApplyOwnTransform(m);
+    return m;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 windowPoint) const {
+    Vector2 laidOut;
+    return DrawnTransform().UnmapPoint(windowPoint, laidOut) && ScreenRect().Contains(laidOut);
+}
+
+Vector2 RectTransform::DrawnCenter() const { return DrawnTransform().MapPoint(ScreenRect().center()); }
+
 void RectTransform::Load(JsonReader& in) {
     Vector2 anchor;
     if (in.Has("anchor") && ReadVector2(in, "anchor", anchor)) anchorMin_ = anchorMax_ = anchor;

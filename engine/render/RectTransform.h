@@ -9,8 +9,13 @@
 //   size       = anchor box size + sizeDelta,
 //   the pivot point (0..1 of the element) sits at the anchor box's pivot point + anchoredPosition.
 // With equal anchors (the common case) sizeDelta is simply the size.
+//
+// The object's own transform scale (x, y) and turn (about z) are drawn about the pivot point, and
+// children take them over: the rectangle stays where the layout puts it, the drawing (and
+// where a pointer hits it) is scaled and turned. The canvas object's own transform is not used.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/ScreenElement.h"
 
 namespace hamroll {
 
@@ -40,6 +45,16 @@ public:
     Rect ScreenRect() const;
     // The canvas this element is drawn by (nearest up the hierarchy), or null.
     Canvas* canvas() const;
+
+    // Adds this element's own scale and turn (about its pivot) to `into`; nothing for scale 1,
+    // no turn, or the canvas object itself.
+    void ApplyOwnTransform(ScreenTransform& into) const;
+    // How this element is drawn: the scales and turns of it and the elements above it.
+    ScreenTransform DrawnTransform() const;
+    // Whether a window point (pixels, origin bottom left) lies on the rectangle as drawn.
+    bool ContainsScreenPoint(Vector2 windowPoint) const;
+    // The rectangle's centre as drawn, in window pixels.
+    Vector2 DrawnCenter() const;
 
     // Authored values: "anchorMin", "anchorMax", "anchor" (both), "pivot",
     // "position" (anchoredPosition), "size" (sizeDelta), each {x,y}.

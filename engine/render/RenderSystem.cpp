@@ -102,6 +102,8 @@ struct Placement {
     double angle = 0;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     float width = 0, height = 0;  // drawn size in pixels
+    bool turnsAboutPoint = false;  // turned about `about` (relative to dst) instead of its centre
+    SDL_FPoint about{};
 };
 
 bool Place(const Affine& quad, const SDL_FRect& clip, Placement& out) {
@@ -156,7 +158,7 @@ void DrawTexture(SDL_Renderer* r, const Texture& tex, const Placement& p, Color 
     SDL_SetTextureBlendMode(tex.sdl, tex.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (S().recording) S().recording->push_back({tex.sdl, p.dst, p.angle, p.flip, c});
     if (p.angle == 0 && p.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, tex.sdl, nullptr, &p.dst);
-    else SDL_RenderCopyExF(r, tex.sdl, nullptr, &p.dst, p.angle, nullptr, p.flip);
+    else SDL_RenderCopyExF(r, tex.sdl, nullptr, &p.dst, p.angle, p.turnsAboutPoint ? &p.about : nullptr, p.flip);
     ++S().drawCount;
 }
 
@@ -467,7 +469,7 @@ void DrawImage(SDL_Renderer* r, Image& image, const RectTransform& rt, const Scr
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
         SDL_FRect dst = ToSdlRect(rect);
-        SDL_RenderFillRectF(r, &dst);
+        pass.Fill(dst, {dst.x + dst.w / 2, dst.y + dst.h / 2});
         ++S().drawCount;
         return;
     }
@@ -483,22 +485,54 @@ void DrawImage(SDL_Renderer* r, Image& image, const RectTransform& rt, const Scr
     p.dst = ToSdlRect(rect);
     p.width = rect.width;
     p.height = rect.height;
+    p.angle = pass.angle();  // about the picture's centre, which is the element's
     TextureRef tex = RenderAccess::Slot(image).Resolve(image.sprite(), p.width, p.height);
     if (tex && tex->sdl) DrawTexture(r, *tex, p, pass.Apply(image.color()));
 }
 
-void DrawRun(SDL_Renderer* r, const TextureRef& tex, float x, float y, Color c) {
+// How the runs of one text are placed beyond their laid-out spot: stretched about the box's
+// centre (a scale uneven between the axes), then turned about it. Identity by default.
+struct RunFrame {
+    Vector2 stretch{1, 1};
+    SDL_FPoint centre{};
+    double angle = 0;
+};
+
+void DrawRun(SDL_Renderer* r, const TextureRef& tex, float x, float y, Color c, const RunFrame& frame = {}) {
     if (!tex || !tex->sdl) return;
     Placement p;
     p.dst = {x, y, static_cast<float>(tex->width), static_cast<float>(tex->height)};
+    if (frame.stretch.x != 1 || frame.stretch.y != 1) {
+        const SDL_FPoint& o = frame.centre;
+        p.dst = {o.x + (x - o.x) * frame.stretch.x, o.y + (y - o.y) * frame.stretch.y, p.dst.w * frame.stretch.x,
+                 p.dst.h * frame.stretch.y};
+    }
+    if (frame.angle != 0) {
+        p.angle = frame.angle;
+        p.turnsAboutPoint = true;
+        p.about = {frame.centre.x - p.dst.x, frame.centre.y - p.dst.y};
+    }
     DrawTexture(r, *tex, p, c);
 }
 
 void DrawText(SDL_Renderer* r, const Text& text, const RectTransform& rt, const ScreenPass& pass) {
     if (text.text().empty() || pass.alpha <= 0) return;
     Canvas* canvas = rt.canvas();
-    float scale = (canvas ? canvas->scaleFactor() : 1.0f) * pass.scale;
+    // Set at the pass's overall size and laid out in the box as that even scale would make it,
+    // then stretched to each axis's own scale.
+    const float size = pass.scale();
+    if (!(size > 1e-4f)) return;
+    float scale = (canvas ? canvas->scaleFactor() : 1.0f) * size;
     Rect rect = pass.Map(rt.ScreenRect());
+    RunFrame frame;
+    const Vector2 axis = pass.axisScale();
+    frame.stretch = {axis.x / size, axis.y / size};
+    if (frame.stretch.x != 1 || frame.stretch.y != 1) {
+        Vector2 c = rect.center();
+        float w = rect.width / frame.stretch.x, h = rect.height / frame.stretch.y;
+        rect = {c.x - w / 2, c.y - h / 2, w, h};
+    }
+    frame.angle = pass.angle();
     FontKey key = text.FontAt(std::max(1, static_cast<int>(std::lround(text.fontSize() * scale))));
     if (!FontCache::Font(key)) return;
     int outline = text.hasOutline() ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale))) : 0;
@@ -508,6 +542,7 @@ void DrawText(SDL_Renderer* r, const Text& text, const RectTransform& rt, const 
     int align = static_cast<int>(text.alignment());
     int column = align % 3, row = align / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
     SDL_FRect box = ToSdlRect(rect);
+    frame.centre = {box.x + box.w / 2, box.y + box.h / 2};
     float top = row == 0 ? box.y : row == 1 ? box.y + (box.h - blockHeight) / 2 : box.y + box.h - blockHeight;
     Vector2 shadow{text.shadowOffset().x * scale, -text.shadowOffset().y * scale};
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -518,11 +553,11 @@ void DrawText(SDL_Renderer* r, const Text& text, const RectTransform& rt, const 
         left = std::round(left);
         // Shadow under the outline under the fill.
         if (text.hasShadow()) {
-            if (run->outline) DrawRun(r, run->outline, left - run->outlinePx + shadow.x, y - run->outlinePx + shadow.y, pass.Apply(text.shadowColor()));
-            else DrawRun(r, run->fill, left + shadow.x, y + shadow.y, pass.Apply(text.shadowColor()));
+            if (run->outline) DrawRun(r, run->outline, left - run->outlinePx + shadow.x, y - run->outlinePx + shadow.y, pass.Apply(text.shadowColor()), frame);
+            else DrawRun(r, run->fill, left + shadow.x, y + shadow.y, pass.Apply(text.shadowColor()), frame);
         }
-        if (run->outline) DrawRun(r, run->outline, left - run->outlinePx, y - run->outlinePx, pass.Apply(text.outlineColor()));
-        DrawRun(r, run->fill, left, y, pass.Apply(text.color()));
+        if (run->outline) DrawRun(r, run->outline, left - run->outlinePx, y - run->outlinePx, pass.Apply(text.outlineColor()), frame);
+        DrawRun(r, run->fill, left, y, pass.Apply(text.color()), frame);
     }
 }
 
@@ -540,10 +575,12 @@ void DrawElement(SDL_Renderer* r, GameObject& object, ScreenPass pass) {
     auto* rt = object.GetComponent<RectTransform>();
     const bool wasClipped = pass.clipped;
     const Rect oldClip = pass.clip;
-    if (rt)
+    if (rt) {
+        rt->ApplyOwnTransform(pass);  // before the components' own narrowing, which is about the laid-out rect
         for (const auto& c : object.components())
             if (c->enabled())
                 if (auto* element = dynamic_cast<ScreenElement*>(c.get())) element->EnterScreen(pass, *rt);
+    }
     const bool clipChanged = pass.clipped != wasClipped || !(pass.clip == oldClip);
     if (clipChanged) ApplyClip(r, pass);
     if (rt && pass.alpha > 0) {
@@ -628,7 +665,11 @@ void DrawScene(SDL_Renderer* r) {
 
     std::vector<DrawItem> items = RenderQueue::Sorted();
     for (Camera* cam : Camera::allCameras()) DrawCamera(r, *cam, items);
-    for (Canvas* canvas : RenderQueue::RootCanvases()) DrawElement(r, canvas->gameObject(), ScreenPass{r});
+    for (Canvas* canvas : RenderQueue::RootCanvases()) {
+        ScreenPass pass;
+        pass.renderer = r;
+        DrawElement(r, canvas->gameObject(), pass);
+    }
     if (DebugOverlay::visible()) DrawOverlay(r);
 }
 

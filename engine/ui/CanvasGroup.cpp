@@ -34,14 +34,14 @@ bool CanvasGroup::AllowsRaycast(const GameObject& object) {
     return true;
 }
 
-void Mask::EnterScreen(ScreenPass& pass, const RectTransform& rt) { pass.ClipTo(pass.Map(rt.ScreenRect())); }
+void Mask::EnterScreen(ScreenPass& pass, const RectTransform& rt) { pass.ClipTo(pass.Bounds(rt.ScreenRect())); }
 
 bool Mask::Visible(const GameObject& object, Vector2 windowPoint) {
     for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
         const GameObject& o = t->gameObject();
         auto* m = o.GetComponent<Mask>();
         auto* rt = o.GetComponent<RectTransform>();
-        if (m && m->enabled() && rt && !rt->ScreenRect().Contains(windowPoint)) return false;
+        if (m && m->enabled() && rt && !rt->ContainsScreenPoint(windowPoint)) return false;
     }
     return true;
 }

@@ -87,7 +87,7 @@ bool IsUnder(const GameObject& o, const GameObject& root) {
 
 Vector2 Centre(const Selectable& s) {
     auto* rt = s.GetComponent<RectTransform>();
-    return rt ? rt->ScreenRect().center() : Vector2{};
+    return rt ? rt->DrawnCenter() : Vector2{};
 }
 
 Selectable* FirstIn(FocusScope* scope, const std::vector<Selectable*>& list) {
@@ -246,7 +246,7 @@ GameObject* EventSystem::Raycast(Vector2 p) {
     GameObject* top = nullptr;
     WalkAll([&](GameObject& o) {
         auto* rt = o.GetComponent<RectTransform>();
-        if (!rt || !TakesHits(o) || !rt->ScreenRect().Contains(p)) return;
+        if (!rt || !TakesHits(o) || !rt->ContainsScreenPoint(p)) return;
         if (!CanvasGroup::AllowsRaycast(o) || !Mask::Visible(o, p)) return;
         top = &o;
     });

@@ -40,13 +40,14 @@ size_t CharLength(const std::string& s, size_t i, bool& cjk) {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
-void DrawRun(const ScreenPass& pass, const TextureRef& tex, float x, float yTop, Color color) {
+// `centre`: the text box's centre (SDL pixels), which the pass's turn is about.
+void DrawRun(const ScreenPass& pass, const TextureRef& tex, float x, float yTop, Color color, Vector2 centre) {
     Color c = pass.Apply(color);
     if (!tex || !tex->sdl || c.a <= 0) return;
     SDL_SetTextureColorMod(tex->sdl, Channel(c.r), Channel(c.g), Channel(c.b));
     SDL_SetTextureAlphaMod(tex->sdl, Channel(c.a));
     SDL_FRect dst{std::round(x), std::round(yTop), static_cast<float>(tex->width), static_cast<float>(tex->height)};
-    SDL_RenderCopyF(pass.renderer, tex->sdl, nullptr, &dst);
+    pass.Copy(tex->sdl, nullptr, dst, centre);
 }
 
 }  // namespace
@@ -163,7 +164,7 @@ void RichText::DrawScreen(const ScreenPass& pass, const RectTransform& rt) {
     auto* text = GetComponent<Text>();
     if (!text || text->text().empty()) return;
     Canvas* canvas = rt.canvas();
-    float scale = (canvas ? canvas->scaleFactor() : 1.0f) * pass.scale;
+    float scale = (canvas ? canvas->scaleFactor() : 1.0f) * pass.scale();
     Rect box = pass.Map(rt.ScreenRect());
     int outline = text->hasOutline() ? std::max(1, static_cast<int>(std::lround(text->outlineWidth() * scale))) : 0;
     float width = std::floor(box.width) - 2 * outline;
@@ -174,6 +175,7 @@ void RichText::DrawScreen(const ScreenPass& pass, const RectTransform& rt) {
     int column = align % 3, row = align / 3;
     // SDL pixels (y down) from here.
     float boxTop = Screen::height() - box.y - box.height;
+    const Vector2 centre{box.x + box.width / 2, boxTop + box.height / 2};
     float y = row == 0 ? boxTop : row == 1 ? boxTop + (box.height - total) / 2 : boxTop + box.height - total;
     for (const Line& line : lines_) {
         float left = column == 0 ? box.x : column == 1 ? box.x + (box.width - line.width) / 2 : box.x + box.width - line.width;
@@ -181,8 +183,8 @@ void RichText::DrawScreen(const ScreenPass& pass, const RectTransform& rt) {
             const TextRun* run = FontCache::Run(p.key, p.text, outline);
             if (!run) continue;
             float top = y + line.ascent - FontCache::FontHeight(p.key) * 0.8f;
-            if (run->outline) DrawRun(pass, run->outline, left + p.x - run->outlinePx, top - run->outlinePx, text->outlineColor());
-            DrawRun(pass, run->fill, left + p.x, top, p.color);
+            if (run->outline) DrawRun(pass, run->outline, left + p.x - run->outlinePx, top - run->outlinePx, text->outlineColor(), centre);
+            DrawRun(pass, run->fill, left + p.x, top, p.color, centre);
         }
         y += line.height;
     }

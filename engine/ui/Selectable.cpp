@@ -51,7 +51,7 @@ void Selectable::DrawScreen(const ScreenPass& pass, const RectTransform& rt) {
     ScreenPass plain = pass;
     plain.tint = Color::White();
     static TextureSlot slot;
-    ui::DrawSliced(plain, slot, ring.sprite, pass.Map(r), ring.border, ring.cornerScale * units * pass.scale, ring.color,
+    ui::DrawSliced(plain, slot, ring.sprite, pass.Map(r), ring.border, ring.cornerScale * units * pass.scale(), ring.color,
                    false);
 }
 

@@ -13,7 +13,7 @@ void SlicedImage::DrawScreen(const ScreenPass& pass, const RectTransform& rt) {
     float grow = outset * units;
     r = {r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
     if (sprite.empty()) ui::DrawRect(pass, pass.Map(r), color);
-    else ui::DrawSliced(pass, slot_, sprite, pass.Map(r), border, cornerScale * units * pass.scale, color, fillCenter);
+    else ui::DrawSliced(pass, slot_, sprite, pass.Map(r), border, cornerScale * units * pass.scale(), color, fillCenter);
 }
 
 void SlicedImage::Load(JsonReader& in) {

@@ -30,8 +30,10 @@ void Slider::SetFromPoint(Vector2 point) {
     auto* rt = GetComponent<RectTransform>();
     if (!rt) return;
     Rect r = rt->ScreenRect();
-    if (r.width <= 0) return;
-    float t = (point.x - r.x) / r.width;
+    // The point on the track as laid out, wherever a scale or turn draws the track.
+    Vector2 p;
+    if (r.width <= 0 || !rt->DrawnTransform().UnmapPoint(point, p)) return;
+    float t = (p.x - r.x) / r.width;
     SetValue(minValue + (maxValue - minValue) * (t < 0 ? 0 : t > 1 ? 1 : t));
 }
 

@@ -22,7 +22,7 @@ void DrawRect(const ScreenPass& pass, const Rect& rect, Color color) {
     SDL_SetRenderDrawBlendMode(pass.renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(pass.renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     SDL_FRect dst = ToSdl(rect);
-    SDL_RenderFillRectF(pass.renderer, &dst);
+    pass.Fill(dst, {dst.x + dst.w / 2, dst.y + dst.h / 2});
 }
 
 void DrawSliced(const ScreenPass& pass, TextureSlot& slot, const std::string& sprite, const Rect& rect,
@@ -41,7 +41,7 @@ void DrawSliced(const ScreenPass& pass, TextureSlot& slot, const std::string& sp
     SDL_SetTextureBlendMode(tex->sdl, SDL_BLENDMODE_BLEND);
     if (border.empty()) {
         SDL_FRect dst = ToSdl(rect);
-        SDL_RenderCopyF(pass.renderer, tex->sdl, nullptr, &dst);
+        pass.Copy(tex->sdl, nullptr, dst, {dst.x + dst.w / 2, dst.y + dst.h / 2});
         return;
     }
     // Source cuts in raster pixels, destination cuts in window pixels (corners shrink together
@@ -54,6 +54,7 @@ void DrawSliced(const ScreenPass& pass, TextureSlot& slot, const std::string& sp
     float fitX = std::min(1.0f, rect.width / std::max(1e-3f, left + right));
     float fitY = std::min(1.0f, rect.height / std::max(1e-3f, top + bottom));
     SDL_FRect box = ToSdl(rect);
+    const Vector2 centre{box.x + box.w / 2, box.y + box.h / 2};  // the pieces turn together about it
     float dx[4] = {box.x, box.x + left * fitX, box.x + box.w - right * fitX, box.x + box.w};
     float dy[4] = {box.y, box.y + top * fitY, box.y + box.h - bottom * fitY, box.y + box.h};
     // Whole pixels, so neighbouring pieces meet without a seam.
@@ -67,7 +68,7 @@ void DrawSliced(const ScreenPass& pass, TextureSlot& slot, const std::string& sp
                          static_cast<int>(std::lround(sy[row + 1] - sy[row]))};
             SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-            SDL_RenderCopyF(pass.renderer, tex->sdl, &src, &dst);
+            pass.Copy(tex->sdl, &src, dst, centre);
         }
 }
 

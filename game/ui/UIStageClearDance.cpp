@@ -56,10 +56,10 @@ void UIStageClearDance::LateUpdate() { Pose(); }
 void UIStageClearDance::Pose() {
     RectTransform* rt = body_.Get();
     if (!rt) return;
+    // The dance's scale is drawn by the picture's own transform, about its pivot.
     const Vector3 p = rt->transform().localPosition();
-    const Vector3 s = rt->transform().localScale();
     rt->SetAnchoredPosition({restPosition_.x + p.x * scale_, restPosition_.y + p.y * scale_});
-    rt->SetSizeDelta({restSize_.x * s.x * scale_, restSize_.y * s.y * scale_});
+    rt->SetSizeDelta({restSize_.x * scale_, restSize_.y * scale_});
 }
 
 }  // namespace hamroll

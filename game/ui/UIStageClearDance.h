@@ -1,9 +1,10 @@
 #pragma once
 // The hamster dancing on the stage-clear popup. Its Animator ("Animations/UI/StageClearDance")
 // picks the current hamster's dance by the integer "HamsterIndex" on the trigger "Play". The
-// screen layer draws rectangles, not transforms, so the position (canvas pixels) and scale the
-// dance gives its picture are carried over to the picture's rectangle each frame: the picture
-// stands on its bottom edge, so a squash keeps its feet on the floor.
+// screen layer places rectangles by their anchored position, so the position (canvas pixels)
+// the dance gives its picture is carried over to the picture's rectangle each frame; the
+// dance's scale is drawn by the picture's transform about its pivot, the bottom edge, so a
+// squash keeps its feet on the floor.
 #include <string>
 
 #include "engine/core/Math.h"

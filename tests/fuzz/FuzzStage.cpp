@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/FontCache.h"
 #include "game/core/GameCtrl.h"
 #include "game/stage/GameScene.h"
 #include "game/core/GameStartup.h"
@@ -19,6 +20,8 @@ MapManager* Builder() {
 MapManager* ReadyBuilder() {
     if (MapManager* map = Builder(); map && map->IsMapReady()) return map;
     StartRuntime();
+    // The stage stands for the whole run; the fonts its shrink-to-fit labels open go at the end.
+    ReleaseAtStop([] { FontCache::Clear(); });
     GameScene::RegisterComponents();
     GameScene::LoadTemplates();
     GameScene::RegisterScenes(GameScene::StartChoice{1, 1});

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -49,7 +51,21 @@ void WriteFile(const std::filesystem::path& file, const uint8_t* data, size_t si
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-void StopRuntime() { Runtime::Reset(); }
+namespace {
+std::vector<void (*)()>& Releases() {
+    static std::vector<void (*)()> list;
+    return list;
+}
+}  // namespace
+
+void ReleaseAtStop(void (*release)()) {
+    if (std::find(Releases().begin(), Releases().end(), release) == Releases().end()) Releases().push_back(release);
+}
+
+void StopRuntime() {
+    Runtime::Reset();
+    for (void (*release)() : Releases()) release();
+}
 
 void Broken(const std::string& what) {
     std::fprintf(stderr, "fuzz property broken: %s\n", what.c_str());

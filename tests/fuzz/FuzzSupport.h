@@ -17,8 +17,12 @@ void StartRuntime();
 const std::filesystem::path& ScratchFolder();
 // Writes an input as a file (creating its folder).
 void WriteFile(const std::filesystem::path& file, const uint8_t* data, size_t size);
-// Takes down the scene before the process ends (the replay driver calls it).
+// Takes down the scene before the process ends (the replay driver calls it), then runs what
+// targets asked to release then.
 void StopRuntime();
+// Has StopRuntime call `release` (once however often this is asked): for caches a target's
+// scene fills and nothing else empties, such as the fonts its labels opened.
+void ReleaseAtStop(void (*release)());
 
 inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
 

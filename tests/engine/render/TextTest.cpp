@@ -2,6 +2,7 @@
 // line), fonts by path and face with a fallback, and the fill / outline / shadow layers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,41 @@ protected:
         return n;
     }
 };
+
+// The element's own scale and turn reach its text: the red box's extent (window pixels)
+// against the upright text's.
+TEST_F(TextDrawTest, TheElementsScaleAndTurnReachItsText) {
+    Text* text = AddText("Ham");
+    auto extent = [] {
+        int x0 = Screen::width(), x1 = -1, y0 = Screen::height(), y1 = -1;
+        for (int y = 0; y < Screen::height(); y += 2)
+            for (int x = 0; x < Screen::width(); x += 2) {
+                Color c = RenderSystem::ReadPixel(x, y);
+                if (c.r > 0.7f && c.g < 0.3f && c.b < 0.3f)
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        return Vector2{static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+    };
+    RenderSystem::DrawFrame();
+    const Vector2 upright = extent();
+    ASSERT_GT(upright.x, 100);
+    ASSERT_GT(upright.y, 40);
+    struct Case { Vector2 scale; float degrees; Vector2 expected; };  // expected: of the upright size
+    const Case cases[] = {
+        {{0.5f, 0.5f}, 0, {0.5f, 0.5f}},
+        {{1, 0.5f}, 0, {1, 0.5f}},
+        {{1, 1}, 90, {upright.y / upright.x, upright.x / upright.y}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scale.x << " x " << c.scale.y << ", " << c.degrees << " degrees");
+        text->transform().SetLocalScale({c.scale.x, c.scale.y, 1});
+        text->transform().SetLocalRotation(Quaternion::AngleZ(c.degrees));
+        RenderSystem::DrawFrame();
+        const Vector2 got = extent();
+        EXPECT_NEAR(got.x / upright.x, c.expected.x, 0.12f);
+        EXPECT_NEAR(got.y / upright.y, c.expected.y, 0.12f);
+    }
+}
 
 TEST_F(TextDrawTest, FillOutlineAndShadowAreEachDrawn) {
     Text* text = AddText("Ham 鼠");

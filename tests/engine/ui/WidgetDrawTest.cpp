@@ -2,6 +2,8 @@
 // corners and the widget looks, read back from an offscreen window.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
@@ -57,6 +59,73 @@ TEST_F(WidgetDrawTest, GroupOpacityAndScaleReachEveryChild) {
     EXPECT_COLOR(At(90, 90), Color::White());
     EXPECT_COLOR(At(20, 20), Color::Red()) << "the child shrinks about the panel's pivot too";
     EXPECT_COLOR(At(40, 0), Color::White());
+}
+
+// An element's own transform scales about its pivot and turns counter-clockwise about it;
+// children take both over. Points are in units from the canvas centre.
+TEST_F(WidgetDrawTest, OwnScaleAndTurnDrawAboutThePivot) {
+    struct Probe { Vector2 at; Color color; };
+    struct Case {
+        const char* what;
+        Vector2 size, pivot, scale;
+        float degrees;
+        std::vector<Probe> probes;
+    };
+    const Color black = Color::Black(), red = Color::Red();
+    const Case cases[] = {
+        {"halved about the centre", {400, 200}, {0.5f, 0.5f}, {0.5f, 0.5f}, 0,
+         {{{90, 0}, red}, {{110, 0}, black}, {{0, 40}, red}, {{0, 60}, black}}},
+        {"stretched from the left edge", {200, 200}, {0, 0.5f}, {2, 0.5f}, 0,
+         {{{-10, 0}, black}, {{10, 0}, red}, {{390, 0}, red}, {{410, 0}, black}, {{100, 60}, black}}},
+        {"turned a quarter", {400, 100}, {0.5f, 0.5f}, {1, 1}, 90,
+         {{{0, 190}, red}, {{150, 0}, black}, {{0, -190}, red}, {{-150, 0}, black}}},
+        {"turned about a corner", {200, 100}, {0, 0}, {1, 1}, 90,
+         {{{-150, 50}, black}, {{-20, 150}, red}, {{-80, 20}, red}, {{20, 20}, black}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* o = Child("Bar", nullptr, {0, 0}, c.size, red);
+        // The pivot sits at the canvas centre.
+        o->GetComponent<RectTransform>()->SetPivot(c.pivot);
+        o->transform().SetLocalScale({c.scale.x, c.scale.y, 1});
+        o->transform().SetLocalRotation(Quaternion::AngleZ(c.degrees));
+        RenderSystem::DrawFrame();
+        for (const Probe& p : c.probes) EXPECT_COLOR(At(p.at.x, p.at.y), p.color) << "at " << p.at.x << ", " << p.at.y;
+        o->SetActive(false);
+    }
+}
+
+TEST_F(WidgetDrawTest, ChildrenTakeOverTheirParentsScaleAndTurn) {
+    GameObject* parent = Child("Parent", nullptr, {0, 0}, {100, 100}, Color::White());
+    GameObject* child = Child("Child", parent, {100, 0}, {50, 50}, Color::Red());
+    SlicedImage* ring = GameObject::Create("Ring", &child->transform())->AddComponent<SlicedImage>();
+    Box(&ring->gameObject(), {0, 0}, {20, 20});
+    ring->color = kBlue;
+    parent->transform().SetLocalScale({2, 2, 1});
+    RenderSystem::DrawFrame();
+    EXPECT_COLOR(At(90, 0), Color::White()) << "the parent doubled";
+    EXPECT_COLOR(At(160, 0), Color::Red()) << "the child moved out and doubled with it";
+    EXPECT_COLOR(At(260, 0), Color::Black());
+    EXPECT_COLOR(At(215, 0), kBlue) << "and its own child too";
+    EXPECT_COLOR(At(185, 0), kBlue);
+    parent->transform().SetLocalRotation(Quaternion::AngleZ(90));
+    RenderSystem::DrawFrame();
+    EXPECT_COLOR(At(0, 160), Color::Red()) << "a quarter turn carries the child above";
+    EXPECT_COLOR(At(200, 0), Color::Black());
+    EXPECT_COLOR(At(0, 200), kBlue);
+}
+
+// A turned picture: the test picture's halves (red left, blue right) and its green bottom.
+TEST_F(WidgetDrawTest, ATurnedPictureShowsItsSidesWhereTheTurnPutsThem) {
+    GameObject* o = GameObject::Create("Picture", &root_->transform());
+    Box(o, {0, 0}, {200, 200});
+    o->AddComponent<Image>()->SetSprite(SplitSvg());
+    o->transform().SetLocalRotation(Quaternion::AngleZ(90));
+    RenderSystem::DrawFrame();
+    EXPECT_COLOR(At(0, -60), Color::Red()) << "the left half went down";
+    EXPECT_COLOR(At(0, 60), kBlue) << "the right half went up";
+    EXPECT_COLOR(At(85, 0), Color::Green()) << "the bottom went right";
+    EXPECT_COLOR(At(-85, -40), Color::Red());
 }
 
 TEST_F(WidgetDrawTest, MaskClipsChildrenToItsRectangle) {

@@ -181,6 +181,35 @@ TEST_F(WidgetInputTest, PointerClicksOnlyWhatItPressedAndReleasedOn) {
     EXPECT_EQ(pressed_.back(), "B") << "a finger presses like the mouse";
 }
 
+// A button is pressed where it is drawn: its own scale and turn and its parent's count.
+TEST_F(WidgetInputTest, ScaledAndTurnedButtonsAreHitWhereTheyAreDrawn) {
+    struct Case { const char* what; float scale, degrees, parentScale; Vector2 hit, miss; };  // units from the centre
+    const Case cases[] = {
+        {"grown", 1.5f, 0, 1, {140, 0}, {170, 0}},
+        {"shrunk", 0.5f, 0, 1, {40, 20}, {80, 0}},
+        {"turned a quarter", 1, 90, 1, {0, 90}, {90, 0}},
+        {"under a grown parent", 1, 0, 2, {180, 100}, {220, 0}},
+    };
+    auto window = [](Vector2 units) { return Vector2{270 + units.x * 0.5f, 480 + units.y * 0.5f}; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pressed_.clear();
+        GameObject* holder = GameObject::Create("Holder", &root_->transform());
+        Place(holder, {0, 0}, {10, 10});
+        holder->transform().SetLocalScale({c.parentScale, c.parentScale, 1});
+        Button* b = AddButton("B", {0, 0}, &holder->transform());
+        b->transform().SetLocalScale({c.scale, c.scale, 1});
+        b->transform().SetLocalRotation(Quaternion::AngleZ(c.degrees));
+        Runtime::Step();
+        Click(window(c.miss));
+        EXPECT_TRUE(pressed_.empty()) << "pressed outside the drawing";
+        Click(window(c.hit));
+        EXPECT_EQ(pressed_.size(), 1u) << "not pressed on the drawing";
+        GameObject::Destroy(holder);
+        Runtime::Step();
+    }
+}
+
 TEST_F(WidgetInputTest, DisabledWidgetsTakeNoPressAndNoFocus) {
     struct Case { const char* name; bool own; bool group; bool groupAlpha; };
     for (const Case& c : {Case{"own flag", false, true, true}, Case{"group not interactable", true, false, true},
