@@ -162,10 +162,11 @@ std::optional<BallState> BallReach::Settle(BallState s, Entry entry) const {
     std::optional<BallState> n = SettleHere(s, entry);
     if (!n) return n;
     if (n->phase == Phase::Fall || n->phase == Phase::Rise) {
-        // Walls on both sides, or on the side it drifts to, stop it sideways: whatever speed it
-        // had that way is gone by the time it leaves this row.
+        // Walls on both sides (a shaft one cell wide, a one-cell hole) hold it still sideways:
+        // whatever speed it had is gone by the time it leaves this row. (A wall on one side
+        // stops it only if it leans on it, which its cell does not tell.)
         const bool left = grid_.Solid(n->x - 1, n->y, n->colors), right = grid_.Solid(n->x + 1, n->y, n->colors);
-        if ((left && right) || (n->drift < 0 && left) || (n->drift > 0 && right))
+        if (left && right)
             n->since = static_cast<uint8_t>(std::max<int>(n->since, n->rows + 1));
     }
     if (n->phase != Phase::Fall) {
@@ -285,10 +286,11 @@ void BallReach::AirMoves(const BallState& s, int shift, int dy, std::vector<Ball
 void BallReach::Skim(const BallState& s, int dx, std::vector<BallState>& out) const {
     // Any ball with a cell of floor behind it reaches the speed at which it rolls over a gap one
     // cell wide (its body is nearly as wide as the gap), and a launcher or mushroom down in the
-    // gap is not touched. Rolling in slowly instead drops it in: the plain roll.
+    // gap is not touched. Rolling in slowly instead drops it in: the plain roll, which over an
+    // empty gap also covers the skim (steered onto the far side as it starts to fall).
     const int gx = s.x + dx, y = s.y;
-    if (grid_.Support(gx, y - 1, s.colors) || !grid_.Support(gx + dx, y - 1, s.colors)) return;
-    if (grid_.Thorns(gx, y - 1) || grid_.Walker(gx, y - 1)) return;  // what hurts in the gap may reach its top
+    if (!grid_.Launcher(gx, y - 1) || grid_.Support(gx, y - 1, s.colors) || !grid_.Support(gx + dx, y - 1, s.colors))
+        return;
     BallState over = s;
     over.x = static_cast<int8_t>(ReachGrid::WrapX(gx));
     if (!PassThrough(over.x, y, over)) return;

@@ -91,8 +91,8 @@ private:
     // A cell the ball may pass through on its way (a portal, switch or fan there would act).
     bool PassThrough(int x, int y, const BallState& s) const;
     void AirMoves(const BallState& s, int shift, int dy, std::vector<BallState>& out) const;
-    // Rolling at speed over a one-cell gap in the floor (a hole, or a notch holding a launcher)
-    // without dropping into it: the ball skims it.
+    // Rolling at speed over a notch one cell wide in the floor holding a launcher or a mushroom,
+    // without dropping into it: the ball skims it and is not thrown.
     void Skim(const BallState& s, int dx, std::vector<BallState>& out) const;
 
     const ReachGrid& grid_;
