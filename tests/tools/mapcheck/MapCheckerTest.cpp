@@ -35,6 +35,12 @@ Rows Corridor(const std::string& below, const std::string& hazard) {
                       {4, "#@.K..........D.#."}});
 }
 
+// A fan on the floor at (8,4) whose air and throw lift the ball to the key on a ledge far over
+// it, with `over` across the air at row 8.
+Rows FanLift(const std::string& over) {
+    return WithFloor({{17, "..........K......."}, {16, ".........####....."}, {8, over}, {4, ".@......F.....D..."}});
+}
+
 class MapCheckerTest : public test::RuntimeTest {
 protected:
     void SetUp() override {
@@ -197,19 +203,12 @@ TEST_F(MapCheckerTest, FindsWhatTheBallCanAndCannotGet) {
          WithFloor({{21, ".@................"}, {20, "#####............."}, {4, ".....f........D..."}}),
          "Frog", {5, 4}, "cannot be landed on from above"},
         {"a fan's air column and throw lift the ball to a ledge far over it",
-         std::string(kKeys) + "F = Fan\n",
-         WithFloor({{17, "..........K......."}, {16, ".........####....."}, {4, ".@......F.....D..."}}),
-         nullptr},
+         std::string(kKeys) + "F = Fan\n", FanLift(".................."), nullptr},
         {"an active colour block over a fan ends its air as ground does",
-         std::string(kKeys) + "F = Fan\nR = ColorBlock color=0\n",
-         WithFloor({{17, "..........K......."}, {16, ".........####....."}, {8, "........R........."},
-                    {4, ".@......F.....D..."}}),
+         std::string(kKeys) + "F = Fan\nR = ColorBlock color=0\n", FanLift("........R........."),
          "Key", {10, 17}, "cannot be reached"},
         {"an open colour block lets the air by",
-         std::string(kKeys) + "F = Fan\nR = ColorBlock color=0 isActive=False\n",
-         WithFloor({{17, "..........K......."}, {16, ".........####....."}, {8, "........R........."},
-                    {4, ".@......F.....D..."}}),
-         nullptr},
+         std::string(kKeys) + "F = Fan\nR = ColorBlock color=0 isActive=False\n", FanLift("........R........."), nullptr},
         {"a fan's air that reaches the room's top does not go on at the bottom",
          std::string(kKeys) + "F = Fan\n",
          {{28, "........F........."}, {27, "........#........."}, {10, ".......###........"},
