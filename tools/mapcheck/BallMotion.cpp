@@ -77,14 +77,26 @@ double BallMotion::SidewaysDistance(double t) const {
     return 0.5 * v * reachTop + v * (t - reachTop);
 }
 
-std::vector<int> BallMotion::Shifts(const std::vector<double>& timeAtRow) const {
-    std::vector<int> shifts;
-    for (size_t k = 0; k + 1 < timeAtRow.size(); ++k) {
-        int before = static_cast<int>(std::floor(SidewaysDistance(timeAtRow[k])));
-        int after = static_cast<int>(std::floor(SidewaysDistance(timeAtRow[k + 1])));
-        shifts.push_back(after - before);
+BallMotion::ShiftTable BallMotion::Shifts(const std::vector<double>& timeAtRow) const {
+    ShiftTable table;
+    for (size_t since = 0; since < timeAtRow.size(); ++since) {
+        const double from = timeAtRow[since];
+        std::vector<int> shifts;
+        for (size_t k = 0; k + 1 < timeAtRow.size(); ++k) {
+            int before = static_cast<int>(std::floor(SidewaysDistance(timeAtRow[k] - from)));
+            int after = static_cast<int>(std::floor(SidewaysDistance(timeAtRow[k + 1] - from)));
+            shifts.push_back(after - before);
+        }
+        table.push_back(std::move(shifts));
     }
-    return shifts;
+    return table;
+}
+
+int BallMotion::Shift(const ShiftTable& table, int rows, int since) {
+    if (since < 0 || since >= static_cast<int>(table.size())) return 0;
+    const std::vector<int>& shifts = table[static_cast<size_t>(since)];
+    if (rows < 0 || rows >= static_cast<int>(shifts.size())) return 0;
+    return shifts[static_cast<size_t>(rows)];
 }
 
 std::vector<double> BallMotion::RiseTimes(float height, int rows) const {
@@ -95,20 +107,11 @@ std::vector<double> BallMotion::RiseTimes(float height, int rows) const {
     return times;
 }
 
-int BallMotion::FallShift(int rowsFallen) const {
-    if (rowsFallen < 0 || rowsFallen >= static_cast<int>(fall_.size())) return 0;
-    return fall_[static_cast<size_t>(rowsFallen)];
-}
+int BallMotion::FallShift(int rowsFallen, int since) const { return Shift(fall_, rowsFallen, since); }
 
-int BallMotion::BounceShift(int rowsRisen) const {
-    if (rowsRisen < 0 || rowsRisen >= static_cast<int>(bounce_.size())) return 0;
-    return bounce_[static_cast<size_t>(rowsRisen)];
-}
+int BallMotion::BounceShift(int rowsRisen, int since) const { return Shift(bounce_, rowsRisen, since); }
 
-int BallMotion::FanShift(int rowsRisen) const {
-    if (rowsRisen < 0 || rowsRisen >= static_cast<int>(fan_.size())) return 0;
-    return fan_[static_cast<size_t>(rowsRisen)];
-}
+int BallMotion::FanShift(int rowsRisen, int since) const { return Shift(fan_, rowsRisen, since); }
 
 int BallMotion::FallReach(int rows) const {
     int reach = 0;

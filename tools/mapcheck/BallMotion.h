@@ -38,15 +38,16 @@ public:
     const Constants& constants() const { return constants_; }
 
     // Cells the ball may shift sideways while falling from `rowsFallen` to rowsFallen + 1 rows
-    // below where its fall began (from rest vertically).
-    int FallShift(int rowsFallen) const;
+    // below where its fall began (from rest vertically). `since`: the row from which it gathers
+    // sideways speed afresh, a wall beside it having stopped it there (0: from the fall's start).
+    int FallShift(int rowsFallen, int since = 0) const;
     // Rows a bounce carries the ball up, and cells it may shift sideways while rising from
     // `rowsRisen` to rowsRisen + 1.
     int BounceRows() const { return bounceRows_; }
-    int BounceShift(int rowsRisen) const;
+    int BounceShift(int rowsRisen, int since = 0) const;
     // The same for the rise above the top of a fan's air column.
     int FanRows() const { return fanRows_; }
-    int FanShift(int rowsRisen) const;
+    int FanShift(int rowsRisen, int since = 0) const;
 
     // Rows the ball may fall from rest, having rolled off a ledge the moment a frog lands,
     // while that frog is sure to sit still: time enough to land on it in its hop column.
@@ -58,15 +59,18 @@ public:
 private:
     // Sideways distance covered `t` seconds after starting from rest.
     double SidewaysDistance(double t) const;
-    // Per-row shifts from the time at which each row is crossed.
-    std::vector<int> Shifts(const std::vector<double>& timeAtRow) const;
+    // Per-row shifts from the time at which each row is crossed, for sideways speed gathered
+    // from each row on: [since][row].
+    using ShiftTable = std::vector<std::vector<int>>;
+    ShiftTable Shifts(const std::vector<double>& timeAtRow) const;
     std::vector<double> RiseTimes(float height, int rows) const;
+    static int Shift(const ShiftTable& table, int rows, int since);
 
     Constants constants_;
     int bounceRows_ = 0;
     int fanRows_ = 0;
     int timedFallRows_ = 0;
-    std::vector<int> fall_, bounce_, fan_;
+    ShiftTable fall_, bounce_, fan_;
 };
 
 }  // namespace hamroll

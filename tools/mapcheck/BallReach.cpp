@@ -1,5 +1,6 @@
 #include "tools/mapcheck/BallReach.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 
@@ -17,10 +18,12 @@ uint64_t BallState::Key() const {
     uint64_t k = static_cast<uint8_t>(x);
     k = k << 8 | static_cast<uint8_t>(y);
     k = k << 2 | static_cast<uint8_t>(phase);
-    k = k << 8 | rows;
+    static_assert(BallMotion::MaxFallRows < 64 && ReachGrid::ColorCount <= 3, "the key's fields are too narrow");
+    k = k << 6 | (rows & 63u);
+    k = k << 7 | (since & 127u);
     k = k << 1 | (fan ? 1u : 0u);
     k = k << 2 | static_cast<uint8_t>(drift + 1);
-    k = k << 8 | colors;
+    k = k << 3 | (colors & 7u);  // one bit per colour
     k = k << 1 | (arrived ? 1u : 0u);
     k = k << 8 | static_cast<uint8_t>(track + 1);
     k = k << 1 | (timed ? 1u : 0u);
@@ -148,6 +151,7 @@ std::optional<BallState> BallReach::Bounce(const BallState& s, int frog) const {
     if (frog >= 0) b.stomped = static_cast<int8_t>(frog);
     b.phase = Phase::Rise;
     b.rows = 0;
+    b.since = 0;
     b.fan = false;
     b.drift = 0;
     b.track = -1;
@@ -157,6 +161,14 @@ std::optional<BallState> BallReach::Bounce(const BallState& s, int frog) const {
 std::optional<BallState> BallReach::Settle(BallState s, Entry entry) const {
     std::optional<BallState> n = SettleHere(s, entry);
     if (!n) return n;
+    if (n->phase == Phase::Fall || n->phase == Phase::Rise) {
+        // Walls on both sides (a shaft one cell wide, a one-cell hole) hold it still sideways:
+        // whatever speed it had is gone by the time it leaves this row. (A wall on one side
+        // stops it only if it leans on it, which its cell does not tell.)
+        const bool left = grid_.Solid(n->x - 1, n->y, n->colors), right = grid_.Solid(n->x + 1, n->y, n->colors);
+        if (left && right)
+            n->since = static_cast<uint8_t>(std::max<int>(n->since, n->rows + 1));
+    }
     if (n->phase != Phase::Fall) {
         n->timed = false;
         n->frog = -1;
@@ -187,6 +199,7 @@ std::optional<BallState> BallReach::SettleHere(BallState s, Entry entry) const {
         if (s.Standing()) {
             s.phase = Phase::Fall;
             s.rows = 0;
+            s.since = 0;
             s.drift = 0;
             s.track = -1;
         }
@@ -210,6 +223,7 @@ std::optional<BallState> BallReach::SettleHere(BallState s, Entry entry) const {
             s.phase = Phase::Rise;
             s.fan = true;
             s.rows = 0;
+            s.since = 0;
             s.drift = 0;
             return s;
         }
@@ -219,15 +233,18 @@ std::optional<BallState> BallReach::SettleHere(BallState s, Entry entry) const {
         if (grid_.Support(s.x, s.y - 1, s.colors)) {
             s.phase = Phase::Stand;
             s.rows = 0;
+            s.since = 0;
             s.drift = 0;
         } else if (grid_.Launcher(s.x, s.y - 1)) {
             s.phase = Phase::Rise;
             s.fan = false;
             s.rows = 0;
+            s.since = 0;
             s.drift = 0;
         } else if (s.phase == Phase::Stand) {
             s.phase = Phase::Fall;
             s.rows = 0;
+            s.since = 0;
             s.drift = 0;
         }
     }
@@ -266,6 +283,26 @@ void BallReach::AirMoves(const BallState& s, int shift, int dy, std::vector<Ball
     }
 }
 
+void BallReach::Skim(const BallState& s, int dx, std::vector<BallState>& out) const {
+    // Any ball with a cell of floor behind it reaches the speed at which it rolls over a gap one
+    // cell wide (its body is nearly as wide as the gap), and a launcher or mushroom down in the
+    // gap is not touched. Rolling in slowly instead drops it in: the plain roll, which over an
+    // empty gap also covers the skim (steered onto the far side as it starts to fall).
+    const int gx = s.x + dx, y = s.y;
+    if (!grid_.Launcher(gx, y - 1) || grid_.Support(gx, y - 1, s.colors) || !grid_.Support(gx + dx, y - 1, s.colors))
+        return;
+    BallState over = s;
+    over.x = static_cast<int8_t>(ReachGrid::WrapX(gx));
+    if (!PassThrough(over.x, y, over)) return;
+    BallState n = s;
+    n.x = static_cast<int8_t>(gx + dx);
+    n.timed = false;
+    n.frog = -1;
+    n.arrived = false;
+    n.track = -1;
+    if (auto settled = Settle(n, Entry::Side)) out.push_back(*settled);
+}
+
 void BallReach::Successors(const BallState& s, std::vector<BallState>& out) const {
     auto roll = [&](int dx) {
         BallState n = s;
@@ -282,6 +319,8 @@ void BallReach::Successors(const BallState& s, std::vector<BallState>& out) cons
     case Phase::Stand:
         roll(-1);
         roll(+1);
+        Skim(s, -1, out);
+        Skim(s, +1, out);
         break;
 
     case Phase::Ride: {
@@ -318,11 +357,12 @@ void BallReach::Successors(const BallState& s, std::vector<BallState>& out) cons
             r.phase = Phase::Ride;
             r.track = static_cast<int8_t>(t);
             r.rows = 0;
+            r.since = 0;
             r.drift = 0;
             r.arrived = false;
             out.push_back(r);
         }
-        AirMoves(s, motion_.FallShift(s.rows), -1, out);
+        AirMoves(s, motion_.FallShift(s.rows, s.since), -1, out);
         break;
     }
 
@@ -334,12 +374,13 @@ void BallReach::Successors(const BallState& s, std::vector<BallState>& out) cons
             BallState n = s;
             n.phase = Phase::Fall;
             n.rows = 0;
+            n.since = 0;
             n.drift = 0;
             n.fan = false;
             if (auto settled = Settle(n, Entry::Side)) out.push_back(*settled);
             break;
         }
-        AirMoves(s, s.fan ? motion_.FanShift(s.rows) : motion_.BounceShift(s.rows), +1, out);
+        AirMoves(s, s.fan ? motion_.FanShift(s.rows, s.since) : motion_.BounceShift(s.rows, s.since), +1, out);
         break;
     }
     }

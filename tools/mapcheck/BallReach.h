@@ -24,6 +24,9 @@ struct BallState {
     int8_t x = 0, y = 0;
     Phase phase = Phase::Fall;
     uint8_t rows = 0;      // rows fallen or risen since this fall or rise began
+    // The row of this fall or rise from which the ball gathers sideways speed afresh: a wall
+    // beside it (a shaft, a one-cell hole) stops it sideways, so its drift restarts below.
+    uint8_t since = 0;
     bool fan = false;      // rising above a fan's column, not after a bounce
     int8_t drift = 0;      // sideways direction taken during this fall or rise (-1, 0, +1)
     uint8_t colors = 0;    // colour flips so far (ReachGrid)
@@ -88,6 +91,9 @@ private:
     // A cell the ball may pass through on its way (a portal, switch or fan there would act).
     bool PassThrough(int x, int y, const BallState& s) const;
     void AirMoves(const BallState& s, int shift, int dy, std::vector<BallState>& out) const;
+    // Rolling at speed over a notch one cell wide in the floor holding a launcher or a mushroom,
+    // without dropping into it: the ball skims it and is not thrown.
+    void Skim(const BallState& s, int dx, std::vector<BallState>& out) const;
 
     const ReachGrid& grid_;
     BallMotion motion_;

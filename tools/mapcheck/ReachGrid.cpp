@@ -400,8 +400,10 @@ int ReachGrid::FanTopAt(int x, int y, uint8_t colors) const {
         if (fan.x != x) continue;
         int top = -1;
         bool inside = false;
-        for (int i = 0; i < fanColumn; ++i) {
-            int cy = WrapY(fan.y + i);
+        // The air ends at ground or an active colour block (both are ground to the fan's ray),
+        // and at the room's top: it does not wrap round to the bottom.
+        for (int i = 0; i < fanColumn && fan.y + i < Height; ++i) {
+            int cy = fan.y + i;
             if (Solid(x, cy, colors)) break;
             top = cy;
             inside = inside || cy == y;

@@ -35,6 +35,12 @@ Rows Corridor(const std::string& below, const std::string& hazard) {
                       {4, "#@.K..........D.#."}});
 }
 
+// A fan on the floor at (8,4) whose air and throw lift the ball to the key on a ledge far over
+// it, with `over` across the air at row 8.
+Rows FanLift(const std::string& over) {
+    return WithFloor({{17, "..........K......."}, {16, ".........####....."}, {8, over}, {4, ".@......F.....D..."}});
+}
+
 class MapCheckerTest : public test::RuntimeTest {
 protected:
     void SetUp() override {
@@ -116,6 +122,22 @@ TEST_F(MapCheckerTest, FindsWhatTheBallCanAndCannotGet) {
          WithFloor({{11, "........K........."}, {10, ".....########....."}, {4, ".@............D..."}},
                    "########L#########"),
          "Key", {8, 11}, "cannot be reached"},
+        {"rolling over a launcher down in a floor notch does not launch the ball: it rolls on",
+         std::string(kKeys) + "L = Launcher\n",
+         WithFloor({{5, kSolid}, {4, "#@.............KD#"}, {3, "########L#########"}}), nullptr},
+        {"nor over a mushroom",
+         std::string(kKeys) + "M = Mushroom\n",
+         WithFloor({{5, kSolid}, {4, "#@.............KD#"}, {3, "########M#########"}}), nullptr},
+        {"a ball that drops through a one-cell hole comes out of it with no sideways speed",
+         kKeys,
+         WithFloor({{12, ".@................"}, {11, "#########.########"}, {8, "...........K......"},
+                    {7, "...........#......"}, {4, "..............D..."}}),
+         "Key", {11, 8}, "cannot be reached"},
+        {"out of a hole two cells wide it can drift on",
+         kKeys,
+         WithFloor({{12, ".@................"}, {11, "#########..#######"}, {8, "............K....."},
+                    {7, "............#....."}, {4, "..............D..."}}),
+         nullptr},
         {"a one-way floor does not let the ball down",
          kKeys, WithFloor({{12, ".@............D..."}, {11, "------------------"}, {4, "........K........."}}),
          "Key", {8, 4}, "cannot be reached"},
@@ -181,9 +203,18 @@ TEST_F(MapCheckerTest, FindsWhatTheBallCanAndCannotGet) {
          WithFloor({{21, ".@................"}, {20, "#####............."}, {4, ".....f........D..."}}),
          "Frog", {5, 4}, "cannot be landed on from above"},
         {"a fan's air column and throw lift the ball to a ledge far over it",
+         std::string(kKeys) + "F = Fan\n", FanLift(".................."), nullptr},
+        {"an active colour block over a fan ends its air as ground does",
+         std::string(kKeys) + "F = Fan\nR = ColorBlock color=0\n", FanLift("........R........."),
+         "Key", {10, 17}, "cannot be reached"},
+        {"an open colour block lets the air by",
+         std::string(kKeys) + "F = Fan\nR = ColorBlock color=0 isActive=False\n", FanLift("........R........."), nullptr},
+        {"a fan's air that reaches the room's top does not go on at the bottom",
          std::string(kKeys) + "F = Fan\n",
-         WithFloor({{17, "..........K......."}, {16, ".........####....."}, {4, ".@......F.....D..."}}),
-         nullptr},
+         {{28, "........F........."}, {27, "........#........."}, {10, ".......###........"},
+          {9, ".......#K#........"}, {8, "........-........."}, {6, ".@.D.............."},
+          {5, "########.#########"}, {4, "########.#########"}},
+         "Key", {8, 9}, "cannot be reached"},
         {"a fan under the only hole in a floor blows back the ball falling through it",
          std::string(kKeys) + "F = Fan\n",
          WithFloor({{12, ".@.K.............."}, {11, "########.#########"}, {4, "........F.....D..."}}),
