@@ -235,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Worlds8to10, AutopilotPlay,
 
 // Whole adventure runs: every act and extra map of the world in the seeded order, the break
 // maps and the boss.
-INSTANTIATE_TEST_SUITE_P(Adventure1to3, AutopilotPlay, ::testing::Values(std::pair{1, 5}, std::pair{2, 5}), StageName);
+INSTANTIATE_TEST_SUITE_P(Adventure1to3, AutopilotPlay, ::testing::Values(std::pair{1, 5}, std::pair{2, 5}, std::pair{3, 5}),
+                         StageName);
 
 }  // namespace
 }  // namespace hamroll::test
