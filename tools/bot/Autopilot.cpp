@@ -582,12 +582,20 @@ struct Autopilot::Impl {
         }
         // Ways out: key doors for the keys in hand; once no key is missing also the heart, time
         // and coin doors still open, which lead on at once (a closed one stays shut).
+        // Left to choose, a hurt ball takes an open heart door: the HP it gives back lasts the
+        // rest of an adventure run, up to its boss.
+        std::optional<Door::DoorType> wanted = takeDoor;
+        const std::vector<Door*> doors = map->All<Door>();
+        if (!wanted && !stat->IsMaxHp() && std::any_of(doors.begin(), doors.end(), [](const Door* d) {
+                return d->GetDoorType() == Door::DoorType::LifeUp && !d->IsIn();
+            }))
+            wanted = Door::DoorType::LifeUp;
         std::vector<Vector2Int> doorCells, exits;
-        for (Door* d : map->All<Door>()) {
+        for (Door* d : doors) {
             const Vector3 p = d->transform().position();
             const Vector2Int cell = ReachGrid::CellOf({p.x, p.y});
             if (d->GetDoorType() == Door::DoorType::KeyDoor) doorCells.push_back(cell);
-            else if (!d->IsIn() && missing <= 0 && (!takeDoor || *takeDoor == d->GetDoorType())) exits.push_back(cell);
+            else if (!d->IsIn() && missing <= 0 && (!wanted || *wanted == d->GetDoorType())) exits.push_back(cell);
         }
         if (!toDoor && inHand <= 0) doorCells.clear();
         doorCells.insert(doorCells.end(), exits.begin(), exits.end());

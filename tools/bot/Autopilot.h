@@ -8,7 +8,7 @@
 // Goal: the nearest collectable thing (a key, an active colour key, a monster to land on)
 // while the ball has room for another key and keys are still missing, else the key door, or
 // once no key is missing the nearest way out: the key door or a heart, time or coin door still
-// open (an adventure break map has only those).
+// open (an adventure break map has only those; a hurt ball takes the heart door while it is open).
 // When nothing can be planned it rolls one way and turns round now and then, which on a
 // wrapping map usually opens up a plan again.
 //

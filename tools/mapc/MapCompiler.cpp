@@ -6,6 +6,7 @@
 
 #include "game/map/FlagLayout.h"
 #include "game/boss/BossKinds.h"
+#include "game/map/MapTypes.h"
 
 namespace hamroll {
 
@@ -247,9 +248,11 @@ std::vector<MapCompiler::Output> MapCompiler::Compile(const std::string& text, c
             map.reset();
             int number = 0;
             if (world_ == 0 || stage_ < 0) Error(line, "\"world\" and \"stage\" must come before the first map");
-            if (tokens.size() != 2 || !FlagText::ParseInt(tokens[1], number) || number < 1 || number > 9) {
-                // One digit keeps the folder's name order equal to the play order.
-                Error(line, "map should be numbered 1 to 9");
+            // One digit keeps the folder's name order equal to the play order; the extra
+            // adventure maps are played shuffled, so their folder may hold more.
+            const int most = stage_ == static_cast<int>(StageType::Adventure) ? 20 : 9;
+            if (tokens.size() != 2 || !FlagText::ParseInt(tokens[1], number) || number < 1 || number > most) {
+                Error(line, "map should be numbered 1 to " + std::to_string(most));
                 number = 0;
             } else if (!numbers.insert(number).second) {
                 Error(line, "map " + std::to_string(number) + " is defined twice");

@@ -4,6 +4,7 @@
 // HAMROLL_BOT_TRACE=N prints the ball and the bot's goal every N frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -55,7 +56,13 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
     const StageRunner::Result r = StageRunner::Play({world, stage}, options);
     for (const StageRunner::MapRun& m : r.maps) RecordProperty("map" + std::to_string(m.index) + "_frames", m.frames);
     ASSERT_TRUE(r.cleared) << r.problem;  // stage 4: the boss arena, fought to its clear
-    EXPECT_EQ(static_cast<int>(r.maps.size()), r.mapCount);
+    // An adventure run (stage 5) plays its 20 maps, a break after every fifth, and the boss.
+    const auto breaks = std::count_if(r.maps.begin(), r.maps.end(), [](const StageRunner::MapRun& m) { return m.isBreak; });
+    EXPECT_EQ(static_cast<int>(r.maps.size() - breaks), r.mapCount);
+    EXPECT_EQ(breaks, stage == 5 ? (r.mapCount - 1) / 5 : 0);
+    if (stage == 5) {
+        EXPECT_EQ(r.mapCount, 21);
+    }
     EXPECT_TRUE(r.passed.empty());  // every map played by the bot itself
     // The clear ends in the clear popup, and the save holds the result.
     UIGameControlPanel* control = GameUIManager::CurrentControl();
@@ -67,6 +74,8 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
     ASSERT_TRUE(data && data->Save());
     if (stage == 0)
         EXPECT_EQ(data->Save()->GetTutorialStageClear(), 1);
+    else if (stage == 5)
+        EXPECT_EQ(data->Save()->GetAdventureStatus(world), r.mapCount);
     else
         EXPECT_GE(data->Save()->GetMapClear(data->CurrentMapFlag()), 1);
 }
@@ -222,6 +231,11 @@ INSTANTIATE_TEST_SUITE_P(BreakMaps, AutopilotBreakPlay, ::testing::ValuesIn(Ever
 INSTANTIATE_TEST_SUITE_P(Worlds8to10, AutopilotPlay,
                          ::testing::Values(std::pair{8, 1}, std::pair{8, 2}, std::pair{8, 3}, std::pair{9, 1}, std::pair{9, 2},
                                            std::pair{9, 3}, std::pair{10, 1}, std::pair{10, 2}, std::pair{10, 3}),
+                         StageName);
+
+// Whole adventure runs: every act and extra map of the world in the seeded order, the break
+// maps and the boss.
+INSTANTIATE_TEST_SUITE_P(Adventure1to3, AutopilotPlay, ::testing::Values(std::pair{1, 5}, std::pair{2, 5}, std::pair{3, 5}),
                          StageName);
 
 }  // namespace
