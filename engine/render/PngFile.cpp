@@ -43,8 +43,9 @@ bool WriteRgbPng(const std::filesystem::path& file, const unsigned char* rgb, in
     }
     png_init_io(png, out.get());
     png_set_compression_level(png, Z_BEST_SPEED);
-    // Each row against the one left of it: nearly as small as the adaptive filters, far cheaper.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    // Rows as they are: the game's flat-coloured frames compress as well unfiltered as with any
+    // filter, and the write skips the filtering pass.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);

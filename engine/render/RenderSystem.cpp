@@ -680,13 +680,14 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
     SDL_GetRendererOutputSize(r, &w, &h);
     // Read as RGB: the frame is opaque whatever the back buffer keeps in its alpha channel.
     const int pitch = w * 3;
-    std::vector<unsigned char> pixels(static_cast<size_t>(pitch) * static_cast<size_t>(std::max(h, 0)));
-    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), pitch) == 0;
+    // Left uninitialised: the read fills every byte.
+    auto pixels = std::make_unique_for_overwrite<unsigned char[]>(static_cast<size_t>(pitch) * static_cast<size_t>(std::max(h, 1)));
+    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, pixels.get(), pitch) == 0;
     std::string why = ok ? "" : SDL_GetError();
     if (ok) {
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        ok = WriteRgbPng(file, pixels.data(), w, h, pitch, why);
+        ok = WriteRgbPng(file, pixels.get(), w, h, pitch, why);
     }
     if (!ok) Log::Error("render: screenshot ", file.string(), " not written: ", why);
     return ok;
