@@ -23,8 +23,8 @@ void OnError(png_structp png, png_const_charp message) {
 void OnWarning(png_structp, png_const_charp) {}
 }  // namespace
 
-bool WriteRgbPng(const std::filesystem::path& file, const unsigned char* rgb, int width, int height, int pitch,
-                 std::string& why) {
+bool WriteRgbPng(const std::filesystem::path& file, const unsigned char* pixels, int width, int height, int pitch,
+                 std::string& why, PngRows rows) {
     std::unique_ptr<std::FILE, CloseFile> out(std::fopen(file.string().c_str(), "wb"));
     if (!out) {
         why = std::strerror(errno);
@@ -49,7 +49,11 @@ bool WriteRgbPng(const std::filesystem::path& file, const unsigned char* rgb, in
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
-    for (int y = 0; y < height; ++y) png_write_row(png, rgb + static_cast<std::ptrdiff_t>(y) * pitch);
+    if (rows == PngRows::Bgrx) {
+        png_set_bgr(png);
+        png_set_filler(png, 0, PNG_FILLER_AFTER);  // when writing: the fourth byte is dropped
+    }
+    for (int y = 0; y < height; ++y) png_write_row(png, pixels + static_cast<std::ptrdiff_t>(y) * pitch);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     if (std::fflush(out.get()) != 0) {
