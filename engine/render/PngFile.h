@@ -1,6 +1,7 @@
 #pragma once
-// Writing a picture as a PNG file, tuned for screenshots: the fastest deflate level, since a
-// screenshot is written while the player (or a test run) waits and its size hardly matters.
+// Writing a picture as a PNG file, tuned for screenshots, since a screenshot is written while
+// the player (or a test run) waits and its size hardly matters: rows unfiltered, the fastest
+// deflate level, bands of rows compressed side by side on a few threads.
 #include <filesystem>
 #include <string>
 
