@@ -27,13 +27,15 @@ constexpr std::uint64_t kFontLifetimeFrames = 600;
 
 struct OpenFont {
     TTF_Font* font = nullptr;
-    int size = 0;  // the pixel size it is set to now
+    int size = 0;  // the pixel size, style and outline it is set to now
+    bool bold = false;
+    int outline = 0;
     std::uint64_t lastUsed = 0;
 };
 
-// (file, face, bold, outline) -> font; one opened face serves every size, switched on demand
-// (opening a large face costs far more than changing its size).
-using FontId = std::tuple<std::string, int, bool, int>;
+// (file, face) -> font; one opened face serves every size, style and outline, switched on
+// demand (opening a large face, as the CJK collection is, costs far more than switching it).
+using FontId = std::tuple<std::string, int>;
 
 struct RunEntry {
     TextRun run;
@@ -111,23 +113,26 @@ TTF_Font* OpenFace(const std::string& file, int size, int face) {
     return rw ? TTF_OpenFontIndexRW(rw, 1, size, face) : nullptr;
 }
 
+// The face set to size, style and outline; valid until the next call switches it.
 TTF_Font* OpenExact(const std::string& file, int face, int size, bool bold, int outline) {
-    FontId id{file, face, bold, outline};
+    FontId id{file, face};
     State& s = S();
-    if (auto it = s.fonts.find(id); it != s.fonts.end()) {
-        OpenFont& open = it->second;
-        if (open.size != size && TTF_SetFontSize(open.font, size) != 0) return nullptr;
-        open.size = size;
-        open.lastUsed = s.frame;
-        return open.font;
+    auto it = s.fonts.find(id);
+    if (it == s.fonts.end()) {
+        TTF_Font* font = OpenFace(file, size, face);
+        if (!font) return nullptr;
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        it = s.fonts.emplace(id, OpenFont{font, size}).first;
     }
-    TTF_Font* font = OpenFace(file, size, face);
-    if (!font) return nullptr;
-    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    s.fonts[id] = {font, size, s.frame};
-    return font;
+    OpenFont& open = it->second;
+    if (open.size != size && TTF_SetFontSize(open.font, size) != 0) return nullptr;
+    open.size = size;
+    if (open.bold != bold) TTF_SetFontStyle(open.font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    open.bold = bold;
+    if (open.outline != outline) TTF_SetFontOutline(open.font, outline);
+    open.outline = outline;
+    open.lastUsed = s.frame;
+    return open.font;
 }
 
 // The file and face a key is drawn with: its own when it opens, else the first default that

@@ -719,15 +719,24 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
     DrawFrame();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
-    // Read as RGB: the frame is opaque whatever the back buffer keeps in its alpha channel.
-    const int pitch = w * 3;
-    std::vector<unsigned char> pixels(static_cast<size_t>(pitch) * static_cast<size_t>(std::max(h, 0)));
-    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), pitch) == 0;
+    // Written as RGB: the frame is opaque whatever the back buffer keeps in its alpha channel. A
+    // frame kept as 32-bit B, G, R, X bytes (the software renderer's) is read as it is, which
+    // is a plain copy, and the PNG writer drops the fourth byte; any other is converted to RGB.
+    Uint32 format = SDL_PIXELFORMAT_RGB24;
+    if (SDL_Window* window = SDL_RenderGetWindow(r); window && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+        const Uint32 native = SDL_GetWindowPixelFormat(window);
+        if (native == SDL_PIXELFORMAT_ARGB8888 || native == SDL_PIXELFORMAT_RGB888) format = native;
+    }
+    const PngRows rows = format == SDL_PIXELFORMAT_RGB24 ? PngRows::Rgb : PngRows::Bgrx;
+    const int pitch = w * (rows == PngRows::Rgb ? 3 : 4);
+    // Left uninitialised: the read fills every byte.
+    auto pixels = std::make_unique_for_overwrite<unsigned char[]>(static_cast<size_t>(pitch) * static_cast<size_t>(std::max(h, 1)));
+    bool ok = SDL_RenderReadPixels(r, nullptr, format, pixels.get(), pitch) == 0;
     std::string why = ok ? "" : SDL_GetError();
     if (ok) {
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        ok = WriteRgbPng(file, pixels.data(), w, h, pitch, why);
+        ok = WriteRgbPng(file, pixels.get(), w, h, pitch, why, rows);
     }
     if (!ok) Log::Error("render: screenshot ", file.string(), " not written: ", why);
     return ok;

@@ -111,8 +111,8 @@ Sequence UIAdRewardPopup::AdFlow() {
     if (SaveData* save = Save()) {
         save->SetSeedAdRemain(1, Op::Sub);
         save->SetSeed(RewardSeeds, Op::Add);
-        if (UIManager* ui = UIManager::Instance(); ui && ui->MainUI() && ui->MainUI()->TopMenu())
-            ui->MainUI()->TopMenu()->Refresh();
+        if (UIManager* ui = UIManager::Instance(); ui && ui->MadeMainUI() && ui->MadeMainUI()->TopMenu())
+            ui->MadeMainUI()->TopMenu()->Refresh();
         Message("S_POPUP_11");
         save->SetAdLeft(MainMenu, Constant::AdTime, Op::Overwrite);
         save->Save();

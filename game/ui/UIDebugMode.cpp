@@ -20,9 +20,10 @@ void Message(const std::string& detail, const std::string& confirm) {
     UIManager* ui = UIManager::Instance();
     if (PopupManager* p = ui ? ui->Popup() : nullptr) p->ShowDefaultPopup(detail, confirm);
 }
+// The menu shows the record afresh when entered: only a menu already made needs a refresh.
 MenuUIManager* Menu() {
     UIManager* ui = UIManager::Instance();
-    return ui ? ui->MainUI() : nullptr;
+    return ui ? ui->MadeMainUI() : nullptr;
 }
 constexpr const char* kGood = "굿";
 }  // namespace

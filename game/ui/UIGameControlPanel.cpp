@@ -46,14 +46,24 @@ template <class T> Ref<T> MakePopup(const char* name) {
 
 void UIGameControlPanel::Load(JsonReader& in) { in.Read("pauseButton", pausePath_); }
 
-void UIGameControlPanel::MakePopups() {
+void UIGameControlPanel::FindPauseButton() {
     if (!pauseButton_ && !pausePath_.empty())
         if (Transform* t = transform().Find(pausePath_))
             if ((pauseButton_ = t->gameObject().GetComponent<Button>()))
                 pauseButton_->onClick = [this] { Pause(); };
+}
+
+UIPausePopup* UIGameControlPanel::PausePopup() {
     if (!pausePopup_) pausePopup_ = MakePopup<UIPausePopup>("UIPausePopup");
+    return pausePopup_.Get();
+}
+UIGameOverPopup* UIGameControlPanel::GameOverPopup() {
     if (!gameOverPopup_) gameOverPopup_ = MakePopup<UIGameOverPopup>("UIGameOverPopup");
+    return gameOverPopup_.Get();
+}
+UIStageClearPopup* UIGameControlPanel::ClearPopup() {
     if (!clearPopup_) clearPopup_ = MakePopup<UIStageClearPopup>("UIStageClearPopup");
+    return clearPopup_.Get();
 }
 
 void UIGameControlPanel::OnApplicationPause(bool) {
@@ -74,7 +84,7 @@ void UIGameControlPanel::Update() {
 }
 
 void UIGameControlPanel::StartInitialize() {
-    MakePopups();
+    FindPauseButton();
     SetPauseButtonVisible(true);
     stageClearShown_ = false;
     gameOverShown_ = false;
@@ -85,10 +95,10 @@ void UIGameControlPanel::StartInitialize() {
 
 void UIGameControlPanel::Pause() {
     if (IsPause()) return;
-    MakePopups();
-    if (!pausePopup_) return;
+    UIPausePopup* popup = PausePopup();
+    if (!popup) return;
     PlayUISE(SoundLibrary::SE::MENU_BUTTON_CLICK);
-    pausePopup_->Open();
+    popup->Open();
 }
 
 bool UIGameControlPanel::IsPause() const { return pausePopup_ && pausePopup_->IsPause(); }
@@ -116,8 +126,7 @@ void UIGameControlPanel::StageClear() {
     if (stageClearShown_) return;  // a run is scored once
     stageClearShown_ = true;
     UITutorialGuide::HideShown();
-    MakePopups();
-    if (clearPopup_) clearPopup_->Show();
+    if (UIStageClearPopup* popup = ClearPopup()) popup->Show();
     SetPauseButtonVisible(false);
     HideBossAndStatus();
     GameCtrl* ctrl = GameCtrl::Current();
@@ -129,8 +138,7 @@ void UIGameControlPanel::GameOver() {
     GameCtrl* ctrl = GameCtrl::Current();
     if (StatusManager* stat = ctrl ? ctrl->GetStatusManager() : nullptr) stat->PauseTime();
     gameOverShown_ = true;
-    MakePopups();
-    if (gameOverPopup_) gameOverPopup_->Show();
+    if (UIGameOverPopup* popup = GameOverPopup()) popup->Show();
     SetPauseButtonVisible(false);
     HideBossAndStatus();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The in-game control panel: the pause button and the stage-clear, game-over and pause popups
-// (made from their templates on the popup layer the first time the panel starts). Escape or the
-// pad's Start also pause while the pause button is shown.
+// (each made from its template on the popup layer the first time it is asked for, so a run
+// that is never paused, lost or won makes none). Escape or the pad's Start also pause while
+// the pause button is shown.
 #include <string>
 
 #include "engine/core/Object.h"
@@ -40,15 +41,16 @@ public:
     bool IsStageClearShown() const { return stageClearShown_; }
     bool IsGameOverShown() const { return gameOverShown_; }
     bool IsPauseButtonVisible() const { return pauseButtonVisible_; }
-    UIPausePopup* PausePopup() const { return pausePopup_.Get(); }
-    UIGameOverPopup* GameOverPopup() const { return gameOverPopup_.Get(); }
-    UIStageClearPopup* ClearPopup() const { return clearPopup_.Get(); }
+    // The popups, made when first asked for (null only when the template is missing).
+    UIPausePopup* PausePopup();
+    UIGameOverPopup* GameOverPopup();
+    UIStageClearPopup* ClearPopup();
 
     // Authored values: "pauseButton" (child path).
     void Load(JsonReader& in) override;
 
 private:
-    void MakePopups();
+    void FindPauseButton();
     std::string pausePath_;
     Ref<Button> pauseButton_;
     Ref<UIPausePopup> pausePopup_;

@@ -118,7 +118,22 @@ UIManager::~UIManager() {
 
 UIManager* UIManager::Instance() { return gInstance; }
 TitleScreen* UIManager::Title() const { return title_.Get(); }
-MenuUIManager* UIManager::MainUI() const { return mainUI_.Get(); }
+MenuUIManager* UIManager::MainUI() {
+    // The menu is the biggest part by far and a run started into a stage may never show it:
+    // it is made when first asked for (never while it is being made, nor once the root is gone).
+    if (!mainUI_ && !makingMainUI_ && gInstance == this && !gameObject().IsDestroyPending()) {
+        makingMainUI_ = true;
+        MenuUIManager* menu = MakePart<MenuUIManager>(MainMenuTemplate, &transform(), ScreenSortingOrder);
+        mainUI_ = menu;
+        makingMainUI_ = false;
+        menu->SetActive(false);
+        if (Canvas* c = ScalerOf(menu)) {
+            scaleApply_.emplace_back(c);
+            ApplyScale();
+        }
+    }
+    return mainUI_.Get();
+}
 GameUIManager* UIManager::GameUI() const { return gameUI_.Get(); }
 PopupManager* UIManager::Popup() const { return popupManager_.Get(); }
 GlobalUIManager* UIManager::Global() const { return global_.Get(); }
@@ -212,7 +227,6 @@ void UIManager::Awake() {
     if (!Templates::Get(PopupTemplate)) Templates::IndexFolder("UI");
     title_ = MakePart<TitleScreen>(TitleTemplate, &transform(), ScreenSortingOrder, !titleAtStart);
     global_ = MakePart<GlobalUIManager>(GlobalTemplate, &transform(), GlobalSortingOrder);
-    mainUI_ = MakePart<MenuUIManager>(MainMenuTemplate, &transform(), ScreenSortingOrder);
     gameUI_ = MakePart<GameUIManager>(GameTemplate, &transform(), ScreenSortingOrder);
     popupManager_ = MakePart<PopupManager>(PopupTemplate, &transform(), PopupSortingOrder);
     // With the local ad service the ads are ours to draw.
@@ -224,10 +238,9 @@ void UIManager::Awake() {
         });
     }
     scaleApply_.clear();
-    for (Component* part : std::initializer_list<Component*>{MainUI(), GameUI(), Popup(), Global(), Title(), LocalAd()})
+    for (Component* part : std::initializer_list<Component*>{MadeMainUI(), GameUI(), Popup(), Global(), Title(), LocalAd()})
         if (Canvas* c = ScalerOf(part)) scaleApply_.emplace_back(c);
     if (TitleScreen* t = Title()) t->gameObject().SetActive(false);
-    if (MenuUIManager* m = MainUI()) m->SetActive(false);
     if (GameUIManager* g = GameUI()) g->SetActive(false);
     ApplyScale();
     if (CameraAutoResizer* cam = GlobalUIManager::CurrentCamera()) cam->Refresh();
@@ -251,7 +264,8 @@ void UIManager::ToggleActive(SceneChanger::SceneFlow flow) {
     // A line left open on the screen before does not follow into the next one.
     if (GlobalUIManager* g = Global(); g && g->Dialogue()) g->Dialogue()->Hide();
     GameUIManager* game = GameUI();
-    MenuUIManager* menu = MainUI();
+    // Leaving for another part needs no menu made only to be switched off.
+    MenuUIManager* menu = flow == SceneChanger::SceneFlow::MainMenu ? MainUI() : MadeMainUI();
     auto setTitle = [&](bool on) {
         if (TitleScreen* t = Title()) t->gameObject().SetActive(on);
     };
@@ -290,7 +304,7 @@ bool UIManager::IsInputTaken() {
 }
 
 bool UIManager::IsMenuTutorialActive() const {
-    MenuUIManager* menu = MainUI();
+    MenuUIManager* menu = MadeMainUI();
     UIMenuTutorial* t = menu ? menu->Tutorial() : nullptr;
     return t && t->IsActive();
 }

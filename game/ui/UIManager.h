@@ -1,7 +1,7 @@
 #pragma once
 // The root of the whole interface, created once at start-up and kept across scene changes. It
 // builds five parts from the authored templates under UI/ (title, global layer, main menu,
-// in-game part, popup layer), each scaled to the screen by its canvas, and when the scene
+// in-game part, popup layer; the main menu when first asked for), each scaled to the screen by its canvas, and when the scene
 // flow has entered a scene, ToggleActive shows the part that belongs to it and closes every
 // popup. It also routes the save manager's messages to the popup layer.
 #include <vector>
@@ -24,7 +24,7 @@ class UILocalAd;
 class UIManager : public Component {
     HAMROLL_COMPONENT(UIManager)
 public:
-    // The five part templates, in the order they are made.
+    // The five part templates, in the order they are made (the main menu last, when first asked for).
     static constexpr const char* TitleTemplate = "UITitle";
     static constexpr const char* GlobalTemplate = "UIGlobal";
     static constexpr const char* MainMenuTemplate = "UIMainMenu";
@@ -46,7 +46,11 @@ public:
     static void RegisterComponents();
 
     TitleScreen* Title() const;
-    MenuUIManager* MainUI() const;
+    // The main menu, made (and switched off) the first time it is asked for.
+    MenuUIManager* MainUI();
+    // The main menu if it has been made, else null: for callers that only refresh what it shows
+    // (it shows the record afresh whenever it is entered).
+    MenuUIManager* MadeMainUI() const { return mainUI_.Get(); }
     GameUIManager* GameUI() const;
     PopupManager* Popup() const;
     GlobalUIManager* Global() const;
@@ -62,7 +66,11 @@ public:
     // Below targetAspect (a narrower screen) the layers scale by the screen width (match 0),
     // otherwise by its height (match 1).
     static float MatchFor(int screenWidth, int screenHeight, float targetAspect);
-    const std::vector<Ref<Canvas>>& scaleApply() const { return scaleApply_; }
+    // The parts' canvases that follow the screen's shape (asking for them all makes the menu).
+    const std::vector<Ref<Canvas>>& scaleApply() {
+        MainUI();
+        return scaleApply_;
+    }
 
     // Closes every popup, then: Game: in-game part on (initialised again), menu part off, title
     // off; MainMenu: the reverse, menu initialised; Title: both parts off, title on;
@@ -93,6 +101,7 @@ private:
     std::vector<Ref<Canvas>> scaleApply_;
     unsigned seenScreenChanges_ = 0;
     bool isInstance_ = false;
+    bool makingMainUI_ = false;
 };
 
 }  // namespace hamroll

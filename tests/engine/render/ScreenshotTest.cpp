@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/DebugOverlay.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -41,6 +42,26 @@ TEST_F(ScreenshotTest, WritesTheFrameWithItsBarsAsPng) {
     EXPECT_COLOR(PngPixel(png, 950, 10), RenderSettings::BarColor());
     EXPECT_FLOAT_EQ(PngPixel(png, 10, 10).a, 1.0f) << "screenshots are opaque";
     SDL_FreeSurface(png);
+}
+
+TEST_F(ScreenshotTest, BothRowLayoutsWriteTheSameRgbPicture) {
+    // Two pixels a row, two rows, with a row end padded past the pixels: red, green / blue, grey.
+    const unsigned char rgb[] = {255, 0, 0, 0, 255, 0, 9, 9, 0, 0, 255, 128, 128, 128, 9, 9};
+    const unsigned char bgrx[] = {0, 0, 255, 7, 0, 255, 0, 7, 9, 9, 255, 0, 0, 7, 128, 128, 128, 7, 9, 9};
+    struct Case { PngRows rows; const unsigned char* pixels; int pitch; };
+    for (const Case& c : {Case{PngRows::Rgb, rgb, 8}, Case{PngRows::Bgrx, bgrx, 10}}) {
+        SCOPED_TRACE(c.pitch);
+        auto file = assets_.path() / "rows.png";
+        std::string why;
+        ASSERT_TRUE(WriteRgbPng(file, c.pixels, 2, 2, c.pitch, why, c.rows)) << why;
+        SDL_Surface* png = IMG_Load(file.string().c_str());
+        ASSERT_NE(png, nullptr) << IMG_GetError();
+        EXPECT_COLOR(PngPixel(png, 0, 0), Color(1, 0, 0, 1));
+        EXPECT_COLOR(PngPixel(png, 1, 0), Color(0, 1, 0, 1));
+        EXPECT_COLOR(PngPixel(png, 0, 1), Color(0, 0, 1, 1));
+        EXPECT_COLOR(PngPixel(png, 1, 1), Color(128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1));
+        SDL_FreeSurface(png);
+    }
 }
 
 TEST_F(ScreenshotTest, AnUnwritablePlaceIsReportedNotThrown) {
