@@ -1,6 +1,6 @@
-// The autopilot plays the tutorial, the acts and the boss arenas through the real input path,
-// from the first map to the stage clear, within 90 s of game time per map, and each world's
-// adventure break map inside an adventure run, by each of its doors.
+// The autopilot plays the tutorial, the acts, the boss arenas and whole adventure runs through
+// the real input path, from the first map to the stage clear, within 90 s of game time per map,
+// and each world's adventure break map inside an adventure run, by each of its doors.
 // HAMROLL_BOT_TRACE=N prints the ball and the bot's goal every N frames.
 #include <gtest/gtest.h>
 
@@ -55,7 +55,9 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
     const StageRunner::Result r = StageRunner::Play({world, stage}, options);
     for (const StageRunner::MapRun& m : r.maps) RecordProperty("map" + std::to_string(m.index) + "_frames", m.frames);
     ASSERT_TRUE(r.cleared) << r.problem;  // stage 4: the boss arena, fought to its clear
-    EXPECT_EQ(static_cast<int>(r.maps.size()), r.mapCount);
+    int played = 0;  // an adventure run's break maps come on top of its maps
+    for (const StageRunner::MapRun& m : r.maps) played += m.isBreak ? 0 : 1;
+    EXPECT_EQ(played, r.mapCount);
     EXPECT_TRUE(r.passed.empty());  // every map played by the bot itself
     // The clear ends in the clear popup, and the save holds the result.
     UIGameControlPanel* control = GameUIManager::CurrentControl();
@@ -65,10 +67,14 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
     EXPECT_TRUE(control->ClearPopup()->IsShow());
     GameData* data = GameData::Instance();
     ASSERT_TRUE(data && data->Save());
-    if (stage == 0)
+    if (stage == 0) {
         EXPECT_EQ(data->Save()->GetTutorialStageClear(), 1);
-    else
+    } else if (stage == static_cast<int>(StageType::Adventure)) {
+        EXPECT_EQ(r.mapCount, 21);  // the acts' and the extra maps' 20, and the boss
+        EXPECT_EQ(data->Save()->GetAdventureStatus(world), r.mapCount);
+    } else {
         EXPECT_GE(data->Save()->GetMapClear(data->CurrentMapFlag()), 1);
+    }
 }
 
 class AutopilotHazards : public StageFixture {};
@@ -223,6 +229,10 @@ INSTANTIATE_TEST_SUITE_P(Worlds8to10, AutopilotPlay,
                          ::testing::Values(std::pair{8, 1}, std::pair{8, 2}, std::pair{8, 3}, std::pair{9, 1}, std::pair{9, 2},
                                            std::pair{9, 3}, std::pair{10, 1}, std::pair{10, 2}, std::pair{10, 3}),
                          StageName);
+
+// Whole adventure runs: every act and extra map of the world once, shuffled, the break map after
+// every fifth, and the boss.
+INSTANTIATE_TEST_SUITE_P(Adventure4to7, AutopilotPlay, ::testing::Values(std::pair{4, 5}), StageName);
 
 }  // namespace
 }  // namespace hamroll::test

@@ -129,7 +129,8 @@ TEST_F(MapCompilerTest, ReportsProblemsWithTheirLine) {
         {"no door", Source({}, with(1, std::string(18, '.'))), 3, "map 1 has no door"},
         {"marker on a legend character", Source({"D = Door", "# = Key"}, grid), 4,
          "'#' is a reserved or legend character; pick another marker"},
-        {"map number", "world 1\nstage 1\nmap 12\n", 3, "map should be numbered 1 to 9"},
+        {"map number", "world 1\nstage 1\nmap 10\n", 3, "map should be numbered 1 to 9"},
+        {"extra map number", "world 1\nstage 5\nmap 12\n", 3, "map should be numbered 1 to 11"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
