@@ -537,6 +537,7 @@ struct Autopilot::Impl {
         // Targets: keys that can be taken, active colour keys, monsters (a frog only in a timed
         // fall, as the checker lands on it; a buried mole only when nothing else is left).
         std::vector<Vector2Int> keys, monsters, frogCells, buriedMoles;
+        std::vector<Vector2Int> stretches;  // the floors walkers pace, for waiting over
         for (Key* k : GameObject::FindObjectsOfType<Key>()) {
             if (!k->IsTakeable()) continue;
             if (auto* ck = dynamic_cast<ColorKey*>(k); ck && !ck->IsActive()) continue;
@@ -552,6 +553,7 @@ struct Autopilot::Impl {
             if (mole && mole->IsBuried()) buriedMoles.push_back(cell);
             else if (dynamic_cast<Monster_Frog*>(m)) frogCells.push_back(cell);
             else monsters.push_back(cell);
+            if (!mole) AppendStretch(cell, stretches);
         }
         const int inHand = stat->CurrentHoldKeys();
         const int missing = map->KeyCount() - inHand;
@@ -581,22 +583,29 @@ struct Autopilot::Impl {
             });
         }
         // Ways out: key doors for the keys in hand; once no key is missing also the heart, time
-        // and coin doors still open, which lead on at once (a closed one stays shut).
+        // and coin doors still open, which lead on at once (a closed one stays shut). Left to
+        // choose, a hurt ball takes an open heart door: the run's boss is still ahead.
+        std::optional<Door::DoorType> wanted = takeDoor;
+        if (!wanted && !stat->IsMaxHp())
+            for (Door* d : map->All<Door>())
+                if (d->GetDoorType() == Door::DoorType::LifeUp && !d->IsIn()) wanted = Door::DoorType::LifeUp;
         std::vector<Vector2Int> doorCells, exits;
         for (Door* d : map->All<Door>()) {
             const Vector3 p = d->transform().position();
             const Vector2Int cell = ReachGrid::CellOf({p.x, p.y});
             if (d->GetDoorType() == Door::DoorType::KeyDoor) doorCells.push_back(cell);
-            else if (!d->IsIn() && missing <= 0 && (!takeDoor || *takeDoor == d->GetDoorType())) exits.push_back(cell);
+            else if (!d->IsIn() && missing <= 0 && (!wanted || *wanted == d->GetDoorType())) exits.push_back(cell);
         }
         if (!toDoor && inHand <= 0) doorCells.clear();
         doorCells.insert(doorCells.end(), exits.begin(), exits.end());
         auto isDoor = [&](Vector2Int c) { return std::find(doorCells.begin(), doorCells.end(), c) != doorCells.end(); };
         if (path.empty() && !doorCells.empty())
             path = Plan(*from, [&](const BallState& s) { return s.Standing() && isDoor({s.x, s.y}); });
-        if (path.empty() && !buriedMoles.empty()) {
-            // Nothing else to do: go to where one flight drops onto a buried mole and wait there
-            // for it to come up.
+        if (path.empty() && (!buriedMoles.empty() || !stretches.empty())) {
+            // Nothing else to do: go to where one flight drops onto a buried mole, or onto the
+            // floor a walker paces (it is elsewhere along it now), and wait there for it to come
+            // up or come by.
+            buriedMoles.insert(buriedMoles.end(), stretches.begin(), stretches.end());
             path = Plan(*from, [&](const BallState& s) {
                 if (s.phase != Phase::Fall) return false;
                 for (const Vector2Int& m : buriedMoles)
@@ -606,7 +615,7 @@ struct Autopilot::Impl {
             const bool oneFlightLeft = !path.empty() && from->Standing() &&
                                        std::none_of(path.begin() + 1, path.end(), [](const BallState& s) { return s.Standing(); });
             if (oneFlightLeft) {
-                goal = "wait for the mole";
+                goal = "wait for the monster";
                 Press(0);
                 return;
             }
@@ -663,6 +672,17 @@ struct Autopilot::Impl {
         for (const ReachGrid::Target& t : grid->targets)
             if (t.name == "Frog" && t.cell.x == frog.x) return {t.cell.x, ReachGrid::WrapY(t.cell.y + 1)};
         return {frog.x, ReachGrid::WrapY(frog.y + 1)};
+    }
+
+    // The cells of the model's walker stretch that `cell` lies on (none for a monster that
+    // stays put), added to `out`.
+    void AppendStretch(Vector2Int cell, std::vector<Vector2Int>& out) const {
+        for (const ReachGrid::Target& t : grid->targets) {
+            if (t.kind != ReachGrid::Target::Kind::Monster || t.patrol.size() < 2) continue;
+            if (std::find(t.patrol.begin(), t.patrol.end(), cell) == t.patrol.end()) continue;
+            out.insert(out.end(), t.patrol.begin(), t.patrol.end());
+            return;
+        }
     }
 
     void WatchFrogs(MapManager& map, double now) {
