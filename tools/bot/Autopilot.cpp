@@ -170,7 +170,8 @@ struct Autopilot::Impl {
     }
 
     void BuildModel(MapManager& map) {
-        if (map.BuildCount() != build) frogs.clear();
+        const bool newMap = map.BuildCount() != build;
+        if (newMap) frogs.clear();
         build = map.BuildCount();
         MapLibrary* library = map.GetMapLibrary();
         if (!library && GameData::Instance()) library = GameData::Instance()->MapLib();
@@ -203,6 +204,9 @@ struct Autopilot::Impl {
         const BallMotion motion = BallMotion::ForWorld(live.WorldIndex);
         grid = std::make_unique<ReachGrid>(ReachGrid::Build(live, *library, motion.constants()));
         reach = std::make_unique<BallReach>(*grid, motion);
+        // The model starts from the colours the map was built with: a rebuild after a kill keeps
+        // the baseline, or a switch pressed before it would count as never pressed.
+        if (!newMap) return;
         initialColor = {-1, -1, -1};
         for (const ColorBlock* block : map.All<ColorBlock>()) {
             int c = static_cast<int>(block->Color());

@@ -232,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Worlds8to10, AutopilotPlay,
 
 // Whole adventure runs: every act and extra map of the world once, shuffled, the break map after
 // every fifth, and the boss.
-INSTANTIATE_TEST_SUITE_P(Adventure4to7, AutopilotPlay, ::testing::Values(std::pair{4, 5}, std::pair{5, 5}, std::pair{6, 5}),
-                         StageName);
+INSTANTIATE_TEST_SUITE_P(Adventure4to7, AutopilotPlay,
+                         ::testing::Values(std::pair{4, 5}, std::pair{5, 5}, std::pair{6, 5}, std::pair{7, 5}), StageName);
 
 }  // namespace
 }  // namespace hamroll::test
