@@ -98,6 +98,26 @@ TEST_F(AutopilotHazards, GoesRoundABeamOnTheShortWay) {
     EXPECT_TRUE(Stat()->IsMaxHp()) << "hit on the way: HP " << Stat()->CurrentHP();
 }
 
+// The ball lands on the blue switch first, which opens the blue blocks round the door, then
+// kills the flyer (fallen onto through the hole and the room's wrap). The kill rebuilds the
+// bot's model, which must still count the switch as pressed: the bot goes to the door instead
+// of landing on the pressed switch again and again.
+TEST_F(AutopilotHazards, KeepsASwitchPressedBeforeAKill) {
+    MapData map = GroundMap({2.5f, 8.5f});
+    std::erase_if(map.tiles, [](const WorldTile& t) { return t.LocalPlace.x == 6 || t.LocalPlace.x == 7; });
+    map.Objects.push_back(Object("ColorSwitch", {2.5f, 2.5f}, "ColorBlockSwitch!2,True"));
+    for (Vector2 at : {Vector2{13.5f, 2.5f}, {15.5f, 2.5f}, {13.5f, 3.5f}, {14.5f, 3.5f}, {15.5f, 3.5f}})
+        map.Objects.push_back(Object("ColorBlock", at, "ColorBlock!2,True"));
+    map.Objects.push_back(Object("Door", {14.5f, 2.5f}, "Door!-1"));
+    map.Objects.push_back(Object("Shooter", {7.5f, 16.5f}));
+    WriteMap(1, 1, 1, map);
+    StageRunner::Options options;
+    options.framesAfterClear = 0;
+    options.secondsPerMap = 40;
+    const StageRunner::Result r = StageRunner::Play({1, 1}, options);
+    ASSERT_TRUE(r.cleared) << r.problem;
+}
+
 std::string StageName(const ::testing::TestParamInfo<std::pair<int, int>>& p) {
     return "World" + std::to_string(p.param.first) + "Stage" + std::to_string(p.param.second);
 }
@@ -161,10 +181,12 @@ INSTANTIATE_TEST_SUITE_P(Arenas, AutopilotArenaPlay, ::testing::Values(Arena{10,
 // An adventure run of a world, its first five maps left through their doors by the harness:
 // the bot plays the break map that follows them and leaves it by one kind of door. The heart
 // door opens only to a hurt ball, so for it the ball arrives one HP down; left to choose, a
-// ball at full HP takes the nearest door still open, never the closed heart door.
+// ball at full HP takes the nearest door still open, never the closed heart door, and a hurt
+// ball takes the heart door.
 struct Break {
     int world;
     std::optional<Door::DoorType> door;  // none: the bot's own choice
+    bool hurt = false;                   // the ball arrives one HP down
 };
 void PrintTo(const Break& b, std::ostream* os) { *os << b.world << ":5 door " << (b.door ? static_cast<int>(*b.door) : -1); }
 class AutopilotBreakPlay : public BotFixture, public ::testing::WithParamInterface<Break> {};
@@ -177,7 +199,7 @@ TEST_P(AutopilotBreakPlay, LeavesTheBreakByTheDoor) {
     options.exitDoor = b.door;
     options.passMaps = {1, 2, 3, 4, 5};
     options.onMapReady = [&](int index) {
-        if (b.door == Door::DoorType::LifeUp && index == 5) GameCtrl::Current()->GetStatusManager()->GetDamage(1);
+        if (b.hurt && index == 5) GameCtrl::Current()->GetStatusManager()->GetDamage(1);
     };
     options.log = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
     if (const char* trace = std::getenv("HAMROLL_BOT_TRACE")) options.traceEvery = std::atoi(trace);
@@ -198,8 +220,8 @@ TEST_P(AutopilotBreakPlay, LeavesTheBreakByTheDoor) {
         EXPECT_EQ(tally.timeDoor, b.door == Door::DoorType::TimeUp ? 1 : 0);
         EXPECT_EQ(tally.coinDoor, b.door == Door::DoorType::Coin ? 1 : 0);
     } else {
-        EXPECT_EQ(tally.heartDoor, 0);
-        EXPECT_EQ(tally.timeDoor + tally.coinDoor, 1);
+        EXPECT_EQ(tally.heartDoor, b.hurt ? 1 : 0);
+        EXPECT_EQ(tally.timeDoor + tally.coinDoor, b.hurt ? 0 : 1);
     }
     EXPECT_TRUE(ctrl->GetStatusManager()->IsMaxHp());
     EXPECT_FALSE(ctrl->GetMapManager()->IsAdventureBreak());
@@ -212,12 +234,13 @@ std::vector<Break> EveryBreakDoor() {
         for (std::optional<Door::DoorType> door :
              {std::optional{Door::DoorType::Coin}, std::optional{Door::DoorType::TimeUp}, std::optional{Door::DoorType::LifeUp},
               std::optional<Door::DoorType>{}})
-            all.push_back({world, door});
+            all.push_back({world, door, door == Door::DoorType::LifeUp});
+    for (int world = 1; world <= 10; ++world) all.push_back({world, std::nullopt, true});
     return all;
 }
 INSTANTIATE_TEST_SUITE_P(BreakMaps, AutopilotBreakPlay, ::testing::ValuesIn(EveryBreakDoor()),
                          [](const ::testing::TestParamInfo<Break>& p) {
-                             const char* door = !p.param.door                            ? "NearestDoor"
+                             const char* door = !p.param.door                            ? (p.param.hurt ? "HurtNearestDoor" : "NearestDoor")
                                                 : p.param.door == Door::DoorType::Coin   ? "CoinDoor"
                                                 : p.param.door == Door::DoorType::TimeUp ? "TimeDoor"
                                                                                          : "HeartDoor";
