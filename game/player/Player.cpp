@@ -290,8 +290,11 @@ Collider2D* Player::CheckPlaceFree(float x, float y) {
 
 // A grounded ball loses its ground: "Fall" fires and it leaves any platform. The flag is
 // trusted as much as the animation bool, which the animator resets when the ball is switched
-// off (death): a ball brought back in the air must still fall.
+// off (death): a ball brought back in the air must still fall. A ball in the air rides nothing,
+// grounded before or not: one bounced up out of a platform it sank into would otherwise stay on
+// board, past the room's wrap.
 void Player::LoseGround() {
+    Detach();
     const bool animGrounded = animator_ && animator_->GetBool("IsGrounded");
     if (!animGrounded && !isGrounded_) return;
     if (animator_) {

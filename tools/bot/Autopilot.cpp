@@ -170,7 +170,8 @@ struct Autopilot::Impl {
     }
 
     void BuildModel(MapManager& map) {
-        if (map.BuildCount() != build) frogs.clear();
+        const bool newMap = map.BuildCount() != build;
+        if (newMap) frogs.clear();
         build = map.BuildCount();
         MapLibrary* library = map.GetMapLibrary();
         if (!library && GameData::Instance()) library = GameData::Instance()->MapLib();
@@ -203,6 +204,9 @@ struct Autopilot::Impl {
         const BallMotion motion = BallMotion::ForWorld(live.WorldIndex);
         grid = std::make_unique<ReachGrid>(ReachGrid::Build(live, *library, motion.constants()));
         reach = std::make_unique<BallReach>(*grid, motion);
+        // The model starts from the colours the map was built with: a rebuild after a kill keeps
+        // the baseline, or a switch pressed before it would count as never pressed.
+        if (!newMap) return;
         initialColor = {-1, -1, -1};
         for (const ColorBlock* block : map.All<ColorBlock>()) {
             int c = static_cast<int>(block->Color());
@@ -537,6 +541,7 @@ struct Autopilot::Impl {
         // Targets: keys that can be taken, active colour keys, monsters (a frog only in a timed
         // fall, as the checker lands on it; a buried mole only when nothing else is left).
         std::vector<Vector2Int> keys, monsters, frogCells, buriedMoles;
+        std::vector<Vector2Int> stretches;  // the floors walkers pace, for waiting over
         for (Key* k : GameObject::FindObjectsOfType<Key>()) {
             if (!k->IsTakeable()) continue;
             if (auto* ck = dynamic_cast<ColorKey*>(k); ck && !ck->IsActive()) continue;
@@ -552,6 +557,7 @@ struct Autopilot::Impl {
             if (mole && mole->IsBuried()) buriedMoles.push_back(cell);
             else if (dynamic_cast<Monster_Frog*>(m)) frogCells.push_back(cell);
             else monsters.push_back(cell);
+            if (!mole) AppendStretch(cell, stretches);
         }
         const int inHand = stat->CurrentHoldKeys();
         const int missing = map->KeyCount() - inHand;
@@ -602,9 +608,11 @@ struct Autopilot::Impl {
         auto isDoor = [&](Vector2Int c) { return std::find(doorCells.begin(), doorCells.end(), c) != doorCells.end(); };
         if (path.empty() && !doorCells.empty())
             path = Plan(*from, [&](const BallState& s) { return s.Standing() && isDoor({s.x, s.y}); });
-        if (path.empty() && !buriedMoles.empty()) {
-            // Nothing else to do: go to where one flight drops onto a buried mole and wait there
-            // for it to come up.
+        if (path.empty() && (!buriedMoles.empty() || !stretches.empty())) {
+            // Nothing else to do: go to where one flight drops onto a buried mole, or onto the
+            // floor a walker paces (it is elsewhere along it now), and wait there for it to come
+            // up or come by.
+            buriedMoles.insert(buriedMoles.end(), stretches.begin(), stretches.end());
             path = Plan(*from, [&](const BallState& s) {
                 if (s.phase != Phase::Fall) return false;
                 for (const Vector2Int& m : buriedMoles)
@@ -614,7 +622,7 @@ struct Autopilot::Impl {
             const bool oneFlightLeft = !path.empty() && from->Standing() &&
                                        std::none_of(path.begin() + 1, path.end(), [](const BallState& s) { return s.Standing(); });
             if (oneFlightLeft) {
-                goal = "wait for the mole";
+                goal = "wait for the monster";
                 Press(0);
                 return;
             }
@@ -671,6 +679,17 @@ struct Autopilot::Impl {
         for (const ReachGrid::Target& t : grid->targets)
             if (t.name == "Frog" && t.cell.x == frog.x) return {t.cell.x, ReachGrid::WrapY(t.cell.y + 1)};
         return {frog.x, ReachGrid::WrapY(frog.y + 1)};
+    }
+
+    // The cells of the model's walker stretch that `cell` lies on (none for a monster that
+    // stays put), added to `out`.
+    void AppendStretch(Vector2Int cell, std::vector<Vector2Int>& out) const {
+        for (const ReachGrid::Target& t : grid->targets) {
+            if (t.kind != ReachGrid::Target::Kind::Monster || t.patrol.size() < 2) continue;
+            if (std::find(t.patrol.begin(), t.patrol.end(), cell) == t.patrol.end()) continue;
+            out.insert(out.end(), t.patrol.begin(), t.patrol.end());
+            return;
+        }
     }
 
     void WatchFrogs(MapManager& map, double now) {

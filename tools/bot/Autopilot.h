@@ -34,7 +34,8 @@ public:
     void Tick();
     // Lets go of every key it holds.
     void Release();
-    // Leaves through heart, time and coin doors of this kind only (none: the nearest open one).
+    // Leaves through heart, time and coin doors of this kind only (none: the nearest open one, the
+    // heart door for a hurt ball).
     void TakeDoor(std::optional<Door::DoorType> kind);
 
     // What it is heading for, e.g. "key (8,27)", "door (15,4)", "wander".

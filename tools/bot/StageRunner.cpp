@@ -118,10 +118,11 @@ StageRunner::Result StageRunner::Play(GameScene::StartChoice choice, const Optio
         if (ball && options.traceEvery > 0 && mapFrames % options.traceEvery == 0) {
             const Vector3 p = ball->transform().position();
             StatusManager* stat = GameCtrl::Current()->GetStatusManager();
-            char line[180];
-            std::snprintf(line, sizeof line, "  frame %d: ball (%.2f, %.2f) v (%.1f, %.1f)%s, %s, holding %d, hp %d", mapFrames,
-                          p.x, p.y, ball->velocity().x, ball->velocity().y, ball->IsGrounded() ? " grounded" : "",
-                          bot.Goal().c_str(), bot.Held(), stat ? stat->CurrentHP() : -1);
+            char line[200];
+            std::snprintf(line, sizeof line, "  frame %d: ball (%.2f, %.2f) v (%.1f, %.1f)%s, %s, holding %d, hp %d, keys %d of %d",
+                          mapFrames, p.x, p.y, ball->velocity().x, ball->velocity().y, ball->IsGrounded() ? " grounded" : "",
+                          bot.Goal().c_str(), bot.Held(), stat ? stat->CurrentHP() : -1, stat ? stat->CurrentHoldKeys() : -1,
+                          m->KeyCount());
             log(line);
         }
         // Pushed against nothing it can leave for seconds on end: wedged, not merely slow.

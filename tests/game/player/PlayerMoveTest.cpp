@@ -230,6 +230,22 @@ TEST_F(PlayerMoveTest, RidesAMovingPlatformAndDoesNotWrapWhileRiding) {
     EXPECT_LT(BallPosition().x, 18);
 }
 
+// A ball bounced up out of a moving platform it sank into does not stay on board in the air:
+// carried along, it would pass the room's edge without wrapping and fall for good.
+TEST_F(PlayerMoveTest, BouncedUpOutOfAMovingPlatformTheBallIsFree) {
+    ASSERT_TRUE(StartRun(100004, 120001, {9, 3}));
+    GameObject* platform = Box("Platform", "Floor", {9, 5.5f}, {3, 1});  // from y 5 to 6
+    auto* rb = platform->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(Rigidbody2D::BodyType::Kinematic);
+    platform->AddComponent<test::PlatformStub>()->speed = {-3, 0};
+    Runtime::Step();
+    player_->WarpPosition({9, 6.1f});  // its foot in the platform's top half
+    player_->SetVelocity({0, 18});
+    Runtime::Steps(10);
+    EXPECT_FALSE(player_->IsGrounded());
+    EXPECT_EQ(player_->transform().parent(), nullptr);
+}
+
 TEST_F(PlayerMoveTest, FreezeStopsSteeringAtOnceButNotFalling) {
     ASSERT_TRUE(StartRun(100004, 120001, {4, 20}));
     Input::SimulateKey(KeyCode::RightArrow, true);

@@ -1,6 +1,6 @@
-// The autopilot plays the tutorial, the acts and the boss arenas through the real input path,
-// from the first map to the stage clear, within 90 s of game time per map, and each world's
-// adventure break map inside an adventure run, by each of its doors.
+// The autopilot plays the tutorial, the acts, the boss arenas and whole adventure runs through
+// the real input path, from the first map to the stage clear, within 90 s of game time per map,
+// and each world's adventure break map inside an adventure run, by each of its doors.
 // HAMROLL_BOT_TRACE=N prints the ball and the bot's goal every N frames.
 #include <gtest/gtest.h>
 
@@ -60,9 +60,6 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
     const auto breaks = std::count_if(r.maps.begin(), r.maps.end(), [](const StageRunner::MapRun& m) { return m.isBreak; });
     EXPECT_EQ(static_cast<int>(r.maps.size() - breaks), r.mapCount);
     EXPECT_EQ(breaks, stage == 5 ? (r.mapCount - 1) / 5 : 0);
-    if (stage == 5) {
-        EXPECT_EQ(r.mapCount, 21);
-    }
     EXPECT_TRUE(r.passed.empty());  // every map played by the bot itself
     // The clear ends in the clear popup, and the save holds the result.
     UIGameControlPanel* control = GameUIManager::CurrentControl();
@@ -72,12 +69,14 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
     EXPECT_TRUE(control->ClearPopup()->IsShow());
     GameData* data = GameData::Instance();
     ASSERT_TRUE(data && data->Save());
-    if (stage == 0)
+    if (stage == 0) {
         EXPECT_EQ(data->Save()->GetTutorialStageClear(), 1);
-    else if (stage == 5)
+    } else if (stage == static_cast<int>(StageType::Adventure)) {
+        EXPECT_EQ(r.mapCount, 21);  // the acts' and the extra maps' 20, and the boss
         EXPECT_EQ(data->Save()->GetAdventureStatus(world), r.mapCount);
-    else
+    } else {
         EXPECT_GE(data->Save()->GetMapClear(data->CurrentMapFlag()), 1);
+    }
 }
 
 class AutopilotHazards : public StageFixture {};
@@ -99,6 +98,26 @@ TEST_F(AutopilotHazards, GoesRoundABeamOnTheShortWay) {
     ASSERT_TRUE(r.cleared) << r.problem;
     ASSERT_TRUE(Stat());
     EXPECT_TRUE(Stat()->IsMaxHp()) << "hit on the way: HP " << Stat()->CurrentHP();
+}
+
+// The ball lands on the blue switch first, which opens the blue blocks round the door, then
+// kills the flyer (fallen onto through the hole and the room's wrap). The kill rebuilds the
+// bot's model, which must still count the switch as pressed: the bot goes to the door instead
+// of landing on the pressed switch again and again.
+TEST_F(AutopilotHazards, KeepsASwitchPressedBeforeAKill) {
+    MapData map = GroundMap({2.5f, 8.5f});
+    std::erase_if(map.tiles, [](const WorldTile& t) { return t.LocalPlace.x == 6 || t.LocalPlace.x == 7; });
+    map.Objects.push_back(Object("ColorSwitch", {2.5f, 2.5f}, "ColorBlockSwitch!2,True"));
+    for (Vector2 at : {Vector2{13.5f, 2.5f}, {15.5f, 2.5f}, {13.5f, 3.5f}, {14.5f, 3.5f}, {15.5f, 3.5f}})
+        map.Objects.push_back(Object("ColorBlock", at, "ColorBlock!2,True"));
+    map.Objects.push_back(Object("Door", {14.5f, 2.5f}, "Door!-1"));
+    map.Objects.push_back(Object("Shooter", {7.5f, 16.5f}));
+    WriteMap(1, 1, 1, map);
+    StageRunner::Options options;
+    options.framesAfterClear = 0;
+    options.secondsPerMap = 40;
+    const StageRunner::Result r = StageRunner::Play({1, 1}, options);
+    ASSERT_TRUE(r.cleared) << r.problem;
 }
 
 std::string StageName(const ::testing::TestParamInfo<std::pair<int, int>>& p) {
@@ -164,10 +183,12 @@ INSTANTIATE_TEST_SUITE_P(Arenas, AutopilotArenaPlay, ::testing::Values(Arena{10,
 // An adventure run of a world, its first five maps left through their doors by the harness:
 // the bot plays the break map that follows them and leaves it by one kind of door. The heart
 // door opens only to a hurt ball, so for it the ball arrives one HP down; left to choose, a
-// ball at full HP takes the nearest door still open, never the closed heart door.
+// ball at full HP takes the nearest door still open, never the closed heart door, and a hurt
+// ball takes the heart door.
 struct Break {
     int world;
     std::optional<Door::DoorType> door;  // none: the bot's own choice
+    bool hurt = false;                   // the ball arrives one HP down
 };
 void PrintTo(const Break& b, std::ostream* os) { *os << b.world << ":5 door " << (b.door ? static_cast<int>(*b.door) : -1); }
 class AutopilotBreakPlay : public BotFixture, public ::testing::WithParamInterface<Break> {};
@@ -180,7 +201,7 @@ TEST_P(AutopilotBreakPlay, LeavesTheBreakByTheDoor) {
     options.exitDoor = b.door;
     options.passMaps = {1, 2, 3, 4, 5};
     options.onMapReady = [&](int index) {
-        if (b.door == Door::DoorType::LifeUp && index == 5) GameCtrl::Current()->GetStatusManager()->GetDamage(1);
+        if (b.hurt && index == 5) GameCtrl::Current()->GetStatusManager()->GetDamage(1);
     };
     options.log = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
     if (const char* trace = std::getenv("HAMROLL_BOT_TRACE")) options.traceEvery = std::atoi(trace);
@@ -201,8 +222,8 @@ TEST_P(AutopilotBreakPlay, LeavesTheBreakByTheDoor) {
         EXPECT_EQ(tally.timeDoor, b.door == Door::DoorType::TimeUp ? 1 : 0);
         EXPECT_EQ(tally.coinDoor, b.door == Door::DoorType::Coin ? 1 : 0);
     } else {
-        EXPECT_EQ(tally.heartDoor, 0);
-        EXPECT_EQ(tally.timeDoor + tally.coinDoor, 1);
+        EXPECT_EQ(tally.heartDoor, b.hurt ? 1 : 0);
+        EXPECT_EQ(tally.timeDoor + tally.coinDoor, b.hurt ? 0 : 1);
     }
     EXPECT_TRUE(ctrl->GetStatusManager()->IsMaxHp());
     EXPECT_FALSE(ctrl->GetMapManager()->IsAdventureBreak());
@@ -215,12 +236,13 @@ std::vector<Break> EveryBreakDoor() {
         for (std::optional<Door::DoorType> door :
              {std::optional{Door::DoorType::Coin}, std::optional{Door::DoorType::TimeUp}, std::optional{Door::DoorType::LifeUp},
               std::optional<Door::DoorType>{}})
-            all.push_back({world, door});
+            all.push_back({world, door, door == Door::DoorType::LifeUp});
+    for (int world = 1; world <= 10; ++world) all.push_back({world, std::nullopt, true});
     return all;
 }
 INSTANTIATE_TEST_SUITE_P(BreakMaps, AutopilotBreakPlay, ::testing::ValuesIn(EveryBreakDoor()),
                          [](const ::testing::TestParamInfo<Break>& p) {
-                             const char* door = !p.param.door                            ? "NearestDoor"
+                             const char* door = !p.param.door                            ? (p.param.hurt ? "HurtNearestDoor" : "NearestDoor")
                                                 : p.param.door == Door::DoorType::Coin   ? "CoinDoor"
                                                 : p.param.door == Door::DoorType::TimeUp ? "TimeDoor"
                                                                                          : "HeartDoor";
@@ -237,6 +259,10 @@ INSTANTIATE_TEST_SUITE_P(Worlds8to10, AutopilotPlay,
 // maps and the boss.
 INSTANTIATE_TEST_SUITE_P(Adventure1to3, AutopilotPlay, ::testing::Values(std::pair{1, 5}, std::pair{2, 5}, std::pair{3, 5}),
                          StageName);
+// Whole adventure runs: every act and extra map of the world once, shuffled, the break map after
+// every fifth, and the boss.
+INSTANTIATE_TEST_SUITE_P(Adventure4to7, AutopilotPlay,
+                         ::testing::Values(std::pair{4, 5}, std::pair{5, 5}, std::pair{6, 5}, std::pair{7, 5}), StageName);
 
 }  // namespace
 }  // namespace hamroll::test
