@@ -6,6 +6,9 @@
 // kMaxStepsPerFrame per drawn frame (a long stall drops time rather than spiralling); only the
 // last of them draws. Headless runs step as fast as they can and draw only for a screenshot.
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -29,10 +32,12 @@
 #include "engine/core/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/RasterDiskCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TtfLibrary.h"
 #include "engine/render/Window.h"
 #include "engine/core/Scene.h"
 #include "game/core/GameData.h"
@@ -163,6 +168,19 @@ int Refuse(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The sound and font libraries load on worker threads while the options are read, the
+    // window opens and the tables and templates are read; their first users wait for them.
+    StartLoadingMixer();
+    StartLoadingTtf();
+#if defined(__GLIBC__)
+    // Surfaces, textures and decoded sounds are large blocks, made and dropped all through the
+    // start. By default glibc maps each one afresh and unmaps it when freed, so every one costs
+    // system calls and page faults; keeping them in the heap (and the freed memory with it)
+    // lets them be reused instead.
+    mallopt(M_MMAP_THRESHOLD, 128 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
     std::string error;
     auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {

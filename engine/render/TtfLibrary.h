@@ -1,0 +1,28 @@
+#pragma once
+// SDL_ttf, opened at run time on a worker thread (engine/core/LateLibrary.h) rather than
+// linked, so loading it and its shaping libraries overlaps the start. The header still gives
+// its types and constants.
+//
+// StartLoadingTtf() early in main; TtfLoaded() waits for it (one log line when it is missing:
+// text is then not drawn). ttf() calls the library, once TtfLoaded() was true:
+//   ttf().SizeUTF8(font, text, &w, &h);
+#include <SDL_ttf.h>
+
+namespace hamroll {
+
+// Every SDL_ttf function the engine calls, by its name without "TTF_".
+#define HAMROLL_TTF_FUNCTIONS(X)                                                                  \
+    X(Init) X(Quit) X(OpenFontIndex) X(OpenFontIndexRW) X(CloseFont) X(SetFontSize) X(SetFontStyle) \
+    X(SetFontOutline) X(SetFontHinting) X(SizeUTF8) X(FontLineSkip) X(FontHeight) X(RenderUTF8_Blended)
+
+struct TtfFunctions {
+#define HAMROLL_TTF_SLOT(name) decltype(&::TTF_##name) name = nullptr;
+    HAMROLL_TTF_FUNCTIONS(HAMROLL_TTF_SLOT)
+#undef HAMROLL_TTF_SLOT
+};
+
+void StartLoadingTtf();
+bool TtfLoaded();
+const TtfFunctions& ttf();
+
+}  // namespace hamroll
