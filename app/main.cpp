@@ -168,10 +168,6 @@ int Refuse(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The sound and font libraries load on worker threads while the options are read, the
-    // window opens and the tables and templates are read; their first users wait for them.
-    StartLoadingMixer();
-    StartLoadingTtf();
 #if defined(__GLIBC__)
     // Surfaces, textures and decoded sounds are large blocks, made and dropped all through the
     // start. By default glibc maps each one afresh and unmaps it when freed, so every one costs
@@ -231,8 +227,6 @@ int main(int argc, char** argv) {
     if (!Window::Open(window)) return 1;
     RasterDiskCache::SetFolder(RasterDiskCache::DefaultFolder());
     const bool offscreen = Window::isOffscreen();
-    AudioDevice::Open(options->headless);
-    AudioDevice::SetMuted(options->mute);
     SyncScreenSize();
 #ifdef HAMROLL_HAS_INPUT
     Input::Install();
@@ -241,6 +235,16 @@ int main(int argc, char** argv) {
     if (!options->record.empty() && !Input::StartRecording(options->record, RunFacts(*options))) return 1;
     const bool endWithReplay = options->headless && Input::isReplaying();
 #endif
+    // SDL_mixer loads on a worker while the templates are read; SDL_ttf (first needed when the
+    // first frame is drawn) once the sound device is open. One at a time, and only after SDL has
+    // started: while a library loads, the loader's lock holds up every other thread that opens a
+    // library, looks up a function or starts a thread (as SDL_Init and Mix_OpenAudio do).
+    if (AudioDevice::UsesMixer(options->headless)) MixerLibrary().Start();
+    auto openAudio = [&] {
+        AudioDevice::Open(options->headless);
+        AudioDevice::SetMuted(options->mute);
+        TtfLibrary().Start();
+    };
 
     Runtime::Reset();
     if (options->demo.empty()) {
@@ -254,14 +258,18 @@ int main(int argc, char** argv) {
         std::optional<GameScene::StartChoice> start = options->stage;
         if (options->cutscene > 0) start = GameScene::StartChoice{std::min(options->cutscene, 10), 1, options->cutscene};
         GameScene::RegisterScenes(start);
+        openAudio();
         SceneManager::LoadScene(GameScene::FirstScene(start));
-    } else if (!DemoRegistry::Run(options->demo, *options)) {
-        std::fprintf(stderr, "hamroll: unknown demo \"%s\"; demos:", options->demo.c_str());
-        for (const auto& name : DemoRegistry::Names()) std::fprintf(stderr, " %s", name.c_str());
-        std::fprintf(stderr, "\n");
-        Runtime::Reset();
-        Window::Close();
-        return 2;
+    } else {
+        openAudio();
+        if (!DemoRegistry::Run(options->demo, *options)) {
+            std::fprintf(stderr, "hamroll: unknown demo \"%s\"; demos:", options->demo.c_str());
+            for (const auto& name : DemoRegistry::Names()) std::fprintf(stderr, " %s", name.c_str());
+            std::fprintf(stderr, "\n");
+            Runtime::Reset();
+            Window::Close();
+            return 2;
+        }
     }
 
     using Clock = std::chrono::steady_clock;

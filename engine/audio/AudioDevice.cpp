@@ -182,9 +182,8 @@ bool AudioDevice::Open(bool headless) {
     Install();
     st.open = true;
     st.real = false;
-    const char* driver = std::getenv("SDL_AUDIODRIVER");
-    if (headless && !(driver && *driver)) return false;
-    if (!MixerLoaded()) return false;  // reported once by the loader
+    if (!UsesMixer(headless)) return false;
+    if (!MixerLibrary().Wait()) return false;  // reported once by the loader
 
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
@@ -194,6 +193,7 @@ bool AudioDevice::Open(bool headless) {
         st.initedAudio = true;
     }
     const char* current = SDL_GetCurrentAudioDriver();
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
     const bool dummy = current ? std::string(current) == "dummy" : driver && std::string(driver) == "dummy";
     if (mixer().OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, dummy ? kDummyChunkSamples : kChunkSamples) < 0) {
         Log::Error("audio: cannot open the sound device (", Mix_GetError(), "); playing silently");
@@ -204,6 +204,11 @@ bool AudioDevice::Open(bool headless) {
     st.channels = mixer().AllocateChannels(kStartChannels);
     st.real = true;
     return true;
+}
+
+bool AudioDevice::UsesMixer(bool headless) {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return !headless || (driver && *driver);
 }
 
 void AudioDevice::Close() {

@@ -3,10 +3,12 @@
 // linked: it pulls in a score of codec libraries the game never uses, and loading them would
 // delay every start. The header still gives its types and constants.
 //
-// StartLoadingMixer() early in main; MixerLoaded() waits for it (one log line when it is
-// missing: the game then plays silently). mixer() calls the library, once MixerLoaded() was true:
+// MixerLibrary().Start() early in main; MixerLibrary().Wait() before the first use (one log
+// line when it is missing: the game then plays silently). Then mixer() calls the library:
 //   mixer().PlayChannel(channel, chunk, 0);
 #include <SDL_mixer.h>
+
+#include "engine/core/LateLibrary.h"
 
 namespace hamroll {
 
@@ -22,8 +24,7 @@ struct MixerFunctions {
 #undef HAMROLL_MIXER_SLOT
 };
 
-void StartLoadingMixer();
-bool MixerLoaded();
-const MixerFunctions& mixer();
+LateTable<MixerFunctions>& MixerLibrary();
+inline const MixerFunctions& mixer() { return MixerLibrary().table(); }
 
 }  // namespace hamroll

@@ -2,47 +2,64 @@
 
 #include <dlfcn.h>
 
+#include <thread>
+
 #include "engine/core/Log.h"
 
 namespace hamroll {
 
 void* LateLibrary::Resolver::Find(const char* name) {
-    void* found = dlsym(handle_, name);
-    if (!found) missing_ += (missing_.empty() ? "" : ", ") + std::string(name);
+    const std::string full = prefix_ + name;
+    void* found = dlsym(handle_, full.c_str());
+    if (!found) missing_ += (missing_.empty() ? "" : ", ") + full;
     return found;
 }
 
-LateLibrary::LateLibrary(std::string soname, std::string without, Bind bind)
-    : soname_(std::move(soname)), without_(std::move(without)), bind_(std::move(bind)) {}
+LateLibrary::LateLibrary(std::string soname, std::string prefix, std::string without, Bind bind)
+    : soname_(std::move(soname)), prefix_(std::move(prefix)), without_(std::move(without)), bind_(std::move(bind)) {}
 
 LateLibrary::~LateLibrary() {
-    if (opening_.valid()) opening_.wait();
+    // The worker is done with this library once it has said so (it says so under the lock).
+    std::unique_lock lock(mutex_);
+    opened_.wait(lock, [this] { return !claimed_ || done_; });
 }
 
 void LateLibrary::Start() {
-    std::call_once(started_, [this] { opening_ = std::async(std::launch::async, [this] { return Open(); }); });
+    {
+        std::lock_guard lock(mutex_);
+        if (claimed_) return;
+        claimed_ = true;
+    }
+    // Detached: the destructor waits until the worker has finished with this library.
+    std::thread([this] { Open(); }).detach();
 }
 
 bool LateLibrary::Wait() {
     Start();
     std::call_once(waited_, [this] {
-        const std::string error = opening_.get();
-        ok_ = error.empty();
-        if (!ok_) Log::Error(soname_, ": ", error, "; ", without_);
+        std::unique_lock lock(mutex_);
+        opened_.wait(lock, [this] { return done_; });
+        ok_ = error_.empty();
+        if (!ok_) Log::Error(soname_, ": ", error_, "; ", without_);
     });
     return ok_;
 }
 
-std::string LateLibrary::Open() {
+void LateLibrary::Open() {
+    std::string error;
     // RTLD_NOW: every relocation is done here on the worker rather than at first calls.
-    void* handle = dlopen(soname_.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
+    if (void* handle = dlopen(soname_.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        Resolver find(handle, prefix_);
+        bind_(find);
+        if (!find.missing().empty()) error = "has no " + find.missing();
+    } else {
         const char* why = dlerror();
-        return std::string("cannot be loaded (") + (why ? why : "unknown reason") + ")";
+        error = std::string("cannot be loaded (") + (why ? why : "unknown reason") + ")";
     }
-    Resolver find(handle);
-    if (!bind_(find)) return "has no " + find.missing();
-    return {};
+    std::lock_guard lock(mutex_);
+    error_ = std::move(error);
+    done_ = true;
+    opened_.notify_all();
 }
 
 }  // namespace hamroll

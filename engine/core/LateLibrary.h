@@ -3,18 +3,19 @@
 // that loading and relocating it (and everything it pulls in) overlaps start-up work that does
 // not need it. Its functions are resolved by name into the caller's table of function pointers.
 //
-//   LateLibrary lib("libfoo.so.1", "the foo is off", [](LateLibrary::Resolver& find) {
-//       return find(table.Bar, "foo_Bar") & find(table.Baz, "foo_Baz");
-//   });
-//   lib.Start();       // early: the worker starts opening it (later calls do nothing)
-//   if (lib.Wait())    // before the first use: waits for the worker (starting it if need be)
+//   struct FooFunctions { decltype(&foo_Bar) Bar; decltype(&foo_Baz) Baz; };
+//   LateTable<FooFunctions> foo("libfoo.so.1", "foo_", "the foo is off",
+//                               [](FooFunctions& f, LateLibrary::Resolver& find) { find(f.Bar, "Bar"); find(f.Baz, "Baz"); });
+//   foo.Start();             // early: a worker starts opening it (later calls do nothing)
+//   if (foo.Wait())          // before the first use: waits for the worker (starting it if need be)
+//       foo.table().Bar(1);
 //
 // Wait() is true once the library and every function in the table opened. Otherwise the first
 // Wait() logs one line (the library, what failed, `without`) and every later one is false at
 // once. The library opens once per process and is never closed: its code may run on threads of
 // its own until the end.
+#include <condition_variable>
 #include <functional>
-#include <future>
 #include <mutex>
 #include <string>
 
@@ -25,39 +26,57 @@ public:
     // Looks up the functions of the opened library (on the worker thread).
     class Resolver {
     public:
-        explicit Resolver(void* handle) : handle_(handle) {}
-        // Sets `slot` to the function `name`; false when the library has none of that name.
-        template <class Fn> bool operator()(Fn& slot, const char* name) {
-            void* found = Find(name);
-            slot = reinterpret_cast<Fn>(found);
-            return found != nullptr;
-        }
+        Resolver(void* handle, const std::string& prefix) : handle_(handle), prefix_(prefix) {}
+        // Sets `slot` to the function named prefix + `name` (null when the library has none).
+        template <class Fn> void operator()(Fn& slot, const char* name) { slot = reinterpret_cast<Fn>(Find(name)); }
         const std::string& missing() const { return missing_; }
 
     private:
         void* Find(const char* name);
         void* handle_;
+        const std::string& prefix_;
         std::string missing_;  // the names not found, comma-separated
     };
-    using Bind = std::function<bool(Resolver&)>;
+    using Bind = std::function<void(Resolver&)>;
 
-    LateLibrary(std::string soname, std::string without, Bind bind);
+    // `prefix` starts the name of every function of the library.
+    LateLibrary(std::string soname, std::string prefix, std::string without, Bind bind);
     ~LateLibrary();  // waits for a worker still opening it
     LateLibrary(const LateLibrary&) = delete;
     LateLibrary& operator=(const LateLibrary&) = delete;
 
+    // While a library loads, the loader's lock holds up every other thread that opens a library,
+    // looks up a function or starts a thread: start one where nothing of the sort follows soon.
     void Start();
     bool Wait();
 
 private:
-    std::string Open();  // on the worker: empty when all is well, else what failed
+    void Open();  // on the worker
     std::string soname_;
+    std::string prefix_;
     std::string without_;
     Bind bind_;
-    std::once_flag started_;
     std::once_flag waited_;
-    std::future<std::string> opening_;
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool claimed_ = false;  // by a worker; guarded by mutex_, as are the two below
+    bool done_ = false;
+    std::string error_;  // what failed; empty when all is well
     bool ok_ = false;
+};
+
+// A LateLibrary with the table of its functions, filled by `bind` (see the example above).
+template <class Table>
+class LateTable : public LateLibrary {
+public:
+    LateTable(std::string soname, std::string prefix, std::string without, void (*bind)(Table&, Resolver&))
+        : LateLibrary(std::move(soname), std::move(prefix), std::move(without),
+                      [this, bind](Resolver& find) { bind(table_, find); }) {}
+    // Only once Wait() was true.
+    const Table& table() const { return table_; }
+
+private:
+    Table table_{};
 };
 
 }  // namespace hamroll

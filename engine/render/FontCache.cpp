@@ -60,7 +60,7 @@ State& S() { static State s; return s; }
 
 bool EnsureTtf() {
     if (S().startedTtf) return true;
-    if (!TtfLoaded()) return false;  // reported once by the loader
+    if (!TtfLibrary().Wait()) return false;  // reported once by the loader
     if (ttf().Init() != 0) {
         static bool reported = false;
         if (!reported) Log::Error("render: cannot start the font library: ", TTF_GetError());

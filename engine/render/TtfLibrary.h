@@ -3,10 +3,12 @@
 // linked, so loading it and its shaping libraries overlaps the start. The header still gives
 // its types and constants.
 //
-// StartLoadingTtf() early in main; TtfLoaded() waits for it (one log line when it is missing:
-// text is then not drawn). ttf() calls the library, once TtfLoaded() was true:
+// TtfLibrary().Start() early in main; TtfLibrary().Wait() before the first use (one log line
+// when it is missing: text is then not drawn). Then ttf() calls the library:
 //   ttf().SizeUTF8(font, text, &w, &h);
 #include <SDL_ttf.h>
+
+#include "engine/core/LateLibrary.h"
 
 namespace hamroll {
 
@@ -21,8 +23,7 @@ struct TtfFunctions {
 #undef HAMROLL_TTF_SLOT
 };
 
-void StartLoadingTtf();
-bool TtfLoaded();
-const TtfFunctions& ttf();
+LateTable<TtfFunctions>& TtfLibrary();
+inline const TtfFunctions& ttf() { return TtfLibrary().table(); }
 
 }  // namespace hamroll

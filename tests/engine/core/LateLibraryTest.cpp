@@ -1,7 +1,5 @@
 #include "engine/core/LateLibrary.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "tests/support/TestSupport.h"
 
@@ -13,25 +11,26 @@ struct MathTable {
     double (*sqrt)(double) = nullptr;
 };
 
+void BindMath(MathTable& table, LateLibrary::Resolver& find) {
+    find(table.cos, "cos");
+    find(table.sqrt, "sqrt");
+}
+
 TEST(LateLibrary, ResolvesTheTableOrReportsWhatIsMissingOnce) {
     struct Case {
         const char* soname;
-        const char* secondName;
+        const char* prefix;
         bool ok;
         const char* reported;  // in the one error line
     };
     const Case cases[] = {
-        {"libm.so.6", "sqrt", true, ""},
-        {"libm.so.6", "no_such_function", false, "libm.so.6: has no no_such_function; the maths is off"},
-        {"libno-such-library.so.9", "sqrt", false, "libno-such-library.so.9: cannot be loaded ("},
+        {"libm.so.6", "", true, ""},
+        {"libm.so.6", "no_", false, "libm.so.6: has no no_cos, no_sqrt; the maths is off"},
+        {"libno-such-library.so.9", "", false, "libno-such-library.so.9: cannot be loaded ("},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.soname + std::string(" ") + c.secondName);
-        MathTable table;
-        LateLibrary library(c.soname, "the maths is off", [&](LateLibrary::Resolver& find) {
-            bool ok = find(table.cos, "cos");
-            return find(table.sqrt, c.secondName) && ok;
-        });
+        SCOPED_TRACE(c.soname + std::string(" ") + c.prefix);
+        LateTable<MathTable> library(c.soname, c.prefix, "the maths is off", BindMath);
         library.Start();
         library.Start();
         LogCapture log;
@@ -42,17 +41,15 @@ TEST(LateLibrary, ResolvesTheTableOrReportsWhatIsMissingOnce) {
             EXPECT_TRUE(log.Contains(c.reported));
             continue;
         }
-        ASSERT_NE(table.cos, nullptr);
-        EXPECT_EQ(table.cos(0.0), 1.0);
-        EXPECT_EQ(table.sqrt(16.0), 4.0);
+        EXPECT_EQ(library.table().cos(0.0), 1.0);
+        EXPECT_EQ(library.table().sqrt(16.0), 4.0);
     }
 }
 
 TEST(LateLibrary, WaitWithoutStartOpensItThen) {
-    MathTable table;
-    LateLibrary library("libm.so.6", "the maths is off", [&](LateLibrary::Resolver& find) { return find(table.cos, "cos"); });
+    LateTable<MathTable> library("libm.so.6", "", "the maths is off", BindMath);
     ASSERT_TRUE(library.Wait());
-    EXPECT_EQ(table.cos(0.0), 1.0);
+    EXPECT_EQ(library.table().cos(0.0), 1.0);
 }
 
 }  // namespace
