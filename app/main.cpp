@@ -170,11 +170,12 @@ int Refuse(const std::string& why) {
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
     // Surfaces, textures and decoded sounds are large blocks, made and dropped all through the
-    // start. By default glibc maps each one afresh and unmaps it when freed, so every one costs
-    // system calls and page faults; keeping them in the heap (and the freed memory with it)
-    // lets them be reused instead.
-    mallopt(M_MMAP_THRESHOLD, 128 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // start. By default glibc maps the first ones afresh and unmaps them when freed, grows the
+    // heap a little at a time and hands freed memory back at once, so each costs system calls
+    // and page faults. Blocks up to 32 MiB now come from the heap, which grows 16 MiB ahead and
+    // keeps up to 64 MiB of freed memory for reuse (the peak footprint stays the same).
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     mallopt(M_TOP_PAD, 16 << 20);
 #endif
     std::string error;
