@@ -236,16 +236,13 @@ int main(int argc, char** argv) {
     if (!options->record.empty() && !Input::StartRecording(options->record, RunFacts(*options))) return 1;
     const bool endWithReplay = options->headless && Input::isReplaying();
 #endif
-    // SDL_mixer loads on a worker while the templates are read; SDL_ttf (first needed when the
-    // first frame is drawn) once the sound device is open. One at a time, and only after SDL has
-    // started: while a library loads, the loader's lock holds up every other thread that opens a
-    // library, looks up a function or starts a thread (as SDL_Init and Mix_OpenAudio do).
-    if (AudioDevice::UsesMixer(options->headless)) MixerLibrary().Start();
-    auto openAudio = [&] {
-        AudioDevice::Open(options->headless);
-        AudioDevice::SetMuted(options->mute);
-        TtfLibrary().Start();
-    };
+    // SDL_mixer, then SDL_ttf, load on a worker while the templates are read and the first
+    // scene is built; their first users wait for them. Only once SDL and the input are up: while
+    // a library loads, the loader's lock holds up every thread that opens a library, looks up a
+    // function or starts a thread, as SDL does when it starts.
+    if (AudioDevice::UsesMixer(options->headless)) LateLibrary::Start({&MixerLibrary(), &TtfLibrary()});
+    else TtfLibrary().Start();
+    AudioDevice::SetMuted(options->mute);
 
     Runtime::Reset();
     if (options->demo.empty()) {
@@ -259,10 +256,11 @@ int main(int argc, char** argv) {
         std::optional<GameScene::StartChoice> start = options->stage;
         if (options->cutscene > 0) start = GameScene::StartChoice{std::min(options->cutscene, 10), 1, options->cutscene};
         GameScene::RegisterScenes(start);
-        openAudio();
+        // The sound device opens with the sound manager, in "InitializeScene" (nothing plays
+        // before it), which leaves the mixer the longest to load.
         SceneManager::LoadScene(GameScene::FirstScene(start));
     } else {
-        openAudio();
+        AudioDevice::Open(options->headless);
         if (!DemoRegistry::Run(options->demo, *options)) {
             std::fprintf(stderr, "hamroll: unknown demo \"%s\"; demos:", options->demo.c_str());
             for (const auto& name : DemoRegistry::Names()) std::fprintf(stderr, " %s", name.c_str());

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -24,14 +25,19 @@ LateLibrary::~LateLibrary() {
     opened_.wait(lock, [this] { return !claimed_ || done_; });
 }
 
-void LateLibrary::Start() {
-    {
-        std::lock_guard lock(mutex_);
-        if (claimed_) return;
-        claimed_ = true;
+void LateLibrary::Start(std::initializer_list<LateLibrary*> libraries) {
+    std::vector<LateLibrary*> mine;
+    for (LateLibrary* library : libraries) {
+        std::lock_guard lock(library->mutex_);
+        if (library->claimed_) continue;
+        library->claimed_ = true;
+        mine.push_back(library);
     }
-    // Detached: the destructor waits until the worker has finished with this library.
-    std::thread([this] { Open(); }).detach();
+    if (mine.empty()) return;
+    // Detached: each library's destructor waits until the worker has finished with it.
+    std::thread([mine] {
+        for (LateLibrary* library : mine) library->Open();
+    }).detach();
 }
 
 bool LateLibrary::Wait() {

@@ -16,6 +16,7 @@
 // its own until the end.
 #include <condition_variable>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 
@@ -45,9 +46,12 @@ public:
     LateLibrary(const LateLibrary&) = delete;
     LateLibrary& operator=(const LateLibrary&) = delete;
 
-    // While a library loads, the loader's lock holds up every other thread that opens a library,
-    // looks up a function or starts a thread: start one where nothing of the sort follows soon.
-    void Start();
+    void Start() { Start({this}); }
+    // Opens `libraries` one after the other on one worker thread (any already started are left
+    // out). While a library loads, the loader's lock holds up every other thread that opens a
+    // library, looks up a function or starts a thread (a second worker included): start them
+    // where nothing of the sort follows soon.
+    static void Start(std::initializer_list<LateLibrary*> libraries);
     bool Wait();
 
 private:
