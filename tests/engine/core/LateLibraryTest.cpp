@@ -52,5 +52,17 @@ TEST(LateLibrary, WaitWithoutStartOpensItThen) {
     EXPECT_EQ(library.table().cos(0.0), 1.0);
 }
 
+TEST(LateLibrary, SeveralOpenInTurnOnOneWorker) {
+    LateTable<MathTable> first("libno-such-library.so.9", "", "the maths is off", BindMath);
+    LateTable<MathTable> second("libm.so.6", "", "the maths is off", BindMath);
+    LateLibrary::Start({&first, &second});
+    LateLibrary::Start({&second});  // already on its way: not opened twice
+    LogCapture log;
+    EXPECT_TRUE(second.Wait());
+    EXPECT_FALSE(first.Wait());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(second.table().sqrt(9.0), 3.0);
+}
+
 }  // namespace
 }  // namespace hamroll
