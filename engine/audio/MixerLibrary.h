@@ -12,16 +12,15 @@
 
 namespace hamroll {
 
-// Every SDL_mixer function the engine calls, by its name without "Mix_".
-#define HAMROLL_MIXER_FUNCTIONS(X)                                                                \
-    X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(PlayChannel) X(Playing)        \
-    X(HaltChannel) X(Pause) X(Resume) X(Volume) X(QuickLoad_RAW) X(FreeChunk) X(RegisterEffect) \
-    X(UnregisterEffect)
+// Every SDL_mixer function the engine calls.
+#define HAMROLL_MIXER_FUNCTIONS(X)                                                               \
+    X(Mix_, OpenAudio) X(Mix_, CloseAudio) X(Mix_, QuerySpec) X(Mix_, AllocateChannels)         \
+    X(Mix_, PlayChannel) X(Mix_, Playing) X(Mix_, HaltChannel) X(Mix_, Pause) X(Mix_, Resume)   \
+    X(Mix_, Volume) X(Mix_, QuickLoad_RAW) X(Mix_, FreeChunk) X(Mix_, RegisterEffect)           \
+    X(Mix_, UnregisterEffect)
 
 struct MixerFunctions {
-#define HAMROLL_MIXER_SLOT(name) decltype(&::Mix_##name) name = nullptr;
-    HAMROLL_MIXER_FUNCTIONS(HAMROLL_MIXER_SLOT)
-#undef HAMROLL_MIXER_SLOT
+    HAMROLL_MIXER_FUNCTIONS(HAMROLL_LATE_SLOT)
 };
 
 LateTable<MixerFunctions>& MixerLibrary();

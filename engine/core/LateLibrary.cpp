@@ -10,14 +10,13 @@
 namespace hamroll {
 
 void* LateLibrary::Resolver::Find(const char* name) {
-    const std::string full = prefix_ + name;
-    void* found = dlsym(handle_, full.c_str());
-    if (!found) missing_ += (missing_.empty() ? "" : ", ") + full;
+    void* found = dlsym(handle_, name);
+    if (!found) missing_ += (missing_.empty() ? "" : ", ") + std::string(name);
     return found;
 }
 
-LateLibrary::LateLibrary(std::string soname, std::string prefix, std::string without, Bind bind)
-    : soname_(std::move(soname)), prefix_(std::move(prefix)), without_(std::move(without)), bind_(std::move(bind)) {}
+LateLibrary::LateLibrary(std::string soname, std::string without, Bind bind)
+    : soname_(std::move(soname)), without_(std::move(without)), bind_(std::move(bind)) {}
 
 LateLibrary::~LateLibrary() {
     // The worker is done with this library once it has said so (it says so under the lock).
@@ -55,7 +54,7 @@ void LateLibrary::Open() {
     std::string error;
     // RTLD_NOW: every relocation is done here on the worker rather than at first calls.
     if (void* handle = dlopen(soname_.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-        Resolver find(handle, prefix_);
+        Resolver find(handle);
         bind_(find);
         if (!find.missing().empty()) error = "has no " + find.missing();
     } else {

@@ -3,9 +3,10 @@
 // that loading and relocating it (and everything it pulls in) overlaps start-up work that does
 // not need it. Its functions are resolved by name into the caller's table of function pointers.
 //
-//   struct FooFunctions { decltype(&foo_Bar) Bar; decltype(&foo_Baz) Baz; };
-//   LateTable<FooFunctions> foo("libfoo.so.1", "foo_", "the foo is off",
-//                               [](FooFunctions& f, LateLibrary::Resolver& find) { find(f.Bar, "Bar"); find(f.Baz, "Baz"); });
+//   #define FOO_FUNCTIONS(X) X(foo_, Bar) X(foo_, Baz)        // every function used
+//   struct FooFunctions { FOO_FUNCTIONS(HAMROLL_LATE_SLOT) };   // decltype(&foo_Bar) Bar; ...
+//   LateTable<FooFunctions> foo("libfoo.so.1", "the foo is off",
+//                               [](FooFunctions& table, LateLibrary::Resolver& find) { FOO_FUNCTIONS(HAMROLL_LATE_BIND) });
 //   foo.Start();             // early: a worker starts opening it (later calls do nothing)
 //   if (foo.Wait())          // before the first use: waits for the worker (starting it if need be)
 //       foo.table().Bar(1);
@@ -27,21 +28,19 @@ public:
     // Looks up the functions of the opened library (on the worker thread).
     class Resolver {
     public:
-        Resolver(void* handle, const std::string& prefix) : handle_(handle), prefix_(prefix) {}
-        // Sets `slot` to the function named prefix + `name` (null when the library has none).
+        explicit Resolver(void* handle) : handle_(handle) {}
+        // Sets `slot` to the function `name` (null when the library has none).
         template <class Fn> void operator()(Fn& slot, const char* name) { slot = reinterpret_cast<Fn>(Find(name)); }
         const std::string& missing() const { return missing_; }
 
     private:
         void* Find(const char* name);
         void* handle_;
-        const std::string& prefix_;
         std::string missing_;  // the names not found, comma-separated
     };
     using Bind = std::function<void(Resolver&)>;
 
-    // `prefix` starts the name of every function of the library.
-    LateLibrary(std::string soname, std::string prefix, std::string without, Bind bind);
+    LateLibrary(std::string soname, std::string without, Bind bind);
     ~LateLibrary();  // waits for a worker still opening it
     LateLibrary(const LateLibrary&) = delete;
     LateLibrary& operator=(const LateLibrary&) = delete;
@@ -57,7 +56,6 @@ public:
 private:
     void Open();  // on the worker
     std::string soname_;
-    std::string prefix_;
     std::string without_;
     Bind bind_;
     std::once_flag waited_;
@@ -73,14 +71,18 @@ private:
 template <class Table>
 class LateTable : public LateLibrary {
 public:
-    LateTable(std::string soname, std::string prefix, std::string without, void (*bind)(Table&, Resolver&))
-        : LateLibrary(std::move(soname), std::move(prefix), std::move(without),
-                      [this, bind](Resolver& find) { bind(table_, find); }) {}
+    LateTable(std::string soname, std::string without, void (*bind)(Table&, Resolver&))
+        : LateLibrary(std::move(soname), std::move(without), [this, bind](Resolver& find) { bind(table_, find); }) {}
     // Only once Wait() was true.
     const Table& table() const { return table_; }
 
 private:
     Table table_{};
 };
+
+// For a list of functions X(prefix, name): the table's member `name`, a pointer to
+// prefix##name, and its look-up in a bind function (see the example above).
+#define HAMROLL_LATE_SLOT(prefix, name) decltype(&::prefix##name) name = nullptr;
+#define HAMROLL_LATE_BIND(prefix, name) find(table.name, #prefix #name);
 
 }  // namespace hamroll

@@ -12,15 +12,14 @@
 
 namespace hamroll {
 
-// Every SDL_ttf function the engine calls, by its name without "TTF_".
+// Every SDL_ttf function the engine calls.
 #define HAMROLL_TTF_FUNCTIONS(X)                                                                  \
-    X(Init) X(Quit) X(OpenFontIndex) X(OpenFontIndexRW) X(CloseFont) X(SetFontSize) X(SetFontStyle) \
-    X(SetFontOutline) X(SetFontHinting) X(SizeUTF8) X(FontLineSkip) X(FontHeight) X(RenderUTF8_Blended)
+    X(TTF_, Init) X(TTF_, Quit) X(TTF_, OpenFontIndex) X(TTF_, OpenFontIndexRW) X(TTF_, CloseFont) \
+    X(TTF_, SetFontSize) X(TTF_, SetFontStyle) X(TTF_, SetFontOutline) X(TTF_, SetFontHinting)     \
+    X(TTF_, SizeUTF8) X(TTF_, FontLineSkip) X(TTF_, FontHeight) X(TTF_, RenderUTF8_Blended)
 
 struct TtfFunctions {
-#define HAMROLL_TTF_SLOT(name) decltype(&::TTF_##name) name = nullptr;
-    HAMROLL_TTF_FUNCTIONS(HAMROLL_TTF_SLOT)
-#undef HAMROLL_TTF_SLOT
+    HAMROLL_TTF_FUNCTIONS(HAMROLL_LATE_SLOT)
 };
 
 LateTable<TtfFunctions>& TtfLibrary();

@@ -1,60 +1,63 @@
 #include "engine/core/LateLibrary.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "tests/support/TestSupport.h"
+
+// Declared only, for the types of functions libm does not have.
+double no_cos(double);
+double no_sqrt(double);
 
 namespace hamroll {
 namespace {
 
 struct MathTable {
-    double (*cos)(double) = nullptr;
-    double (*sqrt)(double) = nullptr;
+#define MATH_FUNCTIONS(X) X(, cos) X(, sqrt)
+    MATH_FUNCTIONS(HAMROLL_LATE_SLOT)
 };
-
-void BindMath(MathTable& table, LateLibrary::Resolver& find) {
-    find(table.cos, "cos");
-    find(table.sqrt, "sqrt");
-}
+struct MissingTable {
+#define MISSING_FUNCTIONS(X) X(no_, cos) X(no_, sqrt)
+    MISSING_FUNCTIONS(HAMROLL_LATE_SLOT)
+};
+void BindMath(MathTable& table, LateLibrary::Resolver& find) { MATH_FUNCTIONS(HAMROLL_LATE_BIND) }
+void BindMissing(MissingTable& table, LateLibrary::Resolver& find) { MISSING_FUNCTIONS(HAMROLL_LATE_BIND) }
 
 TEST(LateLibrary, ResolvesTheTableOrReportsWhatIsMissingOnce) {
     struct Case {
         const char* soname;
-        const char* prefix;
-        bool ok;
-        const char* reported;  // in the one error line
+        const char* reported;  // in the one error line, or null when all opens
     };
     const Case cases[] = {
-        {"libm.so.6", "", true, ""},
-        {"libm.so.6", "no_", false, "libm.so.6: has no no_cos, no_sqrt; the maths is off"},
-        {"libno-such-library.so.9", "", false, "libno-such-library.so.9: cannot be loaded ("},
+        {"libm.so.6", nullptr},
+        {"libno-such-library.so.9", "libno-such-library.so.9: cannot be loaded ("},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.soname + std::string(" ") + c.prefix);
-        LateTable<MathTable> library(c.soname, c.prefix, "the maths is off", BindMath);
+        SCOPED_TRACE(c.soname);
+        LateTable<MathTable> library(c.soname, "the maths is off", BindMath);
         library.Start();
         library.Start();
         LogCapture log;
-        EXPECT_EQ(library.Wait(), c.ok);
-        EXPECT_EQ(library.Wait(), c.ok);
-        EXPECT_EQ(log.Count(LogLevel::Error), c.ok ? 0 : 1);
-        if (!c.ok) {
+        const bool ok = c.reported == nullptr;
+        EXPECT_EQ(library.Wait(), ok);
+        EXPECT_EQ(library.Wait(), ok);
+        EXPECT_EQ(log.Count(LogLevel::Error), ok ? 0 : 1);
+        if (!ok) {
             EXPECT_TRUE(log.Contains(c.reported));
             continue;
         }
         EXPECT_EQ(library.table().cos(0.0), 1.0);
         EXPECT_EQ(library.table().sqrt(16.0), 4.0);
     }
-}
-
-TEST(LateLibrary, WaitWithoutStartOpensItThen) {
-    LateTable<MathTable> library("libm.so.6", "", "the maths is off", BindMath);
-    ASSERT_TRUE(library.Wait());
-    EXPECT_EQ(library.table().cos(0.0), 1.0);
+    LateTable<MissingTable> missing("libm.so.6", "the maths is off", BindMissing);
+    LogCapture log;
+    EXPECT_FALSE(missing.Wait());
+    EXPECT_TRUE(log.Contains("libm.so.6: has no no_cos, no_sqrt; the maths is off"));
 }
 
 TEST(LateLibrary, SeveralOpenInTurnOnOneWorker) {
-    LateTable<MathTable> first("libno-such-library.so.9", "", "the maths is off", BindMath);
-    LateTable<MathTable> second("libm.so.6", "", "the maths is off", BindMath);
+    LateTable<MathTable> first("libno-such-library.so.9", "the maths is off", BindMath);
+    LateTable<MathTable> second("libm.so.6", "the maths is off", BindMath);
     LateLibrary::Start({&first, &second});
     LateLibrary::Start({&second});  // already on its way: not opened twice
     LogCapture log;
