@@ -6,6 +6,9 @@
 // kMaxStepsPerFrame per drawn frame (a long stall drops time rather than spiralling); only the
 // last of them draws. Headless runs step as fast as they can and draw only for a screenshot.
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -29,10 +32,12 @@
 #include "engine/core/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/RasterDiskCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TtfLibrary.h"
 #include "engine/render/Window.h"
 #include "engine/core/Scene.h"
 #include "game/core/GameData.h"
@@ -163,6 +168,16 @@ int Refuse(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Surfaces, textures and decoded sounds are large blocks, made and dropped all through the
+    // start. By default glibc maps the first ones afresh and unmaps them when freed, grows the
+    // heap a little at a time and hands freed memory back at once, so each costs system calls
+    // and page faults. Blocks up to 32 MiB now come from the heap, which grows 16 MiB ahead and
+    // keeps up to 64 MiB of freed memory for reuse (the peak footprint stays the same).
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
     std::string error;
     auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {
@@ -213,8 +228,6 @@ int main(int argc, char** argv) {
     if (!Window::Open(window)) return 1;
     RasterDiskCache::SetFolder(RasterDiskCache::DefaultFolder());
     const bool offscreen = Window::isOffscreen();
-    AudioDevice::Open(options->headless);
-    AudioDevice::SetMuted(options->mute);
     SyncScreenSize();
 #ifdef HAMROLL_HAS_INPUT
     Input::Install();
@@ -223,6 +236,13 @@ int main(int argc, char** argv) {
     if (!options->record.empty() && !Input::StartRecording(options->record, RunFacts(*options))) return 1;
     const bool endWithReplay = options->headless && Input::isReplaying();
 #endif
+    // SDL_mixer, then SDL_ttf, load on a worker while the templates are read and the first
+    // scene is built; their first users wait for them. Only once SDL and the input are up: while
+    // a library loads, the loader's lock holds up every thread that opens a library, looks up a
+    // function or starts a thread, as SDL does when it starts.
+    if (AudioDevice::UsesMixer(options->headless)) LateLibrary::Start({&MixerLibrary(), &TtfLibrary()});
+    else TtfLibrary().Start();
+    AudioDevice::SetMuted(options->mute);
 
     Runtime::Reset();
     if (options->demo.empty()) {
@@ -236,14 +256,19 @@ int main(int argc, char** argv) {
         std::optional<GameScene::StartChoice> start = options->stage;
         if (options->cutscene > 0) start = GameScene::StartChoice{std::min(options->cutscene, 10), 1, options->cutscene};
         GameScene::RegisterScenes(start);
+        // The sound device opens with the sound manager, in "InitializeScene" (nothing plays
+        // before it), which leaves the mixer the longest to load.
         SceneManager::LoadScene(GameScene::FirstScene(start));
-    } else if (!DemoRegistry::Run(options->demo, *options)) {
-        std::fprintf(stderr, "hamroll: unknown demo \"%s\"; demos:", options->demo.c_str());
-        for (const auto& name : DemoRegistry::Names()) std::fprintf(stderr, " %s", name.c_str());
-        std::fprintf(stderr, "\n");
-        Runtime::Reset();
-        Window::Close();
-        return 2;
+    } else {
+        AudioDevice::Open(options->headless);
+        if (!DemoRegistry::Run(options->demo, *options)) {
+            std::fprintf(stderr, "hamroll: unknown demo \"%s\"; demos:", options->demo.c_str());
+            for (const auto& name : DemoRegistry::Names()) std::fprintf(stderr, " %s", name.c_str());
+            std::fprintf(stderr, "\n");
+            Runtime::Reset();
+            Window::Close();
+            return 2;
+        }
     }
 
     using Clock = std::chrono::steady_clock;

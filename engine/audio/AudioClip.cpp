@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <set>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -183,7 +183,7 @@ void EndStream(int /*channel*/, void* data) {
 Mix_Chunk* Carrier() {
     static std::vector<uint8_t> silence(16384);
     Mix_Chunk*& carrier = C().carrier;
-    if (!carrier) carrier = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
+    if (!carrier) carrier = mixer().QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
     return carrier;
 }
 
@@ -288,7 +288,8 @@ const std::vector<int16_t>& AudioClip::samples() const {
 bool AudioClip::DeviceTakesClipSamples() {
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    return Mix_QuerySpec(&rate, &format, &channels) && rate == kSampleRate && format == AUDIO_S16SYS &&
+    if (AudioDevice::isSilent()) return false;  // no mixer open
+    return mixer().QuerySpec(&rate, &format, &channels) && rate == kSampleRate && format == AUDIO_S16SYS &&
            channels == kChannels;
 }
 
@@ -305,12 +306,12 @@ bool AudioClip::StreamOn(int channel, bool loop) {
     stream->loop = loop;
     // Registered before the carrier starts (the channel is free, so starting it keeps the
     // effect): no pass of the channel goes out unfilled.
-    if (!Mix_RegisterEffect(channel, FillFromStream, EndStream, stream)) {
+    if (!mixer().RegisterEffect(channel, FillFromStream, EndStream, stream)) {
         EndStream(channel, stream);
         return false;
     }
-    if (Mix_PlayChannel(channel, carrier, -1) < 0) {
-        Mix_UnregisterEffect(channel, FillFromStream);  // ends the stream
+    if (mixer().PlayChannel(channel, carrier, -1) < 0) {
+        mixer().UnregisterEffect(channel, FillFromStream);  // ends the stream
         return false;
     }
     return true;
@@ -322,11 +323,11 @@ Mix_Chunk* AudioClip::chunk() {
     if (all.empty()) return nullptr;
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels)) return nullptr;  // no mixer open
+    if (AudioDevice::isSilent() || !mixer().QuerySpec(&rate, &format, &channels)) return nullptr;  // no mixer open
     const auto* data = reinterpret_cast<const uint8_t*>(all.data());
     const size_t bytes = all.size() * sizeof(int16_t);
     if (DeviceTakesClipSamples()) {
-        chunk_ = Mix_QuickLoad_RAW(const_cast<Uint8*>(data), static_cast<Uint32>(bytes));
+        chunk_ = mixer().QuickLoad_RAW(const_cast<Uint8*>(data), static_cast<Uint32>(bytes));
     } else {
         std::string error;
         deviceSamples_ = Convert(data, bytes, AUDIO_S16SYS, kChannels, kSampleRate, format, channels, rate, &error);
@@ -334,7 +335,7 @@ Mix_Chunk* AudioClip::chunk() {
             Log::Error("audio clip \"", name_, "\": ", error);
             return nullptr;
         }
-        chunk_ = Mix_QuickLoad_RAW(deviceSamples_.data(), static_cast<Uint32>(deviceSamples_.size()));
+        chunk_ = mixer().QuickLoad_RAW(deviceSamples_.data(), static_cast<Uint32>(deviceSamples_.size()));
     }
     if (chunk_) C().withChunk.insert(this);
     return chunk_;
@@ -342,7 +343,7 @@ Mix_Chunk* AudioClip::chunk() {
 
 void AudioClip::ReleaseChunk() {
     if (!chunk_) return;
-    Mix_FreeChunk(chunk_);  // halts any channel still playing it
+    mixer().FreeChunk(chunk_);  // halts any channel still playing it
     chunk_ = nullptr;
     deviceSamples_.clear();
     deviceSamples_.shrink_to_fit();
@@ -352,7 +353,7 @@ void AudioClip::ReleaseChunk() {
 void AudioClip::ReleaseAllChunks() {
     const auto clips = C().withChunk;
     for (AudioClip* clip : clips) clip->ReleaseChunk();
-    if (C().carrier) Mix_FreeChunk(C().carrier);  // halts (and so ends) every stream
+    if (C().carrier) mixer().FreeChunk(C().carrier);  // halts (and so ends) every stream
     C().carrier = nullptr;
 }
 

@@ -1,13 +1,13 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -92,7 +92,7 @@ int MixVolume(const Voice& v) {
 bool ChannelTaken(int channel) {
     for (const auto& v : St().voices)
         if (v.channel == channel) return true;
-    return Mix_Playing(channel) != 0;
+    return mixer().Playing(channel) != 0;
 }
 
 int AcquireChannel() {
@@ -101,14 +101,14 @@ int AcquireChannel() {
         if (!ChannelTaken(ch)) return ch;
     if (st.channels < kMaxChannels) {
         const int first = st.channels;
-        st.channels = Mix_AllocateChannels(std::min(kMaxChannels, st.channels + 16));
+        st.channels = mixer().AllocateChannels(std::min(kMaxChannels, st.channels + 16));
         if (st.channels > first) return first;
     }
     // All busy: the oldest one-shot goes quiet (it keeps its time, just silently).
     for (auto& v : st.voices)
         if (v.oneShot && v.channel >= 0) {
             const int ch = v.channel;
-            Mix_HaltChannel(ch);
+            mixer().HaltChannel(ch);
             v.channel = -1;
             return ch;
         }
@@ -123,27 +123,27 @@ void StartChannel(Voice& v) {
     if (!stream && !chunk) return;
     const int ch = AcquireChannel();
     if (ch < 0) return;
-    Mix_Volume(ch, MixVolume(v));
+    mixer().Volume(ch, MixVolume(v));
     // A looped chunk (or stream) repeats inside the mixer, so music loops without a seam.
-    if (stream ? !v.clip->StreamOn(ch, v.loop) : Mix_PlayChannel(ch, chunk, v.loop ? -1 : 0) < 0) {
+    if (stream ? !v.clip->StreamOn(ch, v.loop) : mixer().PlayChannel(ch, chunk, v.loop ? -1 : 0) < 0) {
         Log::Warning("audio: cannot play \"", v.clip->name(), "\": ", Mix_GetError());
         return;
     }
     v.channel = ch;
     v.mixLooping = v.loop;
     v.mixStreaming = stream;
-    if (St().suspended) Mix_Pause(ch);
+    if (St().suspended) mixer().Pause(ch);
 }
 
 // The mixer channel runs only while its voice is neither paused nor suspended.
 void ApplyChannelPause(const Voice& v) {
     if (v.channel < 0 || !St().real) return;
-    if (v.paused || St().suspended) Mix_Pause(v.channel);
-    else Mix_Resume(v.channel);
+    if (v.paused || St().suspended) mixer().Pause(v.channel);
+    else mixer().Resume(v.channel);
 }
 
 void HaltChannel(Voice& v) {
-    if (v.channel >= 0 && St().real) Mix_HaltChannel(v.channel);
+    if (v.channel >= 0 && St().real) mixer().HaltChannel(v.channel);
     v.channel = -1;
 }
 
@@ -182,8 +182,8 @@ bool AudioDevice::Open(bool headless) {
     Install();
     st.open = true;
     st.real = false;
-    const char* driver = std::getenv("SDL_AUDIODRIVER");
-    if (headless && !(driver && *driver)) return false;
+    if (!UsesMixer(headless)) return false;
+    if (!MixerLibrary().Wait()) return false;  // reported once by the loader
 
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
@@ -193,16 +193,22 @@ bool AudioDevice::Open(bool headless) {
         st.initedAudio = true;
     }
     const char* current = SDL_GetCurrentAudioDriver();
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
     const bool dummy = current ? std::string(current) == "dummy" : driver && std::string(driver) == "dummy";
-    if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, dummy ? kDummyChunkSamples : kChunkSamples) < 0) {
+    if (mixer().OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, dummy ? kDummyChunkSamples : kChunkSamples) < 0) {
         Log::Error("audio: cannot open the sound device (", Mix_GetError(), "); playing silently");
         if (st.initedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         st.initedAudio = false;
         return false;
     }
-    st.channels = Mix_AllocateChannels(kStartChannels);
+    st.channels = mixer().AllocateChannels(kStartChannels);
     st.real = true;
     return true;
+}
+
+bool AudioDevice::UsesMixer(bool headless) {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return !headless || (driver && *driver);
 }
 
 void AudioDevice::Close() {
@@ -210,9 +216,9 @@ void AudioDevice::Close() {
     if (!st.open) return;
     if (st.real) {
         for (auto& v : st.voices) v.channel = -1;
-        Mix_HaltChannel(-1);
+        mixer().HaltChannel(-1);
         AudioClip::ReleaseAllChunks();
-        Mix_CloseAudio();
+        mixer().CloseAudio();
         if (st.initedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     st.initedAudio = false;
@@ -228,7 +234,7 @@ namespace {
 void ApplyVolumes() {
     if (!St().real) return;
     for (const auto& v : St().voices)
-        if (v.channel >= 0) Mix_Volume(v.channel, MixVolume(v));
+        if (v.channel >= 0) mixer().Volume(v.channel, MixVolume(v));
 }
 }  // namespace
 
@@ -319,7 +325,7 @@ void AudioDevice::SetOwnerVolume(AudioSource* owner, float volume) {
     for (auto& v : St().voices) {
         if (v.owner != owner) continue;
         v.ownerVolume = volume;
-        if (v.channel >= 0 && St().real) Mix_Volume(v.channel, MixVolume(v));
+        if (v.channel >= 0 && St().real) mixer().Volume(v.channel, MixVolume(v));
     }
 }
 

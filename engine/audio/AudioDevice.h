@@ -34,6 +34,8 @@ class AudioDevice {
 public:
     // Returns true when a real mixer device is playing sound.
     static bool Open(bool headless);
+    // Whether Open(headless) tries the real device (and so needs SDL_mixer).
+    static bool UsesMixer(bool headless);
     static void Close();
     static bool isOpen();
     // Open, but silent (or not opened at all: sounds then still keep time and history).

@@ -1,7 +1,6 @@
 #include "engine/render/FontCache.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -17,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/TtfLibrary.h"
 #include "engine/render/Window.h"
 
 namespace hamroll {
@@ -62,7 +62,8 @@ State& S() { static State s; return s; }
 
 bool EnsureTtf() {
     if (S().startedTtf) return true;
-    if (TTF_Init() != 0) {
+    if (!TtfLibrary().Wait()) return false;  // reported once by the loader
+    if (ttf().Init() != 0) {
         static bool reported = false;
         if (!reported) Log::Error("render: cannot start the font library: ", TTF_GetError());
         reported = true;
@@ -108,9 +109,9 @@ void UnmapAll() {
 
 TTF_Font* OpenFace(const std::string& file, int size, int face) {
     const MappedFile& m = Mapped(file);
-    if (!m.data) return TTF_OpenFontIndex(file.c_str(), size, face);
+    if (!m.data) return ttf().OpenFontIndex(file.c_str(), size, face);
     SDL_RWops* rw = SDL_RWFromConstMem(m.data, static_cast<int>(m.size));
-    return rw ? TTF_OpenFontIndexRW(rw, 1, size, face) : nullptr;
+    return rw ? ttf().OpenFontIndexRW(rw, 1, size, face) : nullptr;
 }
 
 // The face set to size, style and outline; valid until the next call switches it.
@@ -121,15 +122,15 @@ TTF_Font* OpenExact(const std::string& file, int face, int size, bool bold, int 
     if (it == s.fonts.end()) {
         TTF_Font* font = OpenFace(file, size, face);
         if (!font) return nullptr;
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        ttf().SetFontHinting(font, TTF_HINTING_LIGHT);
         it = s.fonts.emplace(id, OpenFont{font, size}).first;
     }
     OpenFont& open = it->second;
-    if (open.size != size && TTF_SetFontSize(open.font, size) != 0) return nullptr;
+    if (open.size != size && ttf().SetFontSize(open.font, size) != 0) return nullptr;
     open.size = size;
-    if (open.bold != bold) TTF_SetFontStyle(open.font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    if (open.bold != bold) ttf().SetFontStyle(open.font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     open.bold = bold;
-    if (open.outline != outline) TTF_SetFontOutline(open.font, outline);
+    if (open.outline != outline) ttf().SetFontOutline(open.font, outline);
     open.outline = outline;
     open.lastUsed = s.frame;
     return open.font;
@@ -249,18 +250,18 @@ int FontCache::MeasureWidth(const FontKey& key, const std::string& line) {
     TTF_Font* font = Font(key);
     if (!font || line.empty()) return 0;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
+    if (ttf().SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
     return w;
 }
 
 int FontCache::LineHeight(const FontKey& key) {
     TTF_Font* font = Font(key);
-    return font ? TTF_FontLineSkip(font) : 0;
+    return font ? ttf().FontLineSkip(font) : 0;
 }
 
 int FontCache::FontHeight(const FontKey& key) {
     TTF_Font* font = Font(key);
-    return font ? TTF_FontHeight(font) : 0;
+    return font ? ttf().FontHeight(font) : 0;
 }
 
 std::vector<std::string> FontCache::Layout(const FontKey& key, const std::string& text, int maxWidth) {
@@ -317,7 +318,7 @@ const TextRun* FontCache::Run(const FontKey& key, const std::string& line, int o
     TTF_Font* font = FontFor(key, 0);
     if (!font) return nullptr;
     auto render = [&](TTF_Font* f) -> TextureRef {
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* surface = ttf().RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
         if (!surface) return nullptr;
         SDL_Texture* tex = SDL_CreateTextureFromSurface(Window::sdlRenderer(), surface);
         auto t = std::make_shared<Texture>();
@@ -353,7 +354,7 @@ void FontCache::EndFrame() {
         it = s.frame - it->second.lastUsed > kRunLifetimeFrames ? s.runs.erase(it) : std::next(it);
     for (auto it = s.fonts.begin(); it != s.fonts.end();) {
         if (s.frame - it->second.lastUsed > kFontLifetimeFrames) {
-            TTF_CloseFont(it->second.font);
+            ttf().CloseFont(it->second.font);
             it = s.fonts.erase(it);
         } else {
             ++it;
@@ -370,12 +371,12 @@ void FontCache::Clear() {
             if (*t && (*t)->sdl) { SDL_DestroyTexture((*t)->sdl); (*t)->sdl = nullptr; }
     }
     s.runs.clear();
-    for (auto& [id, f] : s.fonts) TTF_CloseFont(f.font);
+    for (auto& [id, f] : s.fonts) ttf().CloseFont(f.font);
     s.fonts.clear();
     UnmapAll();
     s.resolved.clear();
     s.reported.clear();
-    if (s.startedTtf) TTF_Quit();
+    if (s.startedTtf) ttf().Quit();
     s.startedTtf = false;
 }
 
