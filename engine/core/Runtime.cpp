@@ -315,9 +315,9 @@ void Runtime::ProcessDestroys() {
             c->StopAllSequences();
             if (c->enabledCalled_) { c->enabledCalled_ = false; c->OnDisable(); }
             if (c->awoken_) c->OnDestroy();
-            auto& list = c->gameObject_->components_;
-            std::erase_if(list, [c](const auto& p) { return p.get() == c; });
-            c->gameObject_->ComponentsChanged();
+            GameObject* owner = c->gameObject_;  // c itself is gone once erased
+            std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });
+            owner->ComponentsChanged();
         }
         auto objects = std::move(st.destroyObjects);
         st.destroyObjects.clear();
