@@ -1,9 +1,13 @@
 #include "game/save/SaveCipher.h"
 
+// The block cipher itself, without the library's algorithm providers: setting those up (reading
+// the library's configuration, fetching the cipher) costs more than a millisecond at start-up,
+// for one small file. These calls are marked deprecated in OpenSSL 3 but kept there.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
 #include <openssl/evp.h>
 
 #include <cstring>
-#include <memory>
 
 #ifndef HAMROLL_SAVE_PASSPHRASE
 #error "HAMROLL_SAVE_PASSPHRASE must come from the build configuration"
@@ -12,11 +16,6 @@ static_assert(sizeof(HAMROLL_SAVE_PASSPHRASE) > 16, "the save pass phrase needs 
 
 namespace hamroll {
 namespace {
-struct CtxFree {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
-
 bool Fail(std::string* error, const char* why) {
     if (error) *error = why;
     return false;
@@ -38,21 +37,30 @@ int DecodeChar(char c) {
     return -1;
 }
 
-// Runs the cipher over `in`; `encrypt` picks the direction. PKCS#7 padding is the default.
+// Runs the cipher over `in`, block by block; `encrypt` picks the direction. PKCS#7 padding:
+// 1 to 16 bytes, each holding their count, always added and checked on the way back.
 bool Run(const unsigned char* key, bool encrypt, std::string_view in, std::string& out, std::string* error) {
-    Ctx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) return Fail(error, "cannot create the cipher");
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1)
+    constexpr size_t kBlock = AES_BLOCK_SIZE;
+    AES_KEY schedule;
+    if ((encrypt ? AES_set_encrypt_key(key, 128, &schedule) : AES_set_decrypt_key(key, 128, &schedule)) != 0)
         return Fail(error, "cannot set up the cipher");
-    out.resize(in.size() + 16);
-    int written = 0, tail = 0;
-    auto* dst = reinterpret_cast<unsigned char*>(out.data());
-    if (EVP_CipherUpdate(ctx.get(), dst, &written, reinterpret_cast<const unsigned char*>(in.data()),
-                         static_cast<int>(in.size())) != 1)
-        return Fail(error, "the cipher failed");
-    if (EVP_CipherFinal_ex(ctx.get(), dst + written, &tail) != 1)
-        return Fail(error, encrypt ? "the cipher failed" : "does not decrypt (bad padding: damaged, or another key)");
-    out.resize(static_cast<size_t>(written + tail));
+    if (encrypt) {
+        const size_t pad = kBlock - in.size() % kBlock;
+        out.assign(in);
+        out.append(pad, static_cast<char>(pad));
+    } else {
+        if (in.empty() || in.size() % kBlock != 0) return Fail(error, "the cipher failed");
+        out.assign(in);
+    }
+    auto* bytes = reinterpret_cast<unsigned char*>(out.data());
+    for (size_t at = 0; at < out.size(); at += kBlock)
+        AES_ecb_encrypt(bytes + at, bytes + at, &schedule, encrypt ? AES_ENCRYPT : AES_DECRYPT);
+    if (encrypt) return true;
+    const size_t pad = bytes[out.size() - 1];
+    bool padded = pad >= 1 && pad <= kBlock;
+    for (size_t i = 1; padded && i <= pad; ++i) padded = bytes[out.size() - i] == pad;
+    if (!padded) return Fail(error, "does not decrypt (bad padding: damaged, or another key)");
+    out.resize(out.size() - pad);
     return true;
 }
 }  // namespace
