@@ -581,17 +581,25 @@ struct Autopilot::Impl {
             });
         }
         // Ways out: key doors for the keys in hand; once no key is missing also the heart, time
-        // and coin doors still open, which lead on at once (a closed one stays shut).
-        std::vector<Vector2Int> doorCells, exits;
+        // and coin doors still open, which lead on at once (a closed one stays shut). Left to
+        // choose, a hurt ball takes an open heart door where it can reach one: an adventure run
+        // ends on its boss with the HP the ball has left.
+        std::vector<Vector2Int> doorCells, exits, heartExits;
         for (Door* d : map->All<Door>()) {
             const Vector3 p = d->transform().position();
             const Vector2Int cell = ReachGrid::CellOf({p.x, p.y});
             if (d->GetDoorType() == Door::DoorType::KeyDoor) doorCells.push_back(cell);
-            else if (!d->IsIn() && missing <= 0 && (!takeDoor || *takeDoor == d->GetDoorType())) exits.push_back(cell);
+            else if (!d->IsIn() && missing <= 0 && (!takeDoor || *takeDoor == d->GetDoorType())) {
+                exits.push_back(cell);
+                if (!takeDoor && d->GetDoorType() == Door::DoorType::LifeUp && !stat->IsMaxHp()) heartExits.push_back(cell);
+            }
         }
         if (!toDoor && inHand <= 0) doorCells.clear();
         doorCells.insert(doorCells.end(), exits.begin(), exits.end());
         auto isDoor = [&](Vector2Int c) { return std::find(doorCells.begin(), doorCells.end(), c) != doorCells.end(); };
+        auto isHeart = [&](Vector2Int c) { return std::find(heartExits.begin(), heartExits.end(), c) != heartExits.end(); };
+        if (path.empty() && !heartExits.empty())
+            path = Plan(*from, [&](const BallState& s) { return s.Standing() && isHeart({s.x, s.y}); });
         if (path.empty() && !doorCells.empty())
             path = Plan(*from, [&](const BallState& s) { return s.Standing() && isDoor({s.x, s.y}); });
         if (path.empty() && !buriedMoles.empty()) {

@@ -247,9 +247,11 @@ std::vector<MapCompiler::Output> MapCompiler::Compile(const std::string& text, c
             map.reset();
             int number = 0;
             if (world_ == 0 || stage_ < 0) Error(line, "\"world\" and \"stage\" must come before the first map");
-            if (tokens.size() != 2 || !FlagText::ParseInt(tokens[1], number) || number < 1 || number > 9) {
-                // One digit keeps the folder's name order equal to the play order.
-                Error(line, "map should be numbered 1 to 9");
+            // One digit keeps the folder's name order equal to the play order; the extra
+            // adventure maps (stage 5) are shuffled into the run, so their order is no question.
+            const int last = stage_ == 5 ? 20 : 9;
+            if (tokens.size() != 2 || !FlagText::ParseInt(tokens[1], number) || number < 1 || number > last) {
+                Error(line, "map should be numbered 1 to " + std::to_string(last));
                 number = 0;
             } else if (!numbers.insert(number).second) {
                 Error(line, "map " + std::to_string(number) + " is defined twice");

@@ -1,9 +1,10 @@
-// The autopilot plays the tutorial, the acts and the boss arenas through the real input path,
-// from the first map to the stage clear, within 90 s of game time per map, and each world's
-// adventure break map inside an adventure run, by each of its doors.
+// The autopilot plays the tutorial, the acts, the boss arenas and whole adventure runs through the
+// real input path, from the first map to the stage clear, within 90 s of game time per map, and
+// each world's adventure break map inside an adventure run, by each of its doors.
 // HAMROLL_BOT_TRACE=N prints the ball and the bot's goal every N frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -55,7 +56,11 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
     const StageRunner::Result r = StageRunner::Play({world, stage}, options);
     for (const StageRunner::MapRun& m : r.maps) RecordProperty("map" + std::to_string(m.index) + "_frames", m.frames);
     ASSERT_TRUE(r.cleared) << r.problem;  // stage 4: the boss arena, fought to its clear
-    EXPECT_EQ(static_cast<int>(r.maps.size()), r.mapCount);
+    // An adventure run (stage 5) also plays a break map after every fifth map.
+    const bool adventure = stage == static_cast<int>(StageType::Adventure);
+    const auto breaks = std::count_if(r.maps.begin(), r.maps.end(), [](const StageRunner::MapRun& m) { return m.isBreak; });
+    EXPECT_EQ(breaks, adventure ? (r.mapCount - 1) / 5 : 0);
+    EXPECT_EQ(static_cast<int>(r.maps.size() - breaks), r.mapCount);
     EXPECT_TRUE(r.passed.empty());  // every map played by the bot itself
     // The clear ends in the clear popup, and the save holds the result.
     UIGameControlPanel* control = GameUIManager::CurrentControl();
@@ -67,6 +72,8 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
     ASSERT_TRUE(data && data->Save());
     if (stage == 0)
         EXPECT_EQ(data->Save()->GetTutorialStageClear(), 1);
+    else if (adventure)
+        EXPECT_EQ(data->Save()->GetAdventureStatus(world), r.mapCount);
     else
         EXPECT_GE(data->Save()->GetMapClear(data->CurrentMapFlag()), 1);
 }
@@ -159,8 +166,11 @@ INSTANTIATE_TEST_SUITE_P(Arenas, AutopilotArenaPlay, ::testing::Values(Arena{10,
 struct Break {
     int world;
     std::optional<Door::DoorType> door;  // none: the bot's own choice
+    bool hurt = false;                   // the ball arrives one HP down
 };
-void PrintTo(const Break& b, std::ostream* os) { *os << b.world << ":5 door " << (b.door ? static_cast<int>(*b.door) : -1); }
+void PrintTo(const Break& b, std::ostream* os) {
+    *os << b.world << ":5 door " << (b.door ? static_cast<int>(*b.door) : -1) << (b.hurt ? " hurt" : "");
+}
 class AutopilotBreakPlay : public BotFixture, public ::testing::WithParamInterface<Break> {};
 
 TEST_P(AutopilotBreakPlay, LeavesTheBreakByTheDoor) {
@@ -171,7 +181,7 @@ TEST_P(AutopilotBreakPlay, LeavesTheBreakByTheDoor) {
     options.exitDoor = b.door;
     options.passMaps = {1, 2, 3, 4, 5};
     options.onMapReady = [&](int index) {
-        if (b.door == Door::DoorType::LifeUp && index == 5) GameCtrl::Current()->GetStatusManager()->GetDamage(1);
+        if ((b.door == Door::DoorType::LifeUp || b.hurt) && index == 5) GameCtrl::Current()->GetStatusManager()->GetDamage(1);
     };
     options.log = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
     if (const char* trace = std::getenv("HAMROLL_BOT_TRACE")) options.traceEvery = std::atoi(trace);
@@ -192,8 +202,9 @@ TEST_P(AutopilotBreakPlay, LeavesTheBreakByTheDoor) {
         EXPECT_EQ(tally.timeDoor, b.door == Door::DoorType::TimeUp ? 1 : 0);
         EXPECT_EQ(tally.coinDoor, b.door == Door::DoorType::Coin ? 1 : 0);
     } else {
-        EXPECT_EQ(tally.heartDoor, 0);
-        EXPECT_EQ(tally.timeDoor + tally.coinDoor, 1);
+        // Left to choose, a hurt ball heals at the heart door; one at full HP goes on by another.
+        EXPECT_EQ(tally.heartDoor, b.hurt ? 1 : 0);
+        EXPECT_EQ(tally.timeDoor + tally.coinDoor, b.hurt ? 0 : 1);
     }
     EXPECT_TRUE(ctrl->GetStatusManager()->IsMaxHp());
     EXPECT_FALSE(ctrl->GetMapManager()->IsAdventureBreak());
@@ -207,11 +218,13 @@ std::vector<Break> EveryBreakDoor() {
              {std::optional{Door::DoorType::Coin}, std::optional{Door::DoorType::TimeUp}, std::optional{Door::DoorType::LifeUp},
               std::optional<Door::DoorType>{}})
             all.push_back({world, door});
+    for (int world = 1; world <= 10; ++world) all.push_back({world, std::nullopt, true});
     return all;
 }
 INSTANTIATE_TEST_SUITE_P(BreakMaps, AutopilotBreakPlay, ::testing::ValuesIn(EveryBreakDoor()),
                          [](const ::testing::TestParamInfo<Break>& p) {
-                             const char* door = !p.param.door                            ? "NearestDoor"
+                             const char* door = p.param.hurt                             ? "HurtOwnChoice"
+                                                : !p.param.door                            ? "NearestDoor"
                                                 : p.param.door == Door::DoorType::Coin   ? "CoinDoor"
                                                 : p.param.door == Door::DoorType::TimeUp ? "TimeDoor"
                                                                                          : "HeartDoor";
@@ -223,6 +236,10 @@ INSTANTIATE_TEST_SUITE_P(Worlds8to10, AutopilotPlay,
                          ::testing::Values(std::pair{8, 1}, std::pair{8, 2}, std::pair{8, 3}, std::pair{9, 1}, std::pair{9, 2},
                                            std::pair{9, 3}, std::pair{10, 1}, std::pair{10, 2}, std::pair{10, 3}),
                          StageName);
+
+// Whole adventure runs: every act and extra map of the world in the run's order, the break
+// maps, and the boss.
+INSTANTIATE_TEST_SUITE_P(Adventure8to10, AutopilotPlay, ::testing::Values(std::pair{8, 5}), StageName);
 
 }  // namespace
 }  // namespace hamroll::test

@@ -130,6 +130,7 @@ TEST_F(MapCompilerTest, ReportsProblemsWithTheirLine) {
         {"marker on a legend character", Source({"D = Door", "# = Key"}, grid), 4,
          "'#' is a reserved or legend character; pick another marker"},
         {"map number", "world 1\nstage 1\nmap 12\n", 3, "map should be numbered 1 to 9"},
+        {"extra adventure map number", "world 1\nstage 5\nmap 21\n", 3, "map should be numbered 1 to 20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
