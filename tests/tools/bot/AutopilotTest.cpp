@@ -47,8 +47,12 @@ class AutopilotPlay : public BotFixture, public ::testing::WithParamInterface<st
 
 TEST_P(AutopilotPlay, ClearsTheStage) {
     const auto [world, stage] = GetParam();
+    // An adventure run also plays a break map after every fifth map, and ends on the boss,
+    // whose fight may run long (world 10's tree: see the arenas below).
+    const bool adventure = stage == static_cast<int>(StageType::Adventure);
     StageRunner::Options options;
     options.framesAfterClear = 0;
+    if (adventure) options.secondsPerMap = 240;
     options.log = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
     if (const char* trace = std::getenv("HAMROLL_BOT_TRACE")) options.traceEvery = std::atoi(trace);
     GameScene::LoadTemplates();
@@ -56,8 +60,6 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
     const StageRunner::Result r = StageRunner::Play({world, stage}, options);
     for (const StageRunner::MapRun& m : r.maps) RecordProperty("map" + std::to_string(m.index) + "_frames", m.frames);
     ASSERT_TRUE(r.cleared) << r.problem;  // stage 4: the boss arena, fought to its clear
-    // An adventure run (stage 5) also plays a break map after every fifth map.
-    const bool adventure = stage == static_cast<int>(StageType::Adventure);
     const auto breaks = std::count_if(r.maps.begin(), r.maps.end(), [](const StageRunner::MapRun& m) { return m.isBreak; });
     EXPECT_EQ(breaks, adventure ? (r.mapCount - 1) / 5 : 0);
     EXPECT_EQ(static_cast<int>(r.maps.size() - breaks), r.mapCount);
@@ -239,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Worlds8to10, AutopilotPlay,
 
 // Whole adventure runs: every act and extra map of the world in the run's order, the break
 // maps, and the boss.
-INSTANTIATE_TEST_SUITE_P(Adventure8to10, AutopilotPlay, ::testing::Values(std::pair{8, 5}), StageName);
+INSTANTIATE_TEST_SUITE_P(Adventure8to10, AutopilotPlay, ::testing::Values(std::pair{8, 5}, std::pair{9, 5}), StageName);
 
 }  // namespace
 }  // namespace hamroll::test
