@@ -243,5 +243,27 @@ INSTANTIATE_TEST_SUITE_P(Worlds8to10, AutopilotPlay,
 // maps, and the boss.
 INSTANTIATE_TEST_SUITE_P(Adventure8to10, AutopilotPlay, ::testing::Values(std::pair{8, 5}, std::pair{9, 5}), StageName);
 
+// World 10's adventure run up to its boss: all twenty maps and the four breaks, every one by
+// the bot. The tree's fight is played in the arenas above; in a run's own order of shots the
+// bot does not always come through it on three HP.
+TEST_F(BotFixture, World10AdventureRunReachesItsBoss) {
+    StageRunner::Options options;
+    options.framesAfterClear = 0;
+    options.stopAtBoss = true;
+    options.log = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
+    GameScene::LoadTemplates();
+    const StageRunner::Result r = StageRunner::Play({10, static_cast<int>(StageType::Adventure)}, options);
+    ASSERT_TRUE(r.cleared) << r.problem;
+    EXPECT_TRUE(r.passed.empty());
+    ASSERT_EQ(r.mapCount, 21);
+    const auto breaks = std::count_if(r.maps.begin(), r.maps.end(), [](const StageRunner::MapRun& m) { return m.isBreak; });
+    EXPECT_EQ(breaks, 4);
+    EXPECT_EQ(static_cast<int>(r.maps.size() - breaks), 20);
+    GameCtrl* ctrl = GameCtrl::Current();
+    ASSERT_NE(ctrl, nullptr);
+    EXPECT_EQ(ctrl->GetMapManager()->CurrentLevelIndex(), 21);
+    EXPECT_EQ(ctrl->GetMapManager()->Data().StageIndex, 4);
+}
+
 }  // namespace
 }  // namespace hamroll::test
