@@ -643,8 +643,14 @@ struct Autopilot::Impl {
         const Vector3 p = ball->transform().position();
         if (ball->IsGrounded() && from->phase == Phase::Fall) {
             // Hanging over an edge: roll on off it, away from what still holds the ball up.
-            const bool leftHolds = grid->Support(from->x - 1, from->y - 1, colors);
-            const bool rightHolds = grid->Support(from->x + 1, from->y - 1, colors);
+            bool leftHolds = grid->Support(from->x - 1, from->y - 1, colors);
+            bool rightHolds = grid->Support(from->x + 1, from->y - 1, colors);
+            if (leftHolds == rightHolds && grid->Floor(from->x, from->y)) {
+                // Sunk onto the end of a one-way floor, level with it: the floor on one side of
+                // its own row is what holds it.
+                leftHolds = grid->Support(from->x - 1, from->y, colors);
+                rightHolds = grid->Support(from->x + 1, from->y, colors);
+            }
             if (leftHolds != rightHolds) {
                 Press(leftHolds ? 1 : -1);
                 return;
