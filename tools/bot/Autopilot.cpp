@@ -63,8 +63,9 @@ float WrapDelta(float from, float to) {
     return d;
 }
 
-// Sideways acceleration of the ball, for the braking estimate.
-constexpr float kBrake = 75;
+// The distance the ball rolls on while it brakes from sideways speed vx at its acceleration
+// (its turn is slow in world 9).
+float BrakingDistance(const Player& ball, float vx) { return vx * std::fabs(vx) / (2 * std::max(ball.acceleration(), 1.0f)); }
 // How far off the aim point the ball may be before it steers.
 constexpr float kDeadZone = 0.2f;
 // Seconds without any progress on one goal before that goal is set aside for a while.
@@ -428,7 +429,7 @@ struct Autopilot::Impl {
             Plan(from, [&](const BallState& s) { return s.x == target->x && s.y == target->y; });
         if (path.empty()) return false;
         const float vx = ball.velocity().x;
-        const float error = Aim(path, ball.transform().position().x) - vx * std::fabs(vx) / (2 * kBrake);
+        const float error = Aim(path, ball.transform().position().x) - BrakingDistance(ball, vx);
         Press(error > kDeadZone ? 1 : (error < -kDeadZone ? -1 : 0));
         return true;
     }
@@ -481,7 +482,7 @@ struct Autopilot::Impl {
         }
         goal = "switch (" + std::to_string(path.back().x) + "," + std::to_string(path.back().y - 1) + ")";
         const float vx = ball.velocity().x;
-        const float error = Aim(path, ball.transform().position().x) - vx * std::fabs(vx) / (2 * kBrake);
+        const float error = Aim(path, ball.transform().position().x) - BrakingDistance(ball, vx);
         Press(error > kDeadZone ? 1 : (error < -kDeadZone ? -1 : 0));
     }
 
@@ -667,7 +668,7 @@ struct Autopilot::Impl {
             if (grid->FanTopAt(from->x + 1, from->y, colors) >= 0) aim -= kFanSideBias;
             if (grid->FanTopAt(from->x - 1, from->y, colors) >= 0) aim += kFanSideBias;
         }
-        const float error = aim - vx * std::fabs(vx) / (2 * kBrake);
+        const float error = aim - BrakingDistance(*ball, vx);
         Press(error > kDeadZone ? 1 : (error < -kDeadZone ? -1 : 0));
     }
 
