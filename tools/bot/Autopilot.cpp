@@ -63,8 +63,9 @@ float WrapDelta(float from, float to) {
     return d;
 }
 
-// Sideways acceleration of the ball, for the braking estimate.
-constexpr float kBrake = 75;
+// The distance the ball rolls on while it brakes from sideways speed vx at its acceleration
+// (its turn is slow in world 9).
+float BrakingDistance(const Player& ball, float vx) { return vx * std::fabs(vx) / (2 * std::max(ball.acceleration(), 1.0f)); }
 // How far off the aim point the ball may be before it steers.
 constexpr float kDeadZone = 0.2f;
 // Seconds without any progress on one goal before that goal is set aside for a while.
@@ -432,7 +433,7 @@ struct Autopilot::Impl {
             Plan(from, [&](const BallState& s) { return s.x == target->x && s.y == target->y; });
         if (path.empty()) return false;
         const float vx = ball.velocity().x;
-        const float error = Aim(path, ball.transform().position().x) - vx * std::fabs(vx) / (2 * kBrake);
+        const float error = Aim(path, ball.transform().position().x) - BrakingDistance(ball, vx);
         Press(error > kDeadZone ? 1 : (error < -kDeadZone ? -1 : 0));
         return true;
     }
@@ -485,7 +486,7 @@ struct Autopilot::Impl {
         }
         goal = "switch (" + std::to_string(path.back().x) + "," + std::to_string(path.back().y - 1) + ")";
         const float vx = ball.velocity().x;
-        const float error = Aim(path, ball.transform().position().x) - vx * std::fabs(vx) / (2 * kBrake);
+        const float error = Aim(path, ball.transform().position().x) - BrakingDistance(ball, vx);
         Press(error > kDeadZone ? 1 : (error < -kDeadZone ? -1 : 0));
     }
 
@@ -587,25 +588,25 @@ struct Autopilot::Impl {
             });
         }
         // Ways out: key doors for the keys in hand; once no key is missing also the heart, time
-        // and coin doors still open, which lead on at once (a closed one stays shut).
-        // Left to choose, a hurt ball takes an open heart door: the HP it gives back lasts the
-        // rest of an adventure run, up to its boss.
-        std::optional<Door::DoorType> wanted = takeDoor;
-        const std::vector<Door*> doors = map->All<Door>();
-        if (!wanted && !stat->IsMaxHp() && std::any_of(doors.begin(), doors.end(), [](const Door* d) {
-                return d->GetDoorType() == Door::DoorType::LifeUp && !d->IsIn();
-            }))
-            wanted = Door::DoorType::LifeUp;
-        std::vector<Vector2Int> doorCells, exits;
-        for (Door* d : doors) {
+        // and coin doors still open, which lead on at once (a closed one stays shut). Left to
+        // choose, a hurt ball takes an open heart door where it can reach one: an adventure run
+        // ends on its boss with the HP the ball has left.
+        std::vector<Vector2Int> doorCells, exits, heartExits;
+        for (Door* d : map->All<Door>()) {
             const Vector3 p = d->transform().position();
             const Vector2Int cell = ReachGrid::CellOf({p.x, p.y});
             if (d->GetDoorType() == Door::DoorType::KeyDoor) doorCells.push_back(cell);
-            else if (!d->IsIn() && missing <= 0 && (!wanted || *wanted == d->GetDoorType())) exits.push_back(cell);
+            else if (!d->IsIn() && missing <= 0 && (!takeDoor || *takeDoor == d->GetDoorType())) {
+                exits.push_back(cell);
+                if (!takeDoor && d->GetDoorType() == Door::DoorType::LifeUp && !stat->IsMaxHp()) heartExits.push_back(cell);
+            }
         }
         if (!toDoor && inHand <= 0) doorCells.clear();
         doorCells.insert(doorCells.end(), exits.begin(), exits.end());
         auto isDoor = [&](Vector2Int c) { return std::find(doorCells.begin(), doorCells.end(), c) != doorCells.end(); };
+        auto isHeart = [&](Vector2Int c) { return std::find(heartExits.begin(), heartExits.end(), c) != heartExits.end(); };
+        if (path.empty() && !heartExits.empty())
+            path = Plan(*from, [&](const BallState& s) { return s.Standing() && isHeart({s.x, s.y}); });
         if (path.empty() && !doorCells.empty())
             path = Plan(*from, [&](const BallState& s) { return s.Standing() && isDoor({s.x, s.y}); });
         if (path.empty() && (!buriedMoles.empty() || !stretches.empty())) {
@@ -651,8 +652,14 @@ struct Autopilot::Impl {
         const Vector3 p = ball->transform().position();
         if (ball->IsGrounded() && from->phase == Phase::Fall) {
             // Hanging over an edge: roll on off it, away from what still holds the ball up.
-            const bool leftHolds = grid->Support(from->x - 1, from->y - 1, colors);
-            const bool rightHolds = grid->Support(from->x + 1, from->y - 1, colors);
+            bool leftHolds = grid->Support(from->x - 1, from->y - 1, colors);
+            bool rightHolds = grid->Support(from->x + 1, from->y - 1, colors);
+            if (leftHolds == rightHolds && grid->Floor(from->x, from->y)) {
+                // Sunk onto the end of a one-way floor, level with it: the floor on one side of
+                // its own row is what holds it.
+                leftHolds = grid->Support(from->x - 1, from->y, colors);
+                rightHolds = grid->Support(from->x + 1, from->y, colors);
+            }
             if (leftHolds != rightHolds) {
                 Press(leftHolds ? 1 : -1);
                 return;
@@ -669,7 +676,7 @@ struct Autopilot::Impl {
             if (grid->FanTopAt(from->x + 1, from->y, colors) >= 0) aim -= kFanSideBias;
             if (grid->FanTopAt(from->x - 1, from->y, colors) >= 0) aim += kFanSideBias;
         }
-        const float error = aim - vx * std::fabs(vx) / (2 * kBrake);
+        const float error = aim - BrakingDistance(*ball, vx);
         Press(error > kDeadZone ? 1 : (error < -kDeadZone ? -1 : 0));
     }
 

@@ -111,6 +111,11 @@ StageRunner::Result StageRunner::Play(GameScene::StartChoice choice, const Optio
             mapFrames = 0;
             ++index;
             current = {index, 0, MapName(m->Data()), m->IsAdventureBreak()};
+            if (options.stopAtBoss && !current.isBreak && m->CurrentLevelIndex() == result.mapCount) {
+                log("map " + std::to_string(index) + " (" + current.name + "): the boss, not fought");
+                result.cleared = true;
+                break;
+            }
             if (options.onMapReady) options.onMapReady(index);
             continue;
         }
@@ -142,7 +147,9 @@ StageRunner::Result StageRunner::Play(GameScene::StartChoice choice, const Optio
             return stop(where() + ": not cleared within " +
                         std::to_string(static_cast<int>(options.secondsPerMap)) + " s (heading for " + bot.Goal() + ")");
     }
-    log((options.stopAfterBreak ? "stage " + StageName(choice) + " break left after " : "stage " + StageName(choice) + " cleared in ") +
+    log((options.stopAfterBreak ? "stage " + StageName(choice) + " break left after "
+         : options.stopAtBoss     ? "stage " + StageName(choice) + " boss reached after "
+                                  : "stage " + StageName(choice) + " cleared in ") +
         std::to_string(result.frames) + " frames");
     for (int i = 0; i < options.framesAfterClear; ++i) step();
     bot.Release();

@@ -1,6 +1,6 @@
 #pragma once
 // Plays one stage from its first map to the stage clear (or an adventure run to the end of its
-// break map) under the Autopilot, through the game's own start-up path (start-up scene, scene
+// break map, or up to its boss) under the Autopilot, through the game's own start-up path (start-up scene, scene
 // changer, game scene) at the fixed 60 Hz step, and reports how long each map took. Only the
 // arrow keys are touched.
 //
@@ -37,6 +37,9 @@ public:
         // been left through its door, so the break is played the way the game reaches it, after
         // the run's first maps.
         bool stopAfterBreak = false;
+        // In an adventure run: end the run, as a clear, once its last map, the boss arena, is
+        // ready, so its act and extra maps and its breaks are played without the fight.
+        bool stopAtBoss = false;
         // The kind of heart, time or coin door the bot leaves by (none: the nearest open one).
         std::optional<Door::DoorType> exitDoor;
         // Called with the map's number (1 = first) once it is ready, before the bot first looks

@@ -1,13 +1,14 @@
 // hamroll-bot: plays a stage headless with the autopilot, from its first map to the clear.
 //
-//   hamroll-bot --stage W:S [--until-break] [--door heart|time|coin] [--record FILE]
+//   hamroll-bot --stage W:S [--until-break | --until-boss] [--door heart|time|coin] [--record FILE]
 //               [--seconds N] [--trace N] [--assets DIR] [--data-dir DIR] [--seed N]
 //               (--help lists the options)
 //
 // Prints the frames each map took and exits 0 when the stage was cleared, 1 when not, 2 on a
 // bad command line. With --until-break an adventure run (W:5) is played up to its first break
 // map and ends, cleared, when the ball leaves the break through one of its doors (--door picks
-// which). --record writes the input of every frame, with the stage and seed, so the run can be
+// which); with --until-boss it is played up to its last map, the boss, and ends, cleared, once
+// that map is ready. --record writes the input of every frame, with the stage and seed, so the run can be
 // watched with
 //   hamroll --replay FILE --data-dir <a fresh, empty folder>
 // The start-up is the game's own (same order as the game's main), and without --data-dir the
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     std::string record, assets, dataDir;
     std::optional<GameScene::StartChoice> choice;
     int seconds = 90, trace = 0;
-    bool untilBreak = false;
+    bool untilBreak = false, untilBoss = false;
     std::string door;
     std::optional<uint64_t> seed;
     CLI::App app("Plays a stage headless with the autopilot, from its first map to the clear; exits 0 when the "
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     AddStageOption(app, choice, "the stage to play (as the game's --stage)")->required();
     app.add_flag("--until-break", untilBreak,
                  "in an adventure run (W:5), stop once the first break map is left through its door");
+    app.add_flag("--until-boss", untilBoss, "in an adventure run (W:5), stop once its boss map is ready, unfought")
+        ->excludes("--until-break");
     app.add_option("--door", door, "leave a break map by this door (default: the nearest open one)")
         ->check(CLI::IsMember({"heart", "time", "coin"}));
     app.add_option("--record", record, "write the input of every frame, for hamroll --replay FILE")->type_name("FILE");
@@ -63,8 +66,9 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "the persistent data folder (default: a fresh temporary one)")->type_name("DIR");
     app.add_option("--seed", seed, "seed of the game's random source")->type_name("N");
     if (auto exit = ParseCommandLine(app, argc, argv)) return *exit;
-    if (untilBreak && choice->stage != static_cast<int>(StageType::Adventure)) {
-        std::fprintf(stderr, "--until-break: only an adventure run (--stage W:5) has break maps\n");
+    if ((untilBreak || untilBoss) && choice->stage != static_cast<int>(StageType::Adventure)) {
+        std::fprintf(stderr, "%s: only an adventure run (--stage W:5) has break maps and a boss at its end\n",
+                     untilBreak ? "--until-break" : "--until-boss");
         return 2;
     }
 
@@ -98,6 +102,7 @@ int main(int argc, char** argv) {
     options.secondsPerMap = static_cast<float>(seconds);
     options.traceEvery = static_cast<int>(trace);
     options.stopAfterBreak = untilBreak;
+    options.stopAtBoss = untilBoss;
     if (!door.empty())
         options.exitDoor = door == "heart" ? Door::DoorType::LifeUp : door == "time" ? Door::DoorType::TimeUp : Door::DoorType::Coin;
     options.log = [](const std::string& line) { std::printf("%s\n", line.c_str()); };

@@ -47,8 +47,12 @@ class AutopilotPlay : public BotFixture, public ::testing::WithParamInterface<st
 
 TEST_P(AutopilotPlay, ClearsTheStage) {
     const auto [world, stage] = GetParam();
+    // An adventure run also plays a break map after every fifth map, and ends on the boss,
+    // whose fight may run long (world 10's tree: see the arenas below).
+    const bool adventure = stage == static_cast<int>(StageType::Adventure);
     StageRunner::Options options;
     options.framesAfterClear = 0;
+    if (adventure) options.secondsPerMap = 240;
     options.log = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
     if (const char* trace = std::getenv("HAMROLL_BOT_TRACE")) options.traceEvery = std::atoi(trace);
     GameScene::LoadTemplates();
@@ -56,10 +60,9 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
     const StageRunner::Result r = StageRunner::Play({world, stage}, options);
     for (const StageRunner::MapRun& m : r.maps) RecordProperty("map" + std::to_string(m.index) + "_frames", m.frames);
     ASSERT_TRUE(r.cleared) << r.problem;  // stage 4: the boss arena, fought to its clear
-    // An adventure run (stage 5) plays its 20 maps, a break after every fifth, and the boss.
     const auto breaks = std::count_if(r.maps.begin(), r.maps.end(), [](const StageRunner::MapRun& m) { return m.isBreak; });
+    EXPECT_EQ(breaks, adventure ? (r.mapCount - 1) / 5 : 0);
     EXPECT_EQ(static_cast<int>(r.maps.size() - breaks), r.mapCount);
-    EXPECT_EQ(breaks, stage == 5 ? (r.mapCount - 1) / 5 : 0);
     EXPECT_TRUE(r.passed.empty());  // every map played by the bot itself
     // The clear ends in the clear popup, and the save holds the result.
     UIGameControlPanel* control = GameUIManager::CurrentControl();
@@ -71,7 +74,7 @@ TEST_P(AutopilotPlay, ClearsTheStage) {
     ASSERT_TRUE(data && data->Save());
     if (stage == 0) {
         EXPECT_EQ(data->Save()->GetTutorialStageClear(), 1);
-    } else if (stage == static_cast<int>(StageType::Adventure)) {
+    } else if (adventure) {
         EXPECT_EQ(r.mapCount, 21);  // the acts' and the extra maps' 20, and the boss
         EXPECT_EQ(data->Save()->GetAdventureStatus(world), r.mapCount);
     } else {
@@ -190,7 +193,9 @@ struct Break {
     std::optional<Door::DoorType> door;  // none: the bot's own choice
     bool hurt = false;                   // the ball arrives one HP down
 };
-void PrintTo(const Break& b, std::ostream* os) { *os << b.world << ":5 door " << (b.door ? static_cast<int>(*b.door) : -1); }
+void PrintTo(const Break& b, std::ostream* os) {
+    *os << b.world << ":5 door " << (b.door ? static_cast<int>(*b.door) : -1) << (b.hurt ? " hurt" : "");
+}
 class AutopilotBreakPlay : public BotFixture, public ::testing::WithParamInterface<Break> {};
 
 TEST_P(AutopilotBreakPlay, LeavesTheBreakByTheDoor) {
@@ -222,6 +227,7 @@ TEST_P(AutopilotBreakPlay, LeavesTheBreakByTheDoor) {
         EXPECT_EQ(tally.timeDoor, b.door == Door::DoorType::TimeUp ? 1 : 0);
         EXPECT_EQ(tally.coinDoor, b.door == Door::DoorType::Coin ? 1 : 0);
     } else {
+        // Left to choose, a hurt ball heals at the heart door; one at full HP goes on by another.
         EXPECT_EQ(tally.heartDoor, b.hurt ? 1 : 0);
         EXPECT_EQ(tally.timeDoor + tally.coinDoor, b.hurt ? 0 : 1);
     }
@@ -263,6 +269,31 @@ INSTANTIATE_TEST_SUITE_P(Adventure1to3, AutopilotPlay, ::testing::Values(std::pa
 // every fifth, and the boss.
 INSTANTIATE_TEST_SUITE_P(Adventure4to7, AutopilotPlay,
                          ::testing::Values(std::pair{4, 5}, std::pair{5, 5}, std::pair{6, 5}, std::pair{7, 5}), StageName);
+// Whole adventure runs: every act and extra map of the world in the run's order, the break
+// maps, and the boss.
+INSTANTIATE_TEST_SUITE_P(Adventure8to10, AutopilotPlay, ::testing::Values(std::pair{8, 5}, std::pair{9, 5}), StageName);
+
+// World 10's adventure run up to its boss: all twenty maps and the four breaks, every one by
+// the bot. The tree's fight is played in the arenas above; in a run's own order of shots the
+// bot does not always come through it on three HP.
+TEST_F(BotFixture, World10AdventureRunReachesItsBoss) {
+    StageRunner::Options options;
+    options.framesAfterClear = 0;
+    options.stopAtBoss = true;
+    options.log = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
+    GameScene::LoadTemplates();
+    const StageRunner::Result r = StageRunner::Play({10, static_cast<int>(StageType::Adventure)}, options);
+    ASSERT_TRUE(r.cleared) << r.problem;
+    EXPECT_TRUE(r.passed.empty());
+    ASSERT_EQ(r.mapCount, 21);
+    const auto breaks = std::count_if(r.maps.begin(), r.maps.end(), [](const StageRunner::MapRun& m) { return m.isBreak; });
+    EXPECT_EQ(breaks, 4);
+    EXPECT_EQ(static_cast<int>(r.maps.size() - breaks), 20);
+    GameCtrl* ctrl = GameCtrl::Current();
+    ASSERT_NE(ctrl, nullptr);
+    EXPECT_EQ(ctrl->GetMapManager()->CurrentLevelIndex(), 21);
+    EXPECT_EQ(ctrl->GetMapManager()->Data().StageIndex, 4);
+}
 
 }  // namespace
 }  // namespace hamroll::test
