@@ -242,6 +242,9 @@ public:
     // Changes whenever a component is added to this object or marked for removal; unique across
     // objects, so a lookup kept beside an object and this value stays valid while both match.
     std::uint64_t componentsVersion() const { return componentsVersion_; }
+    // The largest components version any object holds: unchanged while no object was made and
+    // no component list changed anywhere.
+    static std::uint64_t LastComponentsVersion() { return nextComponentsVersion_; }
 
     // While an object is under construction (template instantiation), added components are
     // not awoken; EndConstruction awakes and enables them in order.

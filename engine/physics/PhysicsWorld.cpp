@@ -730,7 +730,11 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
         GameObject* const own = &self->gameObject();
         GameObject* const body = collision.otherRigidbody ? &collision.otherRigidbody->gameObject() : nullptr;
         const bool both = body && body != own;
-        std::vector<Ref<Component>> targets;
+        // The list's storage is kept for the next event (a callback that delivers events of its
+        // own finds it taken and makes another).
+        static std::vector<Ref<Component>> spare;
+        std::vector<Ref<Component>> targets = std::move(spare);
+        targets.clear();
         targets.reserve(own->components().size() + (both ? body->components().size() : 0));
         for (const auto& c : own->components()) targets.emplace_back(c.get());
         if (both)
@@ -745,6 +749,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
                 case EventKind::Exit: e.trigger ? c->OnTriggerExit2D(otherRef) : c->OnCollisionExit2D(collision); break;
             }
         }
+        targets.clear();
+        spare = std::move(targets);
     }
 
     void DeliverStepEvents() {
