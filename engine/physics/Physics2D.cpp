@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -34,8 +35,10 @@ std::vector<Collider2D*> Overlap(const ConvexShape& shape, int layerMask, bool f
     const Rect area = shape.Bounds();
     for (Collider2D* c : world.QueryCandidates(area)) {
         if (!Passes(*c, layerMask, world) || !ShapeMath::BoundsOverlap(c->WorldBounds(), area)) continue;
-        for (const ConvexShape& s : c->WorldShapes())
-            if (ShapeMath::Overlaps(shape, s)) { out.push_back(c); break; }
+        const std::vector<ConvexShape>& shapes = c->WorldShapes();
+        const std::vector<Rect>& bounds = c->WorldShapeBounds();
+        for (size_t i = 0; i < shapes.size(); ++i)
+            if (ShapeMath::Overlaps(shape, area, shapes[i], bounds[i])) { out.push_back(c); break; }
         if (firstOnly && !out.empty()) break;
     }
     return out;
@@ -57,9 +60,11 @@ std::vector<RaycastHit2D> Cast(const ConvexShape& shape, Vector2 direction, floa
     for (Collider2D* c : world.QueryCandidates(swept)) {
         if (!Passes(*c, layerMask, world) || !ShapeMath::BoundsOverlap(c->WorldBounds(), swept)) continue;
         std::optional<ShapeCastHit> best;
-        for (const ConvexShape& s : c->WorldShapes()) {
-            if (!ShapeMath::BoundsOverlap(s.Bounds(), swept, kBoundsSlack)) continue;
-            auto hit = ShapeMath::Cast(shape, translation, s);
+        const std::vector<ConvexShape>& shapes = c->WorldShapes();
+        const std::vector<Rect>& bounds = c->WorldShapeBounds();
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            if (!ShapeMath::BoundsOverlap(bounds[i], swept, kBoundsSlack)) continue;
+            auto hit = ShapeMath::Cast(shape, translation, shapes[i]);
             if (hit && (!best || hit->fraction < best->fraction)) best = hit;
         }
         if (!best || (best->startedInside && !world.queriesStartInColliders)) continue;
@@ -152,20 +157,37 @@ ColliderDistance2D Physics2D::Distance(const Collider2D& a, const Collider2D& b)
     if (!a.isActiveAndEnabled() || !b.isActiveAndEnabled() || &a == &b) return out;
     const auto& sa = a.WorldShapes();
     const auto& sb = b.WorldShapes();
-    for (const ConvexShape& x : sa) {
-        const Rect bx = x.Bounds();
-        for (const ConvexShape& y : sb) {
-            if (out.isValid && BoundsGap(bx, y.Bounds()) > out.distance + kBoundsSlack) continue;
-            ShapeSeparation s = ShapeMath::Separation(x, y);
-            if (!out.isValid || s.distance < out.distance) {
-                out.isValid = true;
-                out.distance = s.distance;
-                out.pointA = s.pointA;
-                out.pointB = s.pointB;
-                out.normal = s.normal;
+    const auto& ba = a.WorldShapeBounds();
+    const auto& bb = b.WorldShapeBounds();
+    // The nearest pair, the first in order among equals. The pair with the nearest bounds is
+    // measured first, so that every pair whose bounds are farther than it is passed over.
+    size_t nearestI = 0, nearestJ = 0;
+    float nearestGap = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < sa.size(); ++i)
+        for (size_t j = 0; j < sb.size(); ++j)
+            if (const float gap = BoundsGap(ba[i], bb[j]); gap < nearestGap) {
+                nearestGap = gap;
+                nearestI = i;
+                nearestJ = j;
             }
+    size_t bestI = 0, bestJ = 0;
+    auto consider = [&](size_t i, size_t j) {
+        const ShapeSeparation s = ShapeMath::Separation(sa[i], sb[j]);
+        const bool earlier = i < bestI || (i == bestI && j < bestJ);
+        if (!out.isValid || s.distance < out.distance || (s.distance == out.distance && earlier)) {
+            out.isValid = true;
+            out.distance = s.distance;
+            out.pointA = s.pointA;
+            out.pointB = s.pointB;
+            out.normal = s.normal;
+            bestI = i;
+            bestJ = j;
         }
-    }
+    };
+    if (!sa.empty() && !sb.empty()) consider(nearestI, nearestJ);
+    for (size_t i = 0; i < sa.size(); ++i)
+        for (size_t j = 0; j < sb.size(); ++j)
+            if ((i != nearestI || j != nearestJ) && BoundsGap(ba[i], bb[j]) <= out.distance + kBoundsSlack) consider(i, j);
     out.isOverlapped = out.isValid && out.distance < -kOverlapTolerance;
     return out;
 }
