@@ -85,8 +85,14 @@ private:
         if (!same) Touch();
     }
     void HandDown(std::uint64_t version);
+    // Drops the kept world matrices of this transform and those below it.
+    void ForgetWorldMatrix();
     static inline std::uint64_t lastVersion_ = 0;
     std::uint64_t worldVersion_ = 0;
+    // localToWorldMatrix as worked out at matrixVersion_ (0: none kept): valid while the world
+    // version stays the same.
+    mutable std::uint64_t matrixVersion_ = 0;
+    mutable Matrix4x4 matrix_;
     bool reportsMoves_ = false;
     bool listedMoved_ = false;
     GameObject& owner_;
