@@ -117,6 +117,12 @@ b2DistanceOutput CoreDistance(const ConvexShape& a, const ConvexShape& b) {
 // Below this the search counts the cores as touching and Penetration measures them.
 constexpr float kCoresApart = 10 * b2_epsilon;
 
+// Separation of two shapes without radius, one of them a polygon, is either the gap the
+// distance search finds (positive) or the depth of the deepest face; the face depth is cheap.
+bool MeasuredByFaceDepth(const ConvexShape& a, const ConvexShape& b) {
+    return a.radius == 0 && b.radius == 0 && (a.count >= 3 || b.count >= 3);
+}
+
 CoreResult CoreSeparation(const ConvexShape& a, const ConvexShape& b) {
     const b2DistanceOutput out = CoreDistance(a, b);
     if (out.distance > kCoresApart) {
@@ -254,9 +260,8 @@ bool Overlaps(const ConvexShape& a, const ConvexShape& b) { return Overlaps(a, a
 
 bool Overlaps(const ConvexShape& a, const Rect& aBounds, const ConvexShape& b, const Rect& bBounds) {
     if (!BoundsOverlap(aBounds, bBounds)) return false;
-    // Separation gives two polygons without radius either their gap (positive) or the depth of
-    // their deepest face, so the cheap depth settles most pairs and the search the rest.
-    if (a.radius == 0 && b.radius == 0 && a.count >= 3 && b.count >= 3)
+    // The face depth settles most pairs, the distance search the rest.
+    if (MeasuredByFaceDepth(a, b))
         return FindDeepestFace(a, b).separation < -kOverlapTolerance && !(CoreDistance(a, b).distance > kCoresApart);
     return Separation(a, b).distance < -kOverlapTolerance;
 }
@@ -264,8 +269,10 @@ bool Overlaps(const ConvexShape& a, const Rect& aBounds, const ConvexShape& b, c
 std::optional<ShapeCastHit> Cast(const ConvexShape& a, Vector2 translation, const ConvexShape& b) {
     if (a.count == 0 || b.count == 0) return std::nullopt;
     const Vector2 dir = translation.Normalized();
-    ShapeSeparation start = Separation(a, b);
-    if (start.distance < -kOverlapTolerance) {
+    // Whether a starts inside b; a face depth short of the tolerance says not without measuring.
+    const bool maybeInside = !MeasuredByFaceDepth(a, b) || FindDeepestFace(a, b).separation < -kOverlapTolerance;
+    if (const ShapeSeparation start = maybeInside ? Separation(a, b) : ShapeSeparation{};
+        maybeInside && start.distance < -kOverlapTolerance) {
         ShapeCastHit hit;
         hit.startedInside = true;
         // A ray reports where it starts; a shape the point of b it overlaps most.

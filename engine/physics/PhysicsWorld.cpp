@@ -694,6 +694,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
             if (sensor) continue;
             b2WorldManifold wm;
             c->GetWorldManifold(&wm);
+            pair.points.reserve(pair.points.size() + c->GetManifold()->pointCount);
             for (int i = 0; i < c->GetManifold()->pointCount; ++i)
                 pair.points.push_back({V2(wm.points[i]), V2(wm.normal) * sign, wm.separations[i]});
         }
@@ -704,7 +705,9 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
         const Vector2 v = useBegin && p.hasBeginVelocity ? p.beginVelocity : p.velocity;
         Event forA{kind, p.trigger, p.a, p.b, v, {}};
         Event forB{kind, p.trigger, p.b, p.a, -v, {}};
-        if (kind != EventKind::Exit) {
+        if (kind != EventKind::Exit && !p.points.empty()) {
+            forA.contacts.reserve(p.points.size());
+            forB.contacts.reserve(p.points.size());
             for (const ContactPoint2D& cp : p.points) {
                 forA.contacts.push_back({cp.point, -cp.normal, cp.separation});
                 forB.contacts.push_back(cp);
