@@ -29,18 +29,37 @@ bool Passes(const Collider2D& c, int layerMask, const PhysicsWorld& world) {
     return !c.isTrigger() || world.queriesHitTriggers;
 }
 
-std::vector<Collider2D*> Overlap(const ConvexShape& shape, int layerMask, bool firstOnly) {
+// Hands each collider the shape overlaps, in query order, to found until it returns false.
+template <class Found> void Overlap(const ConvexShape& shape, int layerMask, Found&& found) {
     PhysicsWorld& world = PhysicsWorld::Get();
-    std::vector<Collider2D*> out;
     const Rect area = shape.Bounds();
     for (Collider2D* c : world.QueryCandidates(area)) {
         if (!Passes(*c, layerMask, world) || !ShapeMath::BoundsOverlap(c->WorldBounds(), area)) continue;
         const std::vector<ConvexShape>& shapes = c->WorldShapes();
         const std::vector<Rect>& bounds = c->WorldShapeBounds();
         for (size_t i = 0; i < shapes.size(); ++i)
-            if (ShapeMath::Overlaps(shape, area, shapes[i], bounds[i])) { out.push_back(c); break; }
-        if (firstOnly && !out.empty()) break;
+            if (ShapeMath::Overlaps(shape, area, shapes[i], bounds[i])) {
+                if (!found(c)) return;
+                break;
+            }
     }
+}
+
+Collider2D* OverlapFirst(const ConvexShape& shape, int layerMask) {
+    Collider2D* first = nullptr;
+    Overlap(shape, layerMask, [&first](Collider2D* c) {
+        first = c;
+        return false;
+    });
+    return first;
+}
+
+std::vector<Collider2D*> OverlapAll(const ConvexShape& shape, int layerMask) {
+    std::vector<Collider2D*> out;
+    Overlap(shape, layerMask, [&out](Collider2D* c) {
+        out.push_back(c);
+        return true;
+    });
     return out;
 }
 
@@ -77,7 +96,8 @@ std::vector<RaycastHit2D> Cast(const ConvexShape& shape, Vector2 direction, floa
         h.centroid = center + translation * best->fraction;
         hits.push_back(h);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    if (hits.size() > 1)
+        std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     if (firstOnly && hits.size() > 1) hits.resize(1);
     return hits;
 }
@@ -104,26 +124,23 @@ bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask) {
-    auto found = Overlap(ConvexShape::Box(point, size, angle), layerMask, true);
-    return found.empty() ? nullptr : found.front();
+    return OverlapFirst(ConvexShape::Box(point, size, angle), layerMask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, int layerMask) {
-    return Overlap(ConvexShape::Box(point, size, angle), layerMask, false);
+    return OverlapAll(ConvexShape::Box(point, size, angle), layerMask);
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask) {
-    auto found = Overlap(ConvexShape::Circle(point, radius), layerMask, true);
-    return found.empty() ? nullptr : found.front();
+    return OverlapFirst(ConvexShape::Circle(point, radius), layerMask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask) {
-    return Overlap(ConvexShape::Circle(point, radius), layerMask, false);
+    return OverlapAll(ConvexShape::Circle(point, radius), layerMask);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
-    auto found = Overlap(ConvexShape::Point(point), layerMask, true);
-    return found.empty() ? nullptr : found.front();
+    return OverlapFirst(ConvexShape::Point(point), layerMask);
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
