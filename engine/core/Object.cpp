@@ -132,10 +132,6 @@ void Transform::SetAsLastSibling() {
 
 Component::~Component() = default;
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyPending_ && gameObject_ && gameObject_->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
@@ -209,11 +205,9 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (activeEpoch_ != activityEpoch_) {
-        activeInHierarchy_ = activeSelf_ && (!transform_.parent_ || transform_.parent_->owner_.activeInHierarchy());
-        activeEpoch_ = activityEpoch_;
-    }
+bool GameObject::RefreshActiveInHierarchy() const {
+    activeInHierarchy_ = activeSelf_ && (!transform_.parent_ || transform_.parent_->owner_.activeInHierarchy());
+    activeEpoch_ = activityEpoch_;
     return activeInHierarchy_;
 }
 

@@ -210,7 +210,7 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeEpoch_ == activityEpoch_ ? activeInHierarchy_ : RefreshActiveInHierarchy(); }
     void SetActive(bool active);
     bool IsDestroyPending() const { return destroyPending_; }
 
@@ -277,6 +277,7 @@ public:
     static std::uint64_t ActivityEpoch() { return activityEpoch_; }
 private:
     static inline std::uint64_t activityEpoch_ = 1;
+    bool RefreshActiveInHierarchy() const;
     mutable std::uint64_t activeEpoch_ = 0;  // epoch of activeInHierarchy_
     mutable bool activeInHierarchy_ = false;
 
@@ -303,6 +304,9 @@ private:
 // ---- inline members and templates ----
 
 inline Transform& Component::transform() const { return gameObject_->transform(); }
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyPending_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
