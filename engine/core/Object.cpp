@@ -12,8 +12,17 @@ namespace hamroll {
 // ---- Transform ----
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (matrixVersion_ != worldVersion_) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        matrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        matrixVersion_ = worldVersion_;
+    }
+    return matrix_;
+}
+
+void Transform::ForgetWorldMatrix() {
+    matrixVersion_ = 0;
+    for (Transform* child : children_) child->ForgetWorldMatrix();
 }
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
@@ -86,6 +95,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3{1, 1, 1};
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        ForgetWorldMatrix();  // the scale is set without a new version
     }
     const bool nowActive = owner_.activeInHierarchy();
     if (wasActive != nowActive) owner_.PropagateActive(nowActive);
@@ -121,10 +131,6 @@ void Transform::SetAsLastSibling() {
 // ---- Component ----
 
 Component::~Component() = default;
-
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyPending_ && gameObject_ && gameObject_->activeInHierarchy();
-}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -193,16 +199,15 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     GameObject* raw = scene->Adopt(std::move(object));
     if (parent) {
         raw->transform_.parent_ = parent;
+        raw->transform_.ForgetWorldMatrix();
         parent->children_.push_back(&raw->transform_);
     }
     return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (activeEpoch_ != activityEpoch_) {
-        activeInHierarchy_ = activeSelf_ && (!transform_.parent_ || transform_.parent_->owner_.activeInHierarchy());
-        activeEpoch_ = activityEpoch_;
-    }
+bool GameObject::RefreshActiveInHierarchy() const {
+    activeInHierarchy_ = activeSelf_ && (!transform_.parent_ || transform_.parent_->owner_.activeInHierarchy());
+    activeEpoch_ = activityEpoch_;
     return activeInHierarchy_;
 }
 

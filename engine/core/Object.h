@@ -85,8 +85,14 @@ private:
         if (!same) Touch();
     }
     void HandDown(std::uint64_t version);
+    // Drops the kept world matrices of this transform and those below it.
+    void ForgetWorldMatrix();
     static inline std::uint64_t lastVersion_ = 0;
     std::uint64_t worldVersion_ = 0;
+    // localToWorldMatrix as worked out at matrixVersion_ (0: none kept): valid while the world
+    // version stays the same.
+    mutable std::uint64_t matrixVersion_ = 0;
+    mutable Matrix4x4 matrix_;
     bool reportsMoves_ = false;
     bool listedMoved_ = false;
     GameObject& owner_;
@@ -204,7 +210,7 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeEpoch_ == activityEpoch_ ? activeInHierarchy_ : RefreshActiveInHierarchy(); }
     void SetActive(bool active);
     bool IsDestroyPending() const { return destroyPending_; }
 
@@ -242,6 +248,9 @@ public:
     // Changes whenever a component is added to this object or marked for removal; unique across
     // objects, so a lookup kept beside an object and this value stays valid while both match.
     std::uint64_t componentsVersion() const { return componentsVersion_; }
+    // The largest components version any object holds: unchanged while no object was made and
+    // no component list changed anywhere.
+    static std::uint64_t LastComponentsVersion() { return nextComponentsVersion_; }
 
     // While an object is under construction (template instantiation), added components are
     // not awoken; EndConstruction awakes and enables them in order.
@@ -268,6 +277,7 @@ public:
     static std::uint64_t ActivityEpoch() { return activityEpoch_; }
 private:
     static inline std::uint64_t activityEpoch_ = 1;
+    bool RefreshActiveInHierarchy() const;
     mutable std::uint64_t activeEpoch_ = 0;  // epoch of activeInHierarchy_
     mutable bool activeInHierarchy_ = false;
 
@@ -294,6 +304,9 @@ private:
 // ---- inline members and templates ----
 
 inline Transform& Component::transform() const { return gameObject_->transform(); }
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyPending_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);

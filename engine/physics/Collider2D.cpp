@@ -63,7 +63,15 @@ template <class T> T* NearestActive(const Transform& from, const Component* exce
 }
 }  // namespace
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return NearestActive<Rigidbody2D>(transform()); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    const std::uint64_t activity = GameObject::ActivityEpoch(), components = GameObject::LastComponentsVersion();
+    if (activity != nearestBodyActivity_ || components != nearestBodyComponents_) {
+        nearestBody_ = NearestActive<Rigidbody2D>(transform());
+        nearestBodyActivity_ = activity;
+        nearestBodyComponents_ = components;
+    }
+    return nearestBody_;
+}
 
 CompositeCollider2D* Collider2D::composite() const {
     if (!usedByComposite_ || !Mergeable()) return nullptr;
@@ -89,11 +97,13 @@ const std::vector<ConvexShape>& Collider2D::WorldShapes() const {
     const Matrix4x4 m = transform().localToWorldMatrix();
     if (worldStamp_ != localStamp_ || !(m == worldMatrix_)) {
         world_.clear();
+        worldShapeBounds_.clear();
         worldBounds_ = {};
         bool first = true;
         for (const ConvexShape& s : g.queryShapes) {
             world_.push_back(s.Transformed(m));
-            Rect b = world_.back().Bounds();
+            const Rect b = world_.back().Bounds();
+            worldShapeBounds_.push_back(b);
             if (first) {
                 worldBounds_ = b;
                 first = false;
@@ -112,6 +122,11 @@ const std::vector<ConvexShape>& Collider2D::WorldShapes() const {
 Rect Collider2D::WorldBounds() const {
     WorldShapes();
     return worldBounds_;
+}
+
+const std::vector<Rect>& Collider2D::WorldShapeBounds() const {
+    WorldShapes();
+    return worldShapeBounds_;
 }
 
 Bounds Collider2D::bounds() const {

@@ -62,6 +62,8 @@ public:
     // Query shapes in world space, refreshed when the transform or the shape changed.
     const std::vector<ConvexShape>& WorldShapes() const;
     Rect WorldBounds() const;
+    // The bounds of each of WorldShapes, in the same order.
+    const std::vector<Rect>& WorldShapeBounds() const;
     const ColliderGeometry& LocalGeometry() const;
     // Changes whenever the local geometry or a contact setting changes.
     std::uint64_t GeometryStamp() const;
@@ -99,10 +101,16 @@ private:
     std::uint64_t order_ = 0;  // registration order in the physics world; 0 while not registered
     Ref<CompositeCollider2D> mergedInto_;
     Ref<Rigidbody2D> attached_;
+    // attachedRigidbody as last found: it depends only on the components, activity and parents
+    // of this object and those above, so it holds while no activity and no component list changed.
+    mutable Rigidbody2D* nearestBody_ = nullptr;
+    mutable std::uint64_t nearestBodyActivity_ = 0;
+    mutable std::uint64_t nearestBodyComponents_ = 0;
 
     mutable ColliderGeometry local_;
     mutable std::uint64_t localStamp_ = 0;
     mutable std::vector<ConvexShape> world_;
+    mutable std::vector<Rect> worldShapeBounds_;
     mutable Rect worldBounds_;
     mutable Matrix4x4 worldMatrix_ = Matrix4x4::Zero();
     mutable std::uint64_t worldStamp_ = 0;

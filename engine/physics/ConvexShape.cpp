@@ -31,11 +31,18 @@ struct FaceResult {
     Vector2 onIncident;
     Vector2 normal;
 };
+// How far the nearest point of `incident` lies outside face i of `ref` (negative: inside).
+float FaceSeparation(const ConvexShape& ref, int i, const ConvexShape& incident, Vector2 n) {
+    const Vector2 r0 = ref.vertices[i];
+    float s = std::numeric_limits<float>::max();
+    for (int j = 0; j < incident.count; ++j) s = std::min(s, Vector2::Dot(n, incident.vertices[j] - r0));
+    return s;
+}
+
 FaceResult FacePenetration(const ConvexShape& ref, int i, const ConvexShape& incident) {
     const Vector2 r0 = ref.vertices[i], r1 = ref.vertices[(i + 1) % ref.count];
     const Vector2 n = EdgeNormal(ref, i);
-    float s = std::numeric_limits<float>::max();
-    for (int j = 0; j < incident.count; ++j) s = std::min(s, Vector2::Dot(n, incident.vertices[j] - r0));
+    const float s = FaceSeparation(ref, i, incident, n);
     const float len = (r1 - r0).Magnitude();
     const Vector2 t = len > 0 ? (r1 - r0) / len : Vector2{-n.y, n.x};
     float lo = std::numeric_limits<float>::max(), hi = -std::numeric_limits<float>::max();
@@ -50,6 +57,22 @@ FaceResult FacePenetration(const ConvexShape& ref, int i, const ConvexShape& inc
     return {s, r0 + t * u + n * s, n};
 }
 
+// The face of either polygon (count >= 3) that the other lies least deep behind, the first
+// among equals: the separating axis Penetration reports. face < 0 when there is none.
+struct DeepestFace {
+    float separation = -std::numeric_limits<float>::max();
+    int face = -1;
+    bool onA = true;
+};
+DeepestFace FindDeepestFace(const ConvexShape& a, const ConvexShape& b) {
+    DeepestFace d;
+    for (int i = 0; a.count >= 3 && i < a.count; ++i)
+        if (const float s = FaceSeparation(a, i, b, EdgeNormal(a, i)); s > d.separation) d = {s, i, true};
+    for (int i = 0; b.count >= 3 && i < b.count; ++i)
+        if (const float s = FaceSeparation(b, i, a, EdgeNormal(b, i)); s > d.separation) d = {s, i, false};
+    return d;
+}
+
 // Depth of overlap of two overlapping cores by separating axes; pointB - pointA == normal * distance.
 CoreResult Penetration(const ConvexShape& a, const ConvexShape& b) {
     CoreResult best{-std::numeric_limits<float>::max(), a.vertices[0], a.vertices[0], {0, 1}};
@@ -58,15 +81,14 @@ CoreResult Penetration(const ConvexShape& a, const ConvexShape& b) {
         best.pointB = b.vertices[0];
         return best;
     }
-    for (int i = 0; a.count >= 3 && i < a.count; ++i) {
-        FaceResult f = FacePenetration(a, i, b);
-        if (f.separation > best.distance) best = {f.separation, f.onIncident - f.normal * f.separation, f.onIncident, f.normal};
+    const DeepestFace d = FindDeepestFace(a, b);
+    if (d.face < 0) return best;
+    if (d.onA) {
+        const FaceResult f = FacePenetration(a, d.face, b);
+        return {f.separation, f.onIncident - f.normal * f.separation, f.onIncident, f.normal};
     }
-    for (int i = 0; b.count >= 3 && i < b.count; ++i) {
-        FaceResult f = FacePenetration(b, i, a);
-        if (f.separation > best.distance) best = {f.separation, f.onIncident, f.onIncident - f.normal * f.separation, -f.normal};
-    }
-    return best;
+    const FaceResult f = FacePenetration(b, d.face, a);
+    return {f.separation, f.onIncident, f.onIncident - f.normal * f.separation, -f.normal};
 }
 
 void ToProxy(const ConvexShape& s, b2Vec2* buffer, b2DistanceProxy& proxy) {
@@ -76,7 +98,8 @@ void ToProxy(const ConvexShape& s, b2Vec2* buffer, b2DistanceProxy& proxy) {
     proxy.m_radius = 0;
 }
 
-CoreResult CoreSeparation(const ConvexShape& a, const ConvexShape& b) {
+// Box2D's distance search between the cores (radii left out).
+b2DistanceOutput CoreDistance(const ConvexShape& a, const ConvexShape& b) {
     b2Vec2 va[ConvexShape::kMaxVertices], vb[ConvexShape::kMaxVertices];
     b2DistanceInput input;
     ToProxy(a, va, input.proxyA);
@@ -88,7 +111,21 @@ CoreResult CoreSeparation(const ConvexShape& a, const ConvexShape& b) {
     cache.count = 0;
     b2DistanceOutput out;
     b2Distance(&out, &cache, &input);
-    if (out.distance > 10 * b2_epsilon) {
+    return out;
+}
+
+// Below this the search counts the cores as touching and Penetration measures them.
+constexpr float kCoresApart = 10 * b2_epsilon;
+
+// Separation of two shapes without radius, one of them a polygon, is either the gap the
+// distance search finds (positive) or the depth of the deepest face; the face depth is cheap.
+bool MeasuredByFaceDepth(const ConvexShape& a, const ConvexShape& b) {
+    return a.radius == 0 && b.radius == 0 && (a.count >= 3 || b.count >= 3);
+}
+
+CoreResult CoreSeparation(const ConvexShape& a, const ConvexShape& b) {
+    const b2DistanceOutput out = CoreDistance(a, b);
+    if (out.distance > kCoresApart) {
         Vector2 pa{out.pointA.x, out.pointA.y}, pb{out.pointB.x, out.pointB.y};
         return {out.distance, pa, pb, (pb - pa) / out.distance};
     }
@@ -129,24 +166,36 @@ ConvexShape ConvexShape::Circle(Vector2 center, float r) {
 }
 
 ConvexShape ConvexShape::Hull(const Vector2* points, int n, float r) {
-    std::vector<Vector2> p(points, points + n);
-    std::sort(p.begin(), p.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    p.erase(std::unique(p.begin(), p.end()), p.end());
+    // Up to a cast's worth of points (every vertex of one shape against every one of another)
+    // is sorted and chained on the stack.
+    constexpr int kOnStack = kMaxVertices * kMaxVertices;
+    std::array<Vector2, kOnStack> pStack;
+    std::array<Vector2, 2 * kOnStack> hStack;
+    std::vector<Vector2> pHeap, hHeap;
+    n = std::max(n, 0);
+    if (n > kOnStack) {
+        pHeap.resize(n);
+        hHeap.resize(2 * static_cast<size_t>(n));
+    }
+    Vector2* const p = n > kOnStack ? pHeap.data() : pStack.data();
+    Vector2* const h = n > kOnStack ? hHeap.data() : hStack.data();
+    std::copy(points, points + n, p);
+    std::sort(p, p + n, [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const size_t size = static_cast<size_t>(std::unique(p, p + n) - p);
     ConvexShape s;
     s.radius = r;
-    if (p.size() < 3) {
-        s.count = static_cast<int>(p.size());
-        for (size_t i = 0; i < p.size(); ++i) s.vertices[i] = p[i];
+    if (size < 3) {
+        s.count = static_cast<int>(size);
+        for (size_t i = 0; i < size; ++i) s.vertices[i] = p[i];
         return s;
     }
     // Monotone chain; collinear points are dropped.
-    std::vector<Vector2> h(2 * p.size());
     size_t k = 0;
-    for (size_t i = 0; i < p.size(); ++i) {
+    for (size_t i = 0; i < size; ++i) {
         while (k >= 2 && Cross(h[k - 1] - h[k - 2], p[i] - h[k - 2]) <= 0) --k;
         h[k++] = p[i];
     }
-    for (size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+    for (size_t i = size - 1, t = k + 1; i > 0; --i) {
         while (k >= t && Cross(h[k - 1] - h[k - 2], p[i - 1] - h[k - 2]) <= 0) --k;
         h[k++] = p[i - 1];
     }
@@ -207,16 +256,23 @@ ShapeSeparation Separation(const ConvexShape& a, const ConvexShape& b) {
     return out;
 }
 
-bool Overlaps(const ConvexShape& a, const ConvexShape& b) {
-    if (!BoundsOverlap(a.Bounds(), b.Bounds())) return false;
+bool Overlaps(const ConvexShape& a, const ConvexShape& b) { return Overlaps(a, a.Bounds(), b, b.Bounds()); }
+
+bool Overlaps(const ConvexShape& a, const Rect& aBounds, const ConvexShape& b, const Rect& bBounds) {
+    if (!BoundsOverlap(aBounds, bBounds)) return false;
+    // The face depth settles most pairs, the distance search the rest.
+    if (MeasuredByFaceDepth(a, b))
+        return FindDeepestFace(a, b).separation < -kOverlapTolerance && !(CoreDistance(a, b).distance > kCoresApart);
     return Separation(a, b).distance < -kOverlapTolerance;
 }
 
 std::optional<ShapeCastHit> Cast(const ConvexShape& a, Vector2 translation, const ConvexShape& b) {
     if (a.count == 0 || b.count == 0) return std::nullopt;
     const Vector2 dir = translation.Normalized();
-    ShapeSeparation start = Separation(a, b);
-    if (start.distance < -kOverlapTolerance) {
+    // Whether a starts inside b; a face depth short of the tolerance says not without measuring.
+    const bool maybeInside = !MeasuredByFaceDepth(a, b) || FindDeepestFace(a, b).separation < -kOverlapTolerance;
+    if (const ShapeSeparation start = maybeInside ? Separation(a, b) : ShapeSeparation{};
+        maybeInside && start.distance < -kOverlapTolerance) {
         ShapeCastHit hit;
         hit.startedInside = true;
         // A ray reports where it starts; a shape the point of b it overlaps most.

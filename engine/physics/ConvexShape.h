@@ -53,6 +53,8 @@ struct ShapeCastHit {
 namespace ShapeMath {
 ShapeSeparation Separation(const ConvexShape& a, const ConvexShape& b);
 bool Overlaps(const ConvexShape& a, const ConvexShape& b);
+// The same with the shapes' Bounds() already worked out.
+bool Overlaps(const ConvexShape& a, const Rect& aBounds, const ConvexShape& b, const Rect& bBounds);
 // Sweeps a along `translation` against b; the first touch, or nothing. Starting inside b is a
 // hit at fraction 0 (point: a ray's origin, or the deepest point of b).
 std::optional<ShapeCastHit> Cast(const ConvexShape& a, Vector2 translation, const ConvexShape& b);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -28,16 +29,37 @@ bool Passes(const Collider2D& c, int layerMask, const PhysicsWorld& world) {
     return !c.isTrigger() || world.queriesHitTriggers;
 }
 
-std::vector<Collider2D*> Overlap(const ConvexShape& shape, int layerMask, bool firstOnly) {
+// Hands each collider the shape overlaps, in query order, to found until it returns false.
+template <class Found> void Overlap(const ConvexShape& shape, int layerMask, Found&& found) {
     PhysicsWorld& world = PhysicsWorld::Get();
-    std::vector<Collider2D*> out;
     const Rect area = shape.Bounds();
     for (Collider2D* c : world.QueryCandidates(area)) {
         if (!Passes(*c, layerMask, world) || !ShapeMath::BoundsOverlap(c->WorldBounds(), area)) continue;
-        for (const ConvexShape& s : c->WorldShapes())
-            if (ShapeMath::Overlaps(shape, s)) { out.push_back(c); break; }
-        if (firstOnly && !out.empty()) break;
+        const std::vector<ConvexShape>& shapes = c->WorldShapes();
+        const std::vector<Rect>& bounds = c->WorldShapeBounds();
+        for (size_t i = 0; i < shapes.size(); ++i)
+            if (ShapeMath::Overlaps(shape, area, shapes[i], bounds[i])) {
+                if (!found(c)) return;
+                break;
+            }
     }
+}
+
+Collider2D* OverlapFirst(const ConvexShape& shape, int layerMask) {
+    Collider2D* first = nullptr;
+    Overlap(shape, layerMask, [&first](Collider2D* c) {
+        first = c;
+        return false;
+    });
+    return first;
+}
+
+std::vector<Collider2D*> OverlapAll(const ConvexShape& shape, int layerMask) {
+    std::vector<Collider2D*> out;
+    Overlap(shape, layerMask, [&out](Collider2D* c) {
+        out.push_back(c);
+        return true;
+    });
     return out;
 }
 
@@ -57,9 +79,11 @@ std::vector<RaycastHit2D> Cast(const ConvexShape& shape, Vector2 direction, floa
     for (Collider2D* c : world.QueryCandidates(swept)) {
         if (!Passes(*c, layerMask, world) || !ShapeMath::BoundsOverlap(c->WorldBounds(), swept)) continue;
         std::optional<ShapeCastHit> best;
-        for (const ConvexShape& s : c->WorldShapes()) {
-            if (!ShapeMath::BoundsOverlap(s.Bounds(), swept, kBoundsSlack)) continue;
-            auto hit = ShapeMath::Cast(shape, translation, s);
+        const std::vector<ConvexShape>& shapes = c->WorldShapes();
+        const std::vector<Rect>& bounds = c->WorldShapeBounds();
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            if (!ShapeMath::BoundsOverlap(bounds[i], swept, kBoundsSlack)) continue;
+            auto hit = ShapeMath::Cast(shape, translation, shapes[i]);
             if (hit && (!best || hit->fraction < best->fraction)) best = hit;
         }
         if (!best || (best->startedInside && !world.queriesStartInColliders)) continue;
@@ -72,7 +96,8 @@ std::vector<RaycastHit2D> Cast(const ConvexShape& shape, Vector2 direction, floa
         h.centroid = center + translation * best->fraction;
         hits.push_back(h);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    if (hits.size() > 1)
+        std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     if (firstOnly && hits.size() > 1) hits.resize(1);
     return hits;
 }
@@ -99,26 +124,23 @@ bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask) {
-    auto found = Overlap(ConvexShape::Box(point, size, angle), layerMask, true);
-    return found.empty() ? nullptr : found.front();
+    return OverlapFirst(ConvexShape::Box(point, size, angle), layerMask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, int layerMask) {
-    return Overlap(ConvexShape::Box(point, size, angle), layerMask, false);
+    return OverlapAll(ConvexShape::Box(point, size, angle), layerMask);
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask) {
-    auto found = Overlap(ConvexShape::Circle(point, radius), layerMask, true);
-    return found.empty() ? nullptr : found.front();
+    return OverlapFirst(ConvexShape::Circle(point, radius), layerMask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask) {
-    return Overlap(ConvexShape::Circle(point, radius), layerMask, false);
+    return OverlapAll(ConvexShape::Circle(point, radius), layerMask);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
-    auto found = Overlap(ConvexShape::Point(point), layerMask, true);
-    return found.empty() ? nullptr : found.front();
+    return OverlapFirst(ConvexShape::Point(point), layerMask);
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
@@ -152,20 +174,37 @@ ColliderDistance2D Physics2D::Distance(const Collider2D& a, const Collider2D& b)
     if (!a.isActiveAndEnabled() || !b.isActiveAndEnabled() || &a == &b) return out;
     const auto& sa = a.WorldShapes();
     const auto& sb = b.WorldShapes();
-    for (const ConvexShape& x : sa) {
-        const Rect bx = x.Bounds();
-        for (const ConvexShape& y : sb) {
-            if (out.isValid && BoundsGap(bx, y.Bounds()) > out.distance + kBoundsSlack) continue;
-            ShapeSeparation s = ShapeMath::Separation(x, y);
-            if (!out.isValid || s.distance < out.distance) {
-                out.isValid = true;
-                out.distance = s.distance;
-                out.pointA = s.pointA;
-                out.pointB = s.pointB;
-                out.normal = s.normal;
+    const auto& ba = a.WorldShapeBounds();
+    const auto& bb = b.WorldShapeBounds();
+    // The nearest pair, the first in order among equals. The pair with the nearest bounds is
+    // measured first, so that every pair whose bounds are farther than it is passed over.
+    size_t nearestI = 0, nearestJ = 0;
+    float nearestGap = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < sa.size(); ++i)
+        for (size_t j = 0; j < sb.size(); ++j)
+            if (const float gap = BoundsGap(ba[i], bb[j]); gap < nearestGap) {
+                nearestGap = gap;
+                nearestI = i;
+                nearestJ = j;
             }
+    size_t bestI = 0, bestJ = 0;
+    auto consider = [&](size_t i, size_t j) {
+        const ShapeSeparation s = ShapeMath::Separation(sa[i], sb[j]);
+        const bool earlier = i < bestI || (i == bestI && j < bestJ);
+        if (!out.isValid || s.distance < out.distance || (s.distance == out.distance && earlier)) {
+            out.isValid = true;
+            out.distance = s.distance;
+            out.pointA = s.pointA;
+            out.pointB = s.pointB;
+            out.normal = s.normal;
+            bestI = i;
+            bestJ = j;
         }
-    }
+    };
+    if (!sa.empty() && !sb.empty()) consider(nearestI, nearestJ);
+    for (size_t i = 0; i < sa.size(); ++i)
+        for (size_t j = 0; j < sb.size(); ++j)
+            if ((i != nearestI || j != nearestJ) && BoundsGap(ba[i], bb[j]) <= out.distance + kBoundsSlack) consider(i, j);
     out.isOverlapped = out.isValid && out.distance < -kOverlapTolerance;
     return out;
 }

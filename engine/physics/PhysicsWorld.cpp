@@ -694,6 +694,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
             if (sensor) continue;
             b2WorldManifold wm;
             c->GetWorldManifold(&wm);
+            pair.points.reserve(pair.points.size() + c->GetManifold()->pointCount);
             for (int i = 0; i < c->GetManifold()->pointCount; ++i)
                 pair.points.push_back({V2(wm.points[i]), V2(wm.normal) * sign, wm.separations[i]});
         }
@@ -704,7 +705,9 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
         const Vector2 v = useBegin && p.hasBeginVelocity ? p.beginVelocity : p.velocity;
         Event forA{kind, p.trigger, p.a, p.b, v, {}};
         Event forB{kind, p.trigger, p.b, p.a, -v, {}};
-        if (kind != EventKind::Exit) {
+        if (kind != EventKind::Exit && !p.points.empty()) {
+            forA.contacts.reserve(p.points.size());
+            forB.contacts.reserve(p.points.size());
             for (const ContactPoint2D& cp : p.points) {
                 forA.contacts.push_back({cp.point, -cp.normal, cp.separation});
                 forB.contacts.push_back(cp);
@@ -730,7 +733,11 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
         GameObject* const own = &self->gameObject();
         GameObject* const body = collision.otherRigidbody ? &collision.otherRigidbody->gameObject() : nullptr;
         const bool both = body && body != own;
-        std::vector<Ref<Component>> targets;
+        // The list's storage is kept for the next event (a callback that delivers events of its
+        // own finds it taken and makes another).
+        static std::vector<Ref<Component>> spare;
+        std::vector<Ref<Component>> targets = std::move(spare);
+        targets.clear();
         targets.reserve(own->components().size() + (both ? body->components().size() : 0));
         for (const auto& c : own->components()) targets.emplace_back(c.get());
         if (both)
@@ -745,6 +752,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
                 case EventKind::Exit: e.trigger ? c->OnTriggerExit2D(otherRef) : c->OnCollisionExit2D(collision); break;
             }
         }
+        targets.clear();
+        spare = std::move(targets);
     }
 
     void DeliverStepEvents() {

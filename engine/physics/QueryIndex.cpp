@@ -13,11 +13,18 @@ constexpr float kCellSize = 2;
 // Colliders and areas wider than this many cells are tested without the grid.
 constexpr long kMaxCells = 256;
 
+// std::floor without the library call for the values cells take (a zero may lose its sign).
+float Floor(float v) {
+    if (!(std::fabs(v) < 1 << 30)) return std::floor(v);
+    const float t = static_cast<float>(static_cast<int>(v));
+    return t > v ? t - 1 : t;
+}
+
 }  // namespace
 
 bool QueryIndex::CellsOf(const Rect& r, Cells& out) {
-    const float x0 = std::floor(r.xMin() / kCellSize), y0 = std::floor(r.yMin() / kCellSize);
-    const float x1 = std::floor(r.xMax() / kCellSize), y1 = std::floor(r.yMax() / kCellSize);
+    const float x0 = Floor(r.xMin() / kCellSize), y0 = Floor(r.yMin() / kCellSize);
+    const float x1 = Floor(r.xMax() / kCellSize), y1 = Floor(r.yMax() / kCellSize);
     constexpr float kLimit = 1 << 20;
     if (!(x0 >= -kLimit && y0 >= -kLimit && x1 <= kLimit && y1 <= kLimit)) return false;  // NaN included
     out = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
@@ -74,6 +81,12 @@ void QueryIndex::RefileChanged() {
         if (it == byObject_.end()) return;
         for (int i : it->second) {
             if (followsData_[i]) continue;
+            // Most moves stay within the cells the collider is filed in.
+            Cells cells;
+            const Cells& filed = filed_[i];
+            if (filed.x1 >= filed.x0 && CellsOf(list_[i]->WorldBounds(), cells) && cells.x0 == filed.x0 &&
+                cells.y0 == filed.y0 && cells.x1 == filed.x1 && cells.y1 == filed.y1)
+                continue;
             Unfile(i);
             File(i);
         }

@@ -4,7 +4,13 @@
 
 namespace hamroll {
 
-Tilemap* TilemapCollider2D::tilemap() const { return GetComponent<Tilemap>(); }
+Tilemap* TilemapCollider2D::tilemap() const {
+    if (const std::uint64_t version = gameObject().componentsVersion(); version != tilemapComponents_) {
+        tilemap_ = GetComponent<Tilemap>();
+        tilemapComponents_ = version;
+    }
+    return tilemap_;
+}
 
 std::uint64_t TilemapCollider2D::SourceStamp() const {
     const Tilemap* map = tilemap();

@@ -22,6 +22,9 @@ protected:
     bool GeometryFollowsOtherData() const override { return true; }
 
 private:
+    // The object's Tilemap, looked up again when its component list changes.
+    mutable Tilemap* tilemap_ = nullptr;
+    mutable std::uint64_t tilemapComponents_ = 0;
     mutable const Tilemap* seenTilemap_ = nullptr;
     mutable std::uint64_t seenChanges_ = 0;
     mutable std::uint64_t stamp_ = 0;
