@@ -358,9 +358,14 @@ void DrawTilemap(const View& view, TilemapRenderer& renderer) {
     const Affine toPixels = view.toPixels * Affine::From(map->transform().localToWorldMatrix());
     const SDL_Rect area = ClipRect(view.clip);
     if (cache.change != map->changeCount() || !SameAffine(cache.toPixels, toPixels) || !SameRect(cache.area, area)) {
+        // A layer missing pictures still to be made is not built: the frame is drawn again,
+        // with the layer built anew, once they are.
+        const size_t misses = TextureCache::BatchMisses();
+        const std::vector<TileQuad> quads = TileQuads(view, renderer, *map);
+        if (TextureCache::BatchMisses() != misses) return;
         cache.change = map->changeCount();
         cache.toPixels = toPixels;
-        cache.direct = !BuildLayer(view, TileQuads(view, renderer, *map), cache);
+        cache.direct = !BuildLayer(view, quads, cache);
         cache.area = area;
     }
     if (cache.direct) return drawEach();

@@ -361,6 +361,7 @@ TextureRef TextureCache::Get(const std::string& spritePath, float pixelWidth, fl
 }
 
 void TextureCache::BeginBatch() { C().batching = true; }
+size_t TextureCache::BatchMisses() { return C().pending.size(); }
 
 bool TextureCache::EndBatch() {
     Cache& c = C();
