@@ -1,8 +1,12 @@
 #include "engine/render/RasterDiskCache.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +35,19 @@ std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t h = 146959810393466560
     return h;
 }
 
+// Reads exactly `size` bytes.
+bool ReadAll(int fd, void* into, size_t size) {
+    auto* at = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t n = ::read(fd, at, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        at += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
 std::filesystem::path FileFor(const RasterDiskCache::Key& key) {
     char name[96];
     std::snprintf(name, sizeof name, "%016llx-%d-%dx%d.argb", static_cast<unsigned long long>(Fnv1a(key.text)), key.width,
@@ -51,22 +68,35 @@ std::filesystem::path RasterDiskCache::DefaultFolder() {
 
 SDL_Surface* RasterDiskCache::Load(const Key& key) {
     if (Folder().empty()) return nullptr;
-    std::ifstream in(FileFor(key), std::ios::binary);
+    const int fd = ::open(FileFor(key).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
     Header h;
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || h.magic != kMagic || h.textSize != key.text.size() ||
-        h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide)
-        return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(h.width), static_cast<int>(h.height), 32,
-                                                    SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    bool ok = true;
-    for (int y = 0; ok && y < s->h; ++y)
-        ok = static_cast<bool>(in.read(static_cast<char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(s->w) * 4));
-    if (!ok) {
-        SDL_FreeSurface(s);
-        return nullptr;
+    struct stat st {};
+    SDL_Surface* s = nullptr;
+    if (ReadAll(fd, &h, sizeof h) && h.magic == kMagic && h.textSize == key.text.size() && h.width != 0 && h.height != 0 &&
+        h.width <= kMaxSide && h.height <= kMaxSide && ::fstat(fd, &st) == 0) {
+        // The pixels are a view of the file, not a copy: the texture made of them is the one
+        // copy, and the file's pages are usually in memory already from the last run.
+        const size_t size = sizeof h + static_cast<size_t>(h.width) * h.height * 4;
+        if (static_cast<std::uintmax_t>(st.st_size) >= size) {
+            void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+            if (map != MAP_FAILED) {
+                s = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<char*>(map) + sizeof h, static_cast<int>(h.width),
+                                                       static_cast<int>(h.height), 32, static_cast<int>(h.width * 4),
+                                                       SDL_PIXELFORMAT_ARGB8888);
+                if (!s) ::munmap(map, size);
+            }
+        }
     }
+    ::close(fd);
     return s;
+}
+
+void RasterDiskCache::Free(SDL_Surface* raster) {
+    if (!raster) return;
+    ::munmap(static_cast<char*>(raster->pixels) - sizeof(Header),
+             sizeof(Header) + static_cast<size_t>(raster->h) * static_cast<size_t>(raster->pitch));
+    SDL_FreeSurface(raster);
 }
 
 void RasterDiskCache::Store(const Key& key, SDL_Surface* raster) {

@@ -26,8 +26,9 @@ public:
     // $XDG_CACHE_HOME/hamroll/rasters, else ~/.cache/hamroll/rasters; empty when neither is known.
     static std::filesystem::path DefaultFolder();
 
-    // The stored raster (ARGB8888, owned by the caller), or null.
+    // The stored raster (ARGB8888, read-only: a view of the file), or null. Free it with Free.
     static SDL_Surface* Load(const Key& key);
+    static void Free(SDL_Surface* raster);
     // Keeps an ARGB8888 raster; failures are silent (the next run rasterises again).
     static void Store(const Key& key, SDL_Surface* raster);
 };

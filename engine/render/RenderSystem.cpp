@@ -358,9 +358,14 @@ void DrawTilemap(const View& view, TilemapRenderer& renderer) {
     const Affine toPixels = view.toPixels * Affine::From(map->transform().localToWorldMatrix());
     const SDL_Rect area = ClipRect(view.clip);
     if (cache.change != map->changeCount() || !SameAffine(cache.toPixels, toPixels) || !SameRect(cache.area, area)) {
+        // A layer missing pictures still to be made is not built: the frame is drawn again,
+        // with the layer built anew, once they are.
+        const size_t misses = TextureCache::BatchMisses();
+        const std::vector<TileQuad> quads = TileQuads(view, renderer, *map);
+        if (TextureCache::BatchMisses() != misses) return;
         cache.change = map->changeCount();
         cache.toPixels = toPixels;
-        cache.direct = !BuildLayer(view, TileQuads(view, renderer, *map), cache);
+        cache.direct = !BuildLayer(view, quads, cache);
         cache.area = area;
     }
     if (cache.direct) return drawEach();
@@ -728,15 +733,32 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
         if (native == SDL_PIXELFORMAT_ARGB8888 || native == SDL_PIXELFORMAT_RGB888) format = native;
     }
     const PngRows rows = format == SDL_PIXELFORMAT_RGB24 ? PngRows::Rgb : PngRows::Bgrx;
-    const int pitch = w * (rows == PngRows::Rgb ? 3 : 4);
-    // Left uninitialised: the read fills every byte.
-    auto pixels = std::make_unique_for_overwrite<unsigned char[]>(static_cast<size_t>(pitch) * static_cast<size_t>(std::max(h, 1)));
-    bool ok = SDL_RenderReadPixels(r, nullptr, format, pixels.get(), pitch) == 0;
+    int pitch = w * (rows == PngRows::Rgb ? 3 : 4);
+    const unsigned char* frame = nullptr;
+    std::unique_ptr<unsigned char[]> pixels;
+    bool ok = true;
+    // The software renderer draws into the window's own surface: written from there, the
+    // frame is not copied first.
+    SDL_RendererInfo info;
+    if (rows == PngRows::Bgrx && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+        !SDL_GetRenderTarget(r) && SDL_RenderFlush(r) == 0) {
+        const SDL_Surface* shown = SDL_GetWindowSurface(SDL_RenderGetWindow(r));
+        if (shown && shown->w == w && shown->h == h && shown->format->format == format && !SDL_MUSTLOCK(shown)) {
+            frame = static_cast<const unsigned char*>(shown->pixels);
+            pitch = shown->pitch;
+        }
+    }
+    if (!frame) {
+        // Left uninitialised: the read fills every byte.
+        pixels = std::make_unique_for_overwrite<unsigned char[]>(static_cast<size_t>(pitch) * static_cast<size_t>(std::max(h, 1)));
+        ok = SDL_RenderReadPixels(r, nullptr, format, pixels.get(), pitch) == 0;
+        frame = pixels.get();
+    }
     std::string why = ok ? "" : SDL_GetError();
     if (ok) {
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        ok = WriteRgbPng(file, pixels.get(), w, h, pitch, why, rows);
+        ok = WriteRgbPng(file, frame, w, h, pitch, why, rows);
     }
     if (!ok) Log::Error("render: screenshot ", file.string(), " not written: ", why);
     return ok;

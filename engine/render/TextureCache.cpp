@@ -42,6 +42,13 @@ struct SourceFile {
     TextureRef bitmap;  // PNG: the one texture
 };
 
+// Whether a picture lets anything through and whether it is all one colour.
+struct PixelFacts {
+    bool known = false;
+    bool opaque = false, plain = false;
+    Uint8 plainColor[4] = {0, 0, 0, 0};
+};
+
 // An SVG raster to make: where it goes in the cache, how it is made, and once made the pixels.
 struct Pending {
     std::tuple<std::string, int, int> key;
@@ -49,6 +56,8 @@ struct Pending {
     std::string file;
     bool fit = false;
     SDL_Surface* surface = nullptr;
+    bool fromDisk = false;  // `surface` came from RasterDiskCache::Load
+    PixelFacts facts;
     std::string error;
 };
 
@@ -72,9 +81,9 @@ void ReportOnce(const std::string& path, const std::string& line) {
     if (C().reported.insert(path).second) Log::Error(line);
 }
 
-// Notes whether the picture lets anything through and whether it is all one colour.
-void NotePixels(SDL_Surface* surface, Texture& t) {
-    if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return;
+PixelFacts ReadPixelFacts(SDL_Surface* surface) {
+    PixelFacts f;
+    if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return f;
     const Uint32 mask = surface->format->Amask;
     const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
     bool opaque = true, plain = true;
@@ -85,13 +94,16 @@ void NotePixels(SDL_Surface* surface, Texture& t) {
             plain = plain && row[x] == first;
         }
     }
-    SDL_GetRGBA(first, surface->format, &t.plainColor[0], &t.plainColor[1], &t.plainColor[2], &t.plainColor[3]);
+    SDL_GetRGBA(first, surface->format, &f.plainColor[0], &f.plainColor[1], &f.plainColor[2], &f.plainColor[3]);
     SDL_UnlockSurface(surface);
-    t.opaque = opaque;
-    t.plain = plain;
+    f.known = true;
+    f.opaque = opaque;
+    f.plain = plain;
+    return f;
 }
 
-TextureRef MakeTexture(SDL_Surface* surface, const std::string& path, bool vector) {
+// `facts`: the surface's, when already read (off the renderer's thread).
+TextureRef MakeTexture(SDL_Surface* surface, const std::string& path, bool vector, PixelFacts facts = {}) {
     SDL_Renderer* renderer = Window::sdlRenderer();
     if (!renderer || !surface) return nullptr;
     // In the software renderer's own layout blending takes its fast path.
@@ -108,7 +120,10 @@ TextureRef MakeTexture(SDL_Surface* surface, const std::string& path, bool vecto
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     auto t = std::make_shared<Texture>();
-    NotePixels(surface, *t);
+    if (!facts.known) facts = ReadPixelFacts(surface);
+    t->opaque = facts.opaque;
+    t->plain = facts.plain;
+    std::copy(std::begin(facts.plainColor), std::end(facts.plainColor), t->plainColor);
     t->sdl = tex;
     t->width = surface->w;
     t->height = surface->h;
@@ -281,10 +296,13 @@ namespace {
 // any thread.
 void Make(Pending& p) {
     p.surface = RasterDiskCache::Load(p.job);
-    if (p.surface) return;
-    p.surface = Rasterise(p.job);
-    if (p.surface) RasterDiskCache::Store(p.job, p.surface);
-    else p.error = IMG_GetError();
+    p.fromDisk = p.surface != nullptr;
+    if (!p.surface) {
+        p.surface = Rasterise(p.job);
+        if (p.surface) RasterDiskCache::Store(p.job, p.surface);
+        else p.error = IMG_GetError();
+    }
+    if (p.surface) p.facts = ReadPixelFacts(p.surface);
 }
 
 // Turns a made raster into the cache's texture (on the renderer's thread).
@@ -295,8 +313,9 @@ TextureRef Finish(Pending& p) {
                    "render: " + p.file + ": cannot rasterise at width " + std::to_string(p.job.width) + ": " + p.error);
         return nullptr;
     }
-    TextureRef t = MakeTexture(p.surface, path, true);
-    SDL_FreeSurface(p.surface);
+    TextureRef t = MakeTexture(p.surface, path, true, p.facts);
+    if (p.fromDisk) RasterDiskCache::Free(p.surface);
+    else SDL_FreeSurface(p.surface);
     p.surface = nullptr;
     if (t) {
         t->bucket = p.job.width;
@@ -342,6 +361,7 @@ TextureRef TextureCache::Get(const std::string& spritePath, float pixelWidth, fl
 }
 
 void TextureCache::BeginBatch() { C().batching = true; }
+size_t TextureCache::BatchMisses() { return C().pending.size(); }
 
 bool TextureCache::EndBatch() {
     Cache& c = C();
@@ -349,17 +369,32 @@ bool TextureCache::EndBatch() {
     if (c.pending.empty()) return false;
     std::vector<Pending> jobs = std::move(c.pending);
     c.pending.clear();
-    // Rasterising is the slow part of a first frame: spread it over a few threads.
+    // Rasterising is the slow part of a first frame: spread it over a few threads. This
+    // thread takes its share and between its own jobs turns the ones made so far into
+    // textures (only it may touch the renderer), rather than waiting for all of them.
     std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) Make(jobs[i]);
+    std::vector<std::atomic<bool>> made(jobs.size());
+    auto take = [&] {
+        const size_t i = next++;
+        if (i >= jobs.size()) return false;
+        Make(jobs[i]);
+        made[i].store(true, std::memory_order_release);
+        made[i].notify_one();
+        return true;
     };
     const size_t helpers = std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8}) - 1;
     std::vector<std::thread> threads;
-    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-    work();
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back([&] { while (take()) {} });
+    size_t finished = 0;
+    auto finishMade = [&] {
+        while (finished < jobs.size() && made[finished].load(std::memory_order_acquire)) Finish(jobs[finished++]);
+    };
+    while (take()) finishMade();
+    for (; finished < jobs.size(); ++finished) {
+        made[finished].wait(false, std::memory_order_acquire);
+        Finish(jobs[finished]);
+    }
     for (std::thread& t : threads) t.join();
-    for (Pending& p : jobs) Finish(p);
     return true;
 }
 

@@ -40,6 +40,8 @@ public:
     // a stage, a resize).
     static void BeginBatch();
     static bool EndBatch();
+    // How many rasters the batch has noted so far.
+    static size_t BatchMisses();
 
     static size_t Count();
     // Drops every texture nothing but the cache holds. Registered with Resources::ReleaseUnused.

@@ -176,11 +176,14 @@ TEST_F(TextureCacheTest, RastersAreKeptOnDiskByContentAndSize) {
     EXPECT_TRUE(restart(Color{0, 0, 1, 1}));
     EXPECT_EQ(entries().size(), 2u);
 
-    // Cut short, the first entry is rasterised afresh (and stored whole again).
-    fs::resize_file(entry, 10);
+    // Cut short, in its header or its pixels, the first entry is rasterised afresh (and
+    // stored whole again).
     SolidSvg("solid", "#ff0000");
-    EXPECT_TRUE(restart(Color::Red()));
-    EXPECT_EQ(fs::file_size(entry), size);
+    for (const std::uintmax_t cut : {std::uintmax_t{10}, size - 4}) {
+        fs::resize_file(entry, cut);
+        EXPECT_TRUE(restart(Color::Red())) << "cut to " << cut;
+        EXPECT_EQ(fs::file_size(entry), size);
+    }
     RasterDiskCache::SetFolder({});
 }
 
