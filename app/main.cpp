@@ -307,6 +307,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Nothing plays any more: the sound device finishes closing while the last frame is saved.
+    AudioDevice::CloseInBackground();
     int status = 0;
     if (!options->screenshot.empty() && !RenderSystem::SaveScreenshot(options->screenshot)) status = 1;
 #ifdef HAMROLL_HAS_INPUT

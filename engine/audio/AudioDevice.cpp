@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerLibrary.h"
@@ -51,6 +52,17 @@ struct State {
     int nextId = 1;
     std::vector<Voice> voices;
     std::vector<AudioEvent> history;
+    std::thread closing;       // a device closing in the background (CloseInBackground)
+    bool quitAfterClosing = false;  // then SDL's audio is stopped here, not on that thread
+
+    void FinishClosing() {
+        if (closing.joinable()) closing.join();
+        if (quitAfterClosing) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        quitAfterClosing = false;
+    }
+    ~State() {
+        if (closing.joinable()) closing.join();
+    }
 };
 
 State& St() {
@@ -178,7 +190,7 @@ void AudioHook::BeginFrame() {
 
 bool AudioDevice::Open(bool headless) {
     State& st = St();
-    if (st.open) Close();
+    Close();  // also waits for a device still closing in the background
     Install();
     st.open = true;
     st.real = false;
@@ -211,21 +223,37 @@ bool AudioDevice::UsesMixer(bool headless) {
     return !headless || (driver && *driver);
 }
 
-void AudioDevice::Close() {
+namespace {
+
+
+void CloseDevice(bool inBackground) {
     State& st = St();
+    st.FinishClosing();
     if (!st.open) return;
     if (st.real) {
         for (auto& v : st.voices) v.channel = -1;
         mixer().HaltChannel(-1);
         AudioClip::ReleaseAllChunks();
-        mixer().CloseAudio();
-        if (st.initedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The slow part: SDL waits for the device's thread, which sleeps out the buffers still
+        // queued (a few milliseconds).
+        if (inBackground) {
+            st.closing = std::thread([] { mixer().CloseAudio(); });
+            st.quitAfterClosing = st.initedAudio;
+        } else {
+            mixer().CloseAudio();
+            if (st.initedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
     st.initedAudio = false;
     st.real = false;
     st.open = false;
     st.channels = 0;
 }
+
+}  // namespace
+
+void AudioDevice::Close() { CloseDevice(false); }
+void AudioDevice::CloseInBackground() { CloseDevice(true); }
 
 bool AudioDevice::isOpen() { return St().open; }
 bool AudioDevice::isSilent() { return !St().real; }

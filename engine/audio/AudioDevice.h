@@ -37,6 +37,11 @@ public:
     // Whether Open(headless) tries the real device (and so needs SDL_mixer).
     static bool UsesMixer(bool headless);
     static void Close();
+    // Closes as Close() does (every sound stops at once, the device is closed to the game), but
+    // leaves SDL's wait for the device's thread to a thread of its own, so the last frame can be
+    // saved meanwhile; Close() and Open() wait for it. Nothing else of SDL's audio may be used
+    // until then.
+    static void CloseInBackground();
     static bool isOpen();
     // Open, but silent (or not opened at all: sounds then still keep time and history).
     static bool isSilent();

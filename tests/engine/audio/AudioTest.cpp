@@ -405,6 +405,29 @@ TEST_F(AudioTest, RealMixerWritesTheMixToADiskAudioFile) {
     EXPECT_EQ(Peak({at(mixed.size() * 2 - kSecond), mixed.end()}), 0);  // the last second, muted
 }
 
+// Closed in the background, the device is closed to the game at once (its sounds go on keeping
+// time silently and can still be stopped), and opening again waits for the close to finish.
+TEST_F(AudioTest, ClosingInTheBackgroundLetsTheGameGoOnAndOpenAgain) {
+    const auto capture = assets_ / "mix.raw";
+    ASSERT_TRUE(OpenDiskCapture(capture));
+    AudioSource* source = Source("Tone");
+    source->SetClip(AudioClip::FromSamples("Tone", Tone(0.25f)));
+    source->SetLoop(true);
+    source->Play();
+    WaitForCapture(capture, 44100);
+    AudioDevice::CloseInBackground();
+    EXPECT_FALSE(AudioDevice::isOpen());
+    EXPECT_TRUE(AudioDevice::isSilent());
+    Runtime::Step();
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    ASSERT_TRUE(OpenDiskCapture(assets_ / "again.raw"));
+    EXPECT_FALSE(AudioDevice::isSilent());
+    source->Play();
+    EXPECT_GT(WaitForCapture(assets_ / "again.raw", 44100), 0u);
+    AudioDevice::Close();
+}
+
 // A long piece is not decoded at load; the mixer decodes it as it plays, and what it mixes is
 // the decoded piece sample for sample, looped without a seam.
 TEST_F(AudioTest, LongOggStreamsAsItPlaysAndLoopsWithoutASeam) {
